@@ -56,4 +56,5 @@ add_custom_command(OUTPUT flags.stamp
     COMMAND ${CMAKE_COMMAND} -E touch flags.stamp
     DEPENDS ${scripts}/DrawFlags.cmake COMMENT "Drawing the flags" VERBATIM)
 
-add_custom_target(sprites ALL DEPENDS ${pictures} flags.stamp)
+add_custom_target(sprites DEPENDS ${pictures} flags.stamp)
+add_dependencies(content sprites)
