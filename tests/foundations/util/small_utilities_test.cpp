@@ -1,0 +1,25 @@
+#include <gmock/gmock.h>
+
+#include "foundations/util/extensions.h"
+#include "foundations/util/poly.h"
+
+namespace brinvale {
+namespace {
+
+TEST(Poly, AConcaveShapeLeavesOutItsNotch) {
+    const glm::vec2 notched[] = {{0, 0}, {4, 0}, {4, 4}, {2, 2}, {0, 4}};
+    EXPECT_TRUE(Poly::ContainsPoint(notched, {1, 2}));  // level with a corner
+    EXPECT_TRUE(Poly::ContainsPoint(notched, {3.5f, 3}));
+    EXPECT_FALSE(Poly::ContainsPoint(notched, {2, 3}));
+    EXPECT_FALSE(Poly::ContainsPoint(notched, {-1, 2}));
+    EXPECT_FALSE(Poly::ContainsPoint({}, {0, 0}));
+}
+
+TEST(Append, StopsAtARepeatedKey) {
+    std::map<int, int> first = {{2, 20}};
+    EXPECT_ANY_THROW(Extensions::Append(first, {{1, 1}, {2, 2}, {3, 3}}));
+    EXPECT_EQ(first, (std::map<int, int>{{1, 1}, {2, 20}}));
+}
+
+}  // namespace
+}  // namespace brinvale
