@@ -1,0 +1,60 @@
+#include "engine/core/engine.h"
+
+#include "engine/device/network.h"
+#include "engine/device/preferences.h"
+#include "engine/device/shell.h"
+
+namespace brinvale {
+
+Engine::Engine(const Device& device)
+    : device(device),
+      random(device.randomSeed),
+      resources(device.content),
+      scheduler(clock),
+      scenes(*this) {}
+
+Engine::~Engine() {
+    Shutdown();
+}
+
+void Engine::RunFrame(float realSeconds) {
+    clock.Advance(realSeconds);
+    scenes.RunLoads();
+    StartNewComponents();
+
+    Guarded([this] { device.network.Poll(); });
+    Guarded([this] { device.shell.Poll(); });
+    StartNewComponents();
+
+    lifecycle.Update();
+    scheduler.RunDue();
+    StartNewComponents();
+
+    lifecycle.Animate();
+    lifecycle.AfterUpdate();
+    StartNewComponents();
+
+    lifecycle.EndFrame();
+    scheduler.RunEndOfFrame();
+    lifecycle.DestroyDoomed();
+    device.preferences.Save();
+}
+
+void Engine::StartNewComponents() {
+    while (lifecycle.HasComponentsToStart()) lifecycle.StartComponents();
+}
+
+void Engine::SetPaused(bool value) {
+    if (std::exchange(paused, value) == value) return;
+    Lifecycle::Pause(scenes.Root(), paused);
+    device.preferences.Save();
+}
+
+void Engine::Shutdown() {
+    scenes.requests.clear();
+    scenes.PersistentRoot().DestroyChildren();
+    scenes.UnloadAll();
+    device.preferences.Save();
+}
+
+}  // namespace brinvale

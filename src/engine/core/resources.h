@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/graphics/sprite.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace brinvale {
+
+class ContentFiles;
+
+/// Resource and scene names ignore case; this is the form in which they are compared.
+std::string NameKey(std::string_view name);
+
+/// The built-in content by name, each thing read once.
+class Resources {
+public:
+    explicit Resources(const ContentFiles& files) : files(files) {}
+
+    /// Empty when there is no such picture.
+    SpritePtr FindSprite(std::string_view name);
+    /// For a picture that must exist: its absence is logged as an error.
+    SpritePtr GetSprite(std::string_view name);
+    std::optional<std::string> Read(std::string_view name) const;
+
+private:
+    const ContentFiles& files;
+    std::unordered_map<std::string, SpritePtr> sprites;
+};
+
+}  // namespace brinvale
