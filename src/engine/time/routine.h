@@ -69,7 +69,7 @@ public:
         promise_type() = default;
         /// A member routine also ends with the object it belongs to, whoever started it.
         template <class Self, class... Args>
-        requires std::is_base_of_v<Tracked, Self>
+        requires std::is_base_of_v<Tracked, std::remove_reference_t<Self>>
         explicit promise_type(Self& self, Args&...) : subject(self), hasSubject(true) {}
 
         Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
