@@ -1,6 +1,7 @@
 #include "foundations/language/language_dictionary_definition.h"
 
 #include "engine/core/log.h"
+#include "foundations/language/early_texts.h"
 
 namespace brinvale {
 
@@ -8,6 +9,7 @@ std::string LanguageDictionaryDefinition::GetTranslation(std::string_view key) c
     if (key.empty()) return {};
 
     if (!language) {
+        if (const auto text = EarlyText(key); !text.empty()) return std::string(text);
         LogWarning("Language dictionary not assigned to game object with KEY: {}", key);
     } else if (const auto item = language->find(key);
                item != language->end() && !item->second.empty()) {

@@ -2,6 +2,8 @@
 
 #include "foundations/util/extensions.h"
 #include "foundations/util/poly.h"
+#include "foundations/util/pool.h"
+#include "support/stage.h"
 
 namespace brinvale {
 namespace {
@@ -13,6 +15,24 @@ TEST(Poly, AConcaveShapeLeavesOutItsNotch) {
     EXPECT_FALSE(Poly::ContainsPoint(notched, {2, 3}));
     EXPECT_FALSE(Poly::ContainsPoint(notched, {-1, 2}));
     EXPECT_FALSE(Poly::ContainsPoint({}, {0, 0}));
+}
+
+TEST(Pool, GivesTheLastSpareCopyAndGrowsOnlyWhenThereIsNone) {
+    Stage stage;
+    auto& pool = stage.scene.AddChild("Rows").Add<Pool>({"Row", [](SceneObject&) {}});
+    auto& first = pool.GetObject();
+    auto& second = pool.GetObject();
+    auto& stray = stage.scene.AddChild("Stray");
+    pool.AddToPool(stray);
+    EXPECT_THAT(pool.ActiveObjects(), testing::ElementsAre(&first, &second, &stray));
+
+    pool.DisableAll();
+    EXPECT_EQ(&pool.GetObject(), &stray);
+    EXPECT_EQ(stray.Parent(), &pool.Object());
+    EXPECT_THAT(pool.ActiveObjects(), testing::IsEmpty());
+
+    stray.Destroy();
+    EXPECT_EQ(&pool.GetObject(), &second);
 }
 
 TEST(Append, StopsAtARepeatedKey) {
