@@ -37,10 +37,9 @@ foreach(line IN LISTS aliases)
     copy_content(${BRINVALE_CLIENT_CONTENT}/${sprite}.png ${BRINVALE_CLIENT_CONTENT}/${alias}.png)
 endforeach()
 
-file(GLOB offers CONFIGURE_DEPENDS offers/*.svg)
-foreach(offer IN LISTS offers)
-    cmake_path(GET offer STEM packId)
-    draw_picture(${offer} ${BRINVALE_SERVER_CONTENT}/assets/offer-${packId}.png)
+foreach(packId starter location scheduled)
+    copy_content(${BRINVALE_CLIENT_CONTENT}/packs/${packId}.png
+        ${BRINVALE_SERVER_CONTENT}/assets/offer-${packId}.png)
 endforeach()
 
 foreach(font comfortaa/Comfortaa-Bold.ttf dejavu/DejaVuSans-Bold.ttf)
