@@ -1,0 +1,50 @@
+#include "bake/scenery/landscape.h"
+
+#include "bake/scenery/placement.h"
+#include "bake/scenery/sky.h"
+#include "bake/scenery/water.h"
+
+namespace brinvale::bake {
+namespace {
+
+using glm::vec2;
+using glm::vec3;
+
+vec3 EyeOf(const Script& script) {
+    const Statement& eye = script.Only("eye");
+    return {eye.Pair("at").x, eye.Number("height"), eye.Pair("at").y};
+}
+
+Shape LitScenery(const Script& script, const Terrain& terrain, const Daylight& daylight, vec3 eye) {
+    Shape scenery = terrain.Surface().Add(PlaceProps(script, terrain));
+    daylight.BakeInto(scenery, eye);
+    return scenery;
+}
+
+}  // namespace
+
+Landscape::Landscape(const Script& script)
+    : eye(EyeOf(script)),
+      daylight(script),
+      terrain(script),
+      scenery(LitScenery(script, terrain, daylight, eye)),
+      sky(PaintSky(script)),
+      water(PaintWater(script, {eye, daylight, terrain, scenery, sky})) {}
+
+Vista PaintPreview(const Landscape& landscape, glm::ivec2 size) {
+    constexpr float halfWidth = 0.5f, top = 0.3f;
+    // Drawn twice as large for smooth edges.
+    Vista preview({{-halfWidth, top}, {halfWidth, top - 2 * halfWidth * size.y / size.x}},
+                  size * 2);
+    preview.PaintAll([&](vec2 slopes, vec3) {
+        if (slopes.y >= 0) return landscape.sky.Sample(slopes);
+        const vec2 onWater = vec2(slopes.x, 1) * (landscape.eye.y / -slopes.y);
+        const float wave = Ripple(onWater * vec2(0.7f, 1.7f)) * std::min(-slopes.y * 8, 1.0f);
+        const vec3 colour = landscape.water.Sample(slopes + vec2(wave * 0.005f, wave * 0.002f));
+        return colour * (1 + 0.025f * wave) + 0.12f * glm::smoothstep(0.68f, 0.76f, wave);
+    });
+    preview.Draw(landscape.scenery, landscape.eye);
+    return preview.Halved();
+}
+
+}  // namespace brinvale::bake

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "bake/scenery/daylight.h"
+#include "bake/scenery/terrain.h"
+#include "bake/scenery/vista.h"
+
+namespace brinvale::bake {
+
+/// A script built and lit. The game's camera hardly moves, so light, fog and the reflections on
+/// the water are all worked out here, once, for the script's `eye`.
+struct Landscape {
+    explicit Landscape(const Script& script);
+
+    glm::vec3 eye;
+    Daylight daylight;
+    Terrain terrain;
+    /// Land and props in their final colours.
+    Shape scenery;
+    Vista sky;
+    /// The water at rest, as the eye sees it. The game's shader adds the waves.
+    Vista water;
+};
+
+/// A postcard of the landscape, with ripples on its water.
+Vista PaintPreview(const Landscape& landscape, glm::ivec2 size);
+
+}  // namespace brinvale::bake

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "bake/common/model.h"
+#include "bake/scenery/landscape.h"
+
+namespace brinvale::bake {
+
+/// The scene that the game loads: scenery, water and sky in one draw call each, the lights, and an
+/// empty node for each `marker`.
+Model BuildSceneModel(const Script& script, const Landscape& landscape);
+
+}  // namespace brinvale::bake
