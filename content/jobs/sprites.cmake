@@ -37,8 +37,11 @@ foreach(line IN LISTS aliases)
     copy_content(${BRINVALE_CLIENT_CONTENT}/${sprite}.png ${BRINVALE_CLIENT_CONTENT}/${alias}.png)
 endforeach()
 
-foreach(packId starter location scheduled)
-    copy_content(${BRINVALE_CLIENT_CONTENT}/packs/${packId}.png
+# The server hands out a picture for each pack id; scheduled packs with texts have the ids 2 and 3.
+set(packIds starter location scheduled 2 3)
+set(packPictures starter location scheduled scheduled deal)
+foreach(packId picture IN ZIP_LISTS packIds packPictures)
+    copy_content(${BRINVALE_CLIENT_CONTENT}/packs/${picture}.png
         ${BRINVALE_SERVER_CONTENT}/assets/offer-${packId}.png)
 endforeach()
 
