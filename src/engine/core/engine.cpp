@@ -34,6 +34,7 @@ void Engine::RunFrame(float realSeconds) {
     lifecycle.AfterUpdate();
     StartNewComponents();
 
+    world.onTakePictures.Invoke();
     lifecycle.EndFrame();
     scheduler.RunEndOfFrame();
     lifecycle.DestroyDoomed();

@@ -7,6 +7,7 @@
 #include "engine/maths/random.h"
 #include "engine/time/clock.h"
 #include "engine/time/scheduler.h"
+#include "engine/world/world.h"
 
 namespace brinvale {
 
@@ -32,6 +33,7 @@ public:
     Resources resources;
     Scheduler scheduler;
     Lifecycle lifecycle;
+    World world;
     // Last, so that objects go before the systems they use.
     Scenes scenes;
 

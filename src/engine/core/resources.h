@@ -10,6 +10,7 @@
 namespace brinvale {
 
 class ContentFiles;
+class Model;
 
 /// Resource and scene names ignore case; this is the form in which they are compared.
 std::string NameKey(std::string_view name);
@@ -23,11 +24,16 @@ public:
     SpritePtr FindSprite(std::string_view name);
     /// For a picture that must exist: its absence is logged as an error.
     SpritePtr GetSprite(std::string_view name);
+    /// Empty when there is no such model. A damaged one is logged as an error.
+    std::shared_ptr<const Model> FindModel(std::string_view name);
+    /// For a model that must exist: its absence is logged as an error, and it is a bare object.
+    const Model& GetModel(std::string_view name);
     std::optional<std::string> Read(std::string_view name) const;
 
 private:
     const ContentFiles& files;
     std::unordered_map<std::string, SpritePtr> sprites;
+    std::unordered_map<std::string, std::shared_ptr<const Model>> models;
 };
 
 }  // namespace brinvale

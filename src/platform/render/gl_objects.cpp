@@ -32,17 +32,24 @@ void SetVertexInput(GLuint location, int components, GLenum type, size_t stride,
                           static_cast<GLsizei>(stride), BufferOffset(offset));
 }
 
-void GlTexture::Upload(glm::ivec2 size, std::span<const std::uint8_t> rgba, Sampling sampling) {
+void GlTexture::Upload(glm::ivec2 size, std::span<const std::uint8_t> rgba, Sampling value) {
     Bind();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  rgba.empty() ? nullptr : Premultiplied(rgba).data());
-    if (sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    hasMipmaps = false;
+    sampling.reset();
+    SetSampling(value);
+}
+
+void GlTexture::SetSampling(Sampling value) {
+    if (std::exchange(sampling, value) == value) return;
+    if (value.mipmaps && !std::exchange(hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
 
     // Blending two mipmap levels would double the cost of every software-drawn pixel.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+                    value.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    const GLint wrap = sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    const GLint wrap = value.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }

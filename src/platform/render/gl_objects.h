@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -36,9 +37,10 @@ public:
     template <class Range>
     void Upload(GLenum target, const Range& items, GLenum usage = GL_STATIC_DRAW) {
         const auto bytes = std::as_bytes(std::span(items));
-        glBindBuffer(target, buffer.Id());
+        Bind(target);
         glBufferData(target, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), usage);
     }
+    void Bind(GLenum target) const { glBindBuffer(target, buffer.Id()); }
 
 private:
     GlObject<glGenBuffers, glDeleteBuffers> buffer;
@@ -53,15 +55,20 @@ public:
     struct Sampling {
         bool mipmaps = false;
         bool repeat = false;
+        bool operator==(const Sampling&) const = default;
     };
 
     /// Takes straight-alpha RGBA, top row first. With no pixels it only reserves the memory.
-    void Upload(glm::ivec2 size, std::span<const std::uint8_t> rgba, Sampling sampling);
+    void Upload(glm::ivec2 size, std::span<const std::uint8_t> rgba, Sampling value);
     void Bind(int unit = 0) const;
+    /// Acts on a bound texture, and costs nothing when nothing changes.
+    void SetSampling(Sampling value);
     GLuint Id() const { return texture.Id(); }
 
 private:
     GlObject<glGenTextures, glDeleteTextures> texture;
+    std::optional<Sampling> sampling;
+    bool hasMipmaps = false;
 };
 
 /// Lets a texture be drawn into, with a depth buffer of its own.
@@ -74,6 +81,10 @@ private:
     GlObject<glGenFramebuffers, glDeleteFramebuffers> framebuffer;
     GlObject<glGenRenderbuffers, glDeleteRenderbuffers> depth;
 };
+
+inline void SetEnabled(GLenum capability, bool enabled) {
+    enabled ? glEnable(capability) : glDisable(capability);
+}
 
 /// Every draw goes through these two, so that the benchmark can count them.
 void DrawIndexed(size_t indexCount, GLenum indexType, size_t byteOffset = 0);

@@ -1,0 +1,71 @@
+#include "platform/render/renderer.h"
+
+#include "engine/core/engine.h"
+#include "engine/world/camera.h"
+#include "platform/render/textures.h"
+#include "platform/render/world_pass.h"
+
+namespace brinvale {
+
+Renderer::Renderer(const Window& window, Engine& engine)
+    : window(window), engine(engine), world(std::make_unique<WorldPass>(engine)) {
+    engine.world.onTakePictures.Add(*this, &Renderer::TakePictures);
+}
+
+Renderer::~Renderer() = default;
+
+template <class Wanted>
+const std::vector<const Camera*>& Renderer::CamerasByDepth(Wanted wanted) {
+    cameras.clear();
+    for (const Camera* camera : engine.world.cameras) {
+        if (!camera->IsActiveAndEnabled() || !wanted(*camera)) continue;
+        cameras.insert(std::ranges::upper_bound(cameras, camera->depth, {}, &Camera::depth),
+                       camera);
+    }
+    return cameras;
+}
+
+void Renderer::TakePictures() {
+    for (const Camera* camera : CamerasByDepth([](const Camera& each) { return !!each.target; })) {
+        const glm::ivec2 size{camera->target->width, camera->target->height};
+        DrawInto(*camera->target);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        world->Draw(*camera, {.size = size}, size);
+    }
+}
+
+void Renderer::DrawScreenCameras(bool aboveInterface) {
+    const auto wanted = [=](const Camera& each) {
+        return !each.target && each.aboveInterface == aboveInterface;
+    };
+    for (const Camera* camera : CamerasByDepth(wanted)) {
+        world->Draw(*camera, window.PictureArea(), window.DrawableSize());
+    }
+}
+
+void Renderer::Draw() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    DrawScreenCameras(false);
+
+    const PixelArea picture = window.PictureArea();
+    glViewport(picture.origin.x, picture.origin.y, picture.size.x, picture.size.y);
+    world->BeginCanvases(picture);
+
+    DrawScreenCameras(true);
+}
+
+Screenshot Renderer::Capture() {
+    Draw();
+    return Screenshot(window.PictureArea());
+}
+
+void Renderer::Finish() const {
+    glFinish();
+}
+
+}  // namespace brinvale

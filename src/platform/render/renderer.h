@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "platform/render/screenshot.h"
+
+namespace brinvale {
+
+class Camera;
+class Engine;
+class WorldPass;
+
+/// Draws an engine's frames into a window. Make the window first, then the engine, then this:
+/// textures and meshes give their GPU memory back as they die.
+class Renderer : public Tracked {
+public:
+    Renderer(const Window& window, Engine& engine);
+    ~Renderer();
+
+    /// The cameras by depth, the interface, then the cameras above it. Window::Present shows it.
+    void Draw();
+    /// Draws the frame and reads it back.
+    Screenshot Capture();
+    /// Waits until the frame is really drawn, for measuring.
+    void Finish() const;
+
+private:
+    template <class Wanted>
+    const std::vector<const Camera*>& CamerasByDepth(Wanted wanted);
+    void DrawScreenCameras(bool aboveInterface);
+    void TakePictures();
+
+    const Window& window;
+    Engine& engine;
+    std::unique_ptr<WorldPass> world;
+    std::vector<const Camera*> cameras;
+};
+
+}  // namespace brinvale
