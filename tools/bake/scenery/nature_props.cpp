@@ -19,7 +19,7 @@ Shape Frond(float rise, float droop, vec3 colour) {
     Shape frond;
     for (int step = 0; step < steps; ++step) {
         const float from = float(step) / steps, to = float(step + 1) / steps;
-        const float width = 0.06f + 0.15f * std::sin((from + 0.12f) * fullTurn / 2);
+        const float width = 0.08f + 0.17f * std::sin((from + 0.12f) * fullTurn / 2);
         for (float side : {-1.0f, 1.0f}) {
             const vec3 edge = spine(to - 0.03f) + vec3(0, -width * 0.8f, side * width);
             frond.Leaf(spine(std::max(from - 0.08f, 0.0f)), spine(to), edge,

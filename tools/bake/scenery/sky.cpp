@@ -72,7 +72,7 @@ void PaintCloud(Vista& sky, const Statement& cloud, const Statement& palette, ve
             const vec2 offset = (billowed - centre) / vec2(radius * 1.25f, radius);
             const float out = glm::length(offset);
             if (out >= 1) continue;
-            const float lit = 0.25f + 0.95f * rise + 0.3f * glm::dot(offset, toSun);
+            const float lit = 0.2f + 0.85f * rise + 0.3f * glm::dot(offset, toSun);
             const float edge = std::min((1 - out) * radius / 0.002f, 1.0f);
             // A puff's lower side melts into those behind it.
             const float shows = edge * smoothstep(-0.7f, 0.5f, offset.y);
