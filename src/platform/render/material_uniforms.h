@@ -16,9 +16,10 @@ inline void ApplyColorAndTexture(const ShaderProgram& program, const Material& m
     program.Set("hiding", material.blending == Blending::Additive ? 0.0f : 1.0f);
     program.Set("pictureOffset", material.textureOffset);
     if (!material.texture) return;
-    // The water's picture is a smooth map of its depths, which mipmaps would only smear.
+    // Water and sky are painted at about the size they are shown.
     BindTexture(*material.texture,
-                {.mipmaps = material.shading != Shading::Water, .repeat = material.repeatTexture});
+                {.mipmaps = material.shading != Shading::Water && material.shading != Shading::Sky,
+                 .repeat = material.repeatTexture});
 }
 
 }  // namespace brinvale

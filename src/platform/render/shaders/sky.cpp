@@ -2,24 +2,24 @@
 
 namespace brinvale::shaders {
 
+// A painted backdrop. It sways to and fro over minutes, which reads as drifting clouds and keeps
+// them near their reflections in the water.
 const Source sky{.vertex = R"(
-uniform vec4 horizonColor;
-uniform vec4 zenithColor;
-out vec3 color;
+out vec2 uv;
 
 void main() {
     vec3 world, normal;
     Place(world, normal);
-    // Just inside the far plane, however large or small the dome is.
+    // Just inside the far plane, however far away the backdrop stands.
     gl_Position.z = gl_Position.w * 0.999999;
-    color = mix(horizonColor.rgb, zenithColor.rgb, sqrt(max(-ToEye(world).y, 0.0)));
+    uv = inUv + vec2(0.014 * sin(time * 0.05), 0.0);
 }
 )",
                  .fragment = R"(
-in vec3 color;
+in vec2 uv;
 out vec4 pixel;
 
-void main() { pixel = vec4(color, 1.0); }
+void main() { pixel = vec4(texture(picture, uv).rgb, 1.0); }
 )"};
 
 }  // namespace brinvale::shaders

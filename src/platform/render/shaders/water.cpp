@@ -2,33 +2,63 @@
 
 namespace brinvale::shaders {
 
+// The picture is the water at rest, reflections and all, as seen from one point. The waves bend the
+// line of sight into it, and add their crests and the sun's glints.
 const Source water{.vertex = R"(
-out vec3 world;
-out vec2 uv;
-out vec4 color;
+uniform vec4 paintedFrom;
+// The slopes (x / z, y / z) at the picture's left, top, right and bottom edges.
+uniform vec4 paintedFrame;
+out vec2 place;
+flat out vec4 toPicture;
 
 void main() {
-    vec3 normal;
+    vec3 world, normal;
     Place(world, normal);
-    uv = inUv + pictureOffset;
-    color = inColor * tint;
+    place = world.xz - paintedFrom.xz;
+    vec2 scale = 1.0 / (paintedFrame.zw - paintedFrame.xy);
+    toPicture = vec4(scale, -paintedFrame.xy * scale);
 }
 )",
                    .fragment = R"(
-in vec3 world;
-in vec2 uv;
-in vec4 color;
+uniform vec4 paintedFrom;
+uniform vec4 glintColor;
+// The sun's path lies where x / z has this value.
+uniform float glintSlope;
+uniform float swell;
+uniform float crests;
+in vec2 place;
+flat in vec4 toPicture;
 out vec4 pixel;
 
+// Four waves of period 1 at once, from parabolas: much cheaper than sines on a CPU.
+vec4 Waves(vec4 phase) {
+    vec4 t = fract(phase) * 2.0 - 1.0;
+    return 4.0 * t * (1.0 - abs(t));
+}
+
 void main() {
-    vec3 body = color.rgb;
-#ifdef TEXTURED
-    body *= texture(picture, uv).rgb;
-#endif
-    float wave = sin(world.z * 1.7 + sin(world.x * 0.9 + time) + time * 1.3);
-    float grazing = 1.0 - ToEye(world).y;
-    grazing *= grazing * grazing;
-    pixel = vec4(mix(body * (1.0 + 0.05 * wave), fogColor, grazing * grazing * 0.6), 1.0);
+    vec2 slopes = vec2(place.x, -paintedFrom.y) / place.y;
+    vec4 rollers = Waves(place.x * vec4(0.11, -0.17, 0.23, -0.05) +
+                         place.y * vec4(0.31, 0.23, 0.13, 0.43) + time * vec4(0.17, 0.13, -0.09, 0.21));
+    vec4 ripples = Waves(place.x * vec4(0.37, -0.53, 0.83, -0.19) +
+                         place.y * vec4(1.31, 1.03, 0.71, 1.73) + time * vec4(0.31, 0.23, -0.27, 0.37) +
+                         rollers.yzwx * 0.2);
+    // Waves fade out before they become finer than a pixel.
+    vec2 visible = clamp(slopes.y * vec2(-14.0, -7.0) - vec2(0.25, 0.6), 0.0, 1.0);
+    float roll = dot(rollers, vec4(0.25)) * visible.x;
+    float ripple = dot(ripples, vec4(0.3, 0.28, 0.2, 0.22)) * visible.y;
+
+    vec2 bent = vec2(rollers.w * visible.x * 0.25 + roll * 0.6 + ripple, ripple - roll);
+    bent *= swell * (0.002 - slopes.y * 0.022);
+    vec3 color = texture(picture, (slopes + bent) * toPicture.xy + toPicture.zw).rgb;
+
+    float height = ripple * 0.8 + roll * 0.45;
+    color *= 1.0 + swell * (roll * 0.05 + ripple * 0.04);
+    color += crests * (1.0 - color * 0.5) * clamp(height * 16.0 - 7.5, 0.0, 1.0);
+
+    float sunPath = max(1.0 - abs(slopes.x - glintSlope) * 6.0 + slopes.y * 0.9, 0.0);
+    float glint = clamp((height + ripples.z * 0.12 + sunPath * 0.62 - 0.98) * 14.0, 0.0, 1.0);
+    pixel = vec4(mix(color, glintColor.rgb, glint * visible.y * 0.8), 1.0);
 }
 )"};
 
