@@ -18,6 +18,9 @@ struct HttpRequest {
     std::size_t maxBytes = 64 << 20;
 };
 
+/// What a request was doing when its time ran out.
+enum class HttpTimeOut { None, Connecting, Waiting };
+
 /// A request under way, to be polled. Dropping it cancels the request.
 struct HttpTransfer {
     virtual ~HttpTransfer() = default;
@@ -30,6 +33,8 @@ struct HttpTransfer {
     int status = 0;
     float progress = 0;
     std::string networkError;
+    /// A time-out is a network error too.
+    HttpTimeOut timeOut = HttpTimeOut::None;
     std::string body;
 };
 
