@@ -75,14 +75,17 @@ float Fin::HalfThickness(float across, float along) const {
     return thickness * fromEdges * std::pow(1 - along, 1.5f);
 }
 
+Feature FinFeature(const Recipe& recipe, const std::string& kind) {
+    Feature feature = recipe.Part(kind);
+    const auto& shared = recipe.Part("fins").settings;
+    feature.settings.insert(shared.begin(), shared.end());
+    return feature;
+}
+
 std::vector<Fin> MakeFins(const Body& body, const Recipe& recipe) {
     std::vector<Fin> fins;
     for (const auto& [kind, seat] : seats) {
-        if (!recipe.parts.contains(kind)) continue;
-        Feature feature = recipe.Part(kind);
-        const auto& shared = recipe.Part("fins").settings;
-        feature.settings.insert(shared.begin(), shared.end());
-        fins.emplace_back(body, feature, seat);
+        if (recipe.parts.contains(kind)) fins.emplace_back(body, FinFeature(recipe, kind), seat);
     }
     return fins;
 }

@@ -21,7 +21,6 @@ public:
     float RayLength(float across) const;
     float LongestRay() const;
 
-    /// The fin's own settings, over those that all fins of its fish share.
     Feature feature;
     FinSeat seat;
     int rays;
@@ -39,6 +38,9 @@ private:
     float flare;
     float thickness;
 };
+
+/// A fin's own settings, over those that all fins of its fish share.
+Feature FinFeature(const Recipe& recipe, const std::string& kind);
 
 std::vector<Fin> MakeFins(const Body& body, const Recipe& recipe);
 

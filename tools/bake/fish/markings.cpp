@@ -117,7 +117,7 @@ Markings::Markings(const Recipe& recipe, const std::string& part) {
         if (feature.kind == "barbel") continue;
         const auto parts =
             feature.Has("on") ? feature.Words("on") : std::vector<std::string>{"body"};
-        if (std::ranges::count(parts, part) || parts.front() == "all") {
+        if (std::ranges::count(parts, part)) {
             markings.push_back(ReadMarking(feature, seed));
         }
     }

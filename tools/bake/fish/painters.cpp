@@ -41,11 +41,11 @@ BodyPainter::BodyPainter(const Recipe& recipe, const Body& body)
     : body(body),
       markings(recipe, "body"),
       shades(recipe.Part("skin").Colors("colors")),
-      scaleSize(recipe.Part("skin").Number("scales")),
-      scaleRelief(recipe.Part("skin").Number("relief")),
-      scaleRim(recipe.Part("skin").Tint("rim")),
+      scales{recipe.Part("skin").Number("scales"), recipe.Part("skin").Number("relief"),
+             recipe.Part("skin").Tint("rim")},
       lateralLine(recipe.Part("skin").Tint("line")),
       lipColor(recipe.Part("mouth").Tint("color")),
+      tailColor(FinFeature(recipe, "tail").Tint("colors")),
       sheen(recipe.Part("skin").Number("sheen")),
       gill(recipe.Part("body").Number("gill")),
       eye(recipe.Part("eye").Pair("at")),
@@ -62,14 +62,14 @@ float BodyPainter::BehindGill(SkinPoint point) const {
 }
 
 void BodyPainter::PaintScales(Color& color, SkinPoint point, float cover) const {
-    const Scale scale = ScaleAt(point.position / scaleSize);
+    const Scale scale = ScaleAt(point.position / scales.size);
     const float rim = Ramp(0.76f, 0.98f, scale.radius);
     const float light = 0.14f * (scale.random - 0.5f) + 0.2f * (scale.radius - 0.5f) - 0.3f * rim;
-    color = Shade(color, 1 + light * scaleRelief * cover);
-    Glaze(color, scaleRim, rim * cover);
+    color = Shade(color, 1 + light * scales.relief * cover);
+    Glaze(color, scales.rim, rim * cover);
     // Single scales catch the light along the shoulder.
     const float glint = Ramp(0.6f, 1, scale.random) * Bump(point.level - 0.25f, 0.7f) * (1 - rim);
-    Glaze(color, white, 0.3f * sheen * scaleRelief * glint * cover);
+    Glaze(color, white, 0.3f * sheen * scales.relief * glint * cover);
 }
 
 void BodyPainter::PaintHead(Color& color, SkinPoint point, const Section& section) const {
@@ -100,10 +100,13 @@ Color BodyPainter::At(float x, const Section& section, float level) const {
     const float mottle = FractalNoise(point.position / 3.0f, 2) - 0.5f;
     Color color = Shade(Ground(level + 0.12f * mottle), 1 + 0.09f * mottle);
     Glaze(color, white, 0.3f * sheen * Bump(level - 0.3f, 0.32f) * Bump(x - 45, 65));
+    // The flesh ends in a curve, from which the tail's colour takes over.
+    const float flesh = Ramp(0, 6, bodyLength - x - 5 * level * level);
+    Glaze(color, tailColor, 1 - flesh);
     markings.Paint(color, point);
 
-    const float trunk = Ramp(0, 1, BehindGill(point)) * Ramp(bodyLength, bodyLength - 6, x);
-    if (scaleSize > 0) PaintScales(color, point, trunk * (1 - 0.6f * Ramp(-0.5f, -1, level)));
+    const float trunk = Ramp(0, 1, BehindGill(point)) * flesh;
+    if (scales.size > 0) PaintScales(color, point, trunk * (1 - 0.6f * Ramp(-0.5f, -1, level)));
     const float lineLevel = 0.42f * Ramp(88, 35, x);
     Glaze(color, lateralLine, trunk * Bump((level - lineLevel) * section.halfHeight, 0.45f));
     if (x < 0.45f * bodyLength) PaintHead(color, point, section);
@@ -114,13 +117,11 @@ FinPainter::FinPainter(const Recipe& recipe, const Fin& fin, const BodyPainter& 
     : fin(fin),
       markings(recipe, fin.feature.kind),
       shades(fin.feature.Colors("colors")),
-      root(bodyPainter.Ground(fin.seat == FinSeat::Back    ? 1
-                              : fin.seat == FinSeat::Belly ? -1
-                                                           : 0.4f)),
+      root(bodyPainter.Ground(fin.seat == FinSeat::Back ? 1 : -1)),
       edge(fin.feature.Tint("edge")),
       leadingEdge(fin.feature.Tint("lead")),
       ribbing(fin.feature.Number("ribbing", 1)) {
-    root.a = fin.seat == FinSeat::Flank ? 0 : 0.6f;
+    root.a = fin.seat == FinSeat::Back || fin.seat == FinSeat::Belly ? 0.6f : 0;
 }
 
 Color FinPainter::At(float across, float along) const {
@@ -136,7 +137,7 @@ Color FinPainter::At(float across, float along) const {
     // The web between the rays is thin, and lighter towards the tips as if the sun shone through.
     const float web = std::abs(std::sin(across * (fin.rays - 1) * pi));
     const float strength = ribbing * Ramp(0, 0.35f, along);
-    Glaze(color, white, 0.13f * strength * web * along);
+    Glaze(color, white, 0.2f * strength * web * along);
     return Shade(color, 1 - 0.24f * strength * Ramp(0.65f, 0.1f, web));
 }
 

@@ -17,6 +17,12 @@ public:
     Color At(float x, const Section& section, float level) const;
 
 private:
+    struct Scales {
+        float size;
+        float relief;
+        Color rim;
+    };
+
     void PaintScales(Color& color, SkinPoint point, float cover) const;
     void PaintHead(Color& color, SkinPoint point, const Section& section) const;
     /// How far behind the edge of the gill cover a point lies.
@@ -25,11 +31,10 @@ private:
     const Body& body;
     Markings markings;
     std::vector<Color> shades;
-    float scaleSize;
-    float scaleRelief;
-    Color scaleRim;
+    Scales scales;
     Color lateralLine;
     Color lipColor;
+    Color tailColor;
     float sheen;
     float gill;
     glm::vec2 eye;

@@ -72,7 +72,7 @@ public:
         const glm::vec2 angles = barbel.Pair("angle");
         const float length = barbel.Number("length");
         const Vertex root = JawVertex(at.x, at.y, at.y < body.mouth.level, Middle(skin.barbel));
-        AddSpike(root, 0.5f, 6, [&](float t) {
+        AddSpike(root, 0.7f, 7, [&](float t) {
             return glm::vec3(Direction(glm::mix(angles.x, angles.y, t)), -0.45f) * length * t;
         });
     }

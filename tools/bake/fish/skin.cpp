@@ -88,7 +88,7 @@ Skin PaintSkin(const Recipe& recipe, const Body& body, const std::vector<Fin>& f
     });
     skin.throat = atlas.Swatch(Rgb(0x8A3F45));
     skin.ivory = atlas.Swatch(Rgb(0xF6F3EA));
-    skin.barbel = atlas.Swatch(bodyPainter.Ground(0.3f));
+    skin.barbel = atlas.Swatch(bodyPainter.Ground(-0.2f));
 
     for (Patch* patch : {&skin.body, &skin.eye, &skin.throat, &skin.ivory, &skin.barbel}) {
         atlas.Normalize(*patch);
