@@ -69,6 +69,13 @@ void FakeWallClock::Advance(double seconds) {
     now += std::chrono::duration_cast<DateTime::duration>(std::chrono::duration<double>(seconds));
 }
 
+GlyphCoverage FakeTypeface::Draw(char32_t letter) {
+    if (letter == ' ') return {};
+    constexpr int width = pixelsPerEm / 3;
+    constexpr int height = pixelsPerEm * 3 / 4;
+    return {width, height, width / 4, height, std::vector<std::uint8_t>(width * height, 255)};
+}
+
 Device FakeDevice::Ports() {
     return {.preferences = preferences,
             .network = network,
@@ -77,6 +84,7 @@ Device FakeDevice::Ports() {
             .audio = audio,
             .shell = shell,
             .wallClock = wallClock,
+            .typeface = typeface,
             .screenSize = screenSize,
             .randomSeed = randomSeed};
 }

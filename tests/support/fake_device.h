@@ -5,6 +5,7 @@
 #include "engine/device/device.h"
 #include "engine/device/preferences.h"
 #include "engine/device/shell.h"
+#include "engine/device/typeface.h"
 #include "engine/device/wall_clock.h"
 #include "support/fake_network.h"
 
@@ -69,6 +70,13 @@ struct FakeWallClock : WallClock {
     std::chrono::seconds offset{0};
 };
 
+/// Every letter is a block half an em wide.
+struct FakeTypeface : Typeface {
+    float Advance(char32_t) override { return 0.5f; }
+    float Kerning(char32_t, char32_t) override { return 0; }
+    GlyphCoverage Draw(char32_t letter) override;
+};
+
 /// A device that lives in memory, with every port open to the test.
 struct FakeDevice {
     Device Ports();
@@ -80,6 +88,7 @@ struct FakeDevice {
     FakeAudio audio;
     FakeShell shell;
     FakeWallClock wallClock;
+    FakeTypeface typeface;
     Vector2 screenSize{1125, 2436};
     std::uint64_t randomSeed = 1;
 };

@@ -11,6 +11,8 @@ Engine::Engine(const Device& device)
       random(device.randomSeed),
       resources(device.content),
       scheduler(clock),
+      ui(device.typeface),
+      input(ui),
       scenes(*this) {}
 
 Engine::~Engine() {
@@ -24,6 +26,7 @@ void Engine::RunFrame(float realSeconds) {
 
     Guarded([this] { device.network.Poll(); });
     Guarded([this] { device.shell.Poll(); });
+    input.Dispatch();
     StartNewComponents();
 
     lifecycle.Update();
@@ -38,11 +41,12 @@ void Engine::RunFrame(float realSeconds) {
     lifecycle.EndFrame();
     scheduler.RunEndOfFrame();
     lifecycle.DestroyDoomed();
+    ui.LayOut();
     device.preferences.Save();
 }
 
 void Engine::StartNewComponents() {
-    while (lifecycle.HasComponentsToStart()) lifecycle.StartComponents();
+    for (ui.LayOut(); lifecycle.HasComponentsToStart(); ui.LayOut()) lifecycle.StartComponents();
 }
 
 void Engine::SetPaused(bool value) {

@@ -4,9 +4,11 @@
 #include "engine/core/resources.h"
 #include "engine/core/scenes.h"
 #include "engine/device/device.h"
+#include "engine/input/input.h"
 #include "engine/maths/random.h"
 #include "engine/time/clock.h"
 #include "engine/time/scheduler.h"
+#include "engine/ui/interface.h"
 #include "engine/world/world.h"
 
 namespace brinvale {
@@ -34,6 +36,8 @@ public:
     Scheduler scheduler;
     Lifecycle lifecycle;
     World world;
+    Interface ui;
+    Input input;
     // Last, so that objects go before the systems they use.
     Scenes scenes;
 

@@ -12,6 +12,7 @@ class ContentFiles;
 class Network;
 class Preferences;
 class Shell;
+class Typeface;
 class WallClock;
 
 /// Everything the engine takes from outside: real in the game, faked in tests.
@@ -23,6 +24,7 @@ struct Device {
     AudioOutput& audio;
     Shell& shell;
     WallClock& wallClock;
+    Typeface& typeface;
     /// Logical pixels, fixed for the run.
     Vector2 screenSize{1125, 2436};
     std::uint64_t randomSeed = 1;

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/signal.h"
+#include "engine/input/handlers.h"
+
+namespace brinvale {
+
+/// Turns touches on its object's graphics, or its descendants', into clicks.
+class Button : public Component, public PressHandler, public HoverHandler, public ClickHandler {
+public:
+    /// How it shows that it is held down.
+    enum class Transition {
+        None,
+        /// Darkens the object's graphic, and dims it while the button is not interactable.
+        Tint,
+        /// Sets the triggers "Pressed" and "Normal" on the object's animator.
+        Animation,
+    };
+
+    struct Config {
+        Transition transition = Transition::Tint;
+        bool interactable = true;
+    };
+    Button() = default;
+    explicit Button(Config config) : config(config) {}
+
+    bool IsInteractable() const { return config.interactable; }
+    void SetInteractable(bool value);
+    void SetTransition(Transition value);
+    /// Enabled and interactable, in groups that are interactable too.
+    bool AcceptsClicks() const;
+
+    Signal<> onClick;
+    /// With the new value, for a look that follows it.
+    Signal<bool> onInteractableChanged;
+
+private:
+    void OnEnable() override { ShowState(); }
+    void OnDisable() override;
+    void OnPress(const PointerEvent&) override;
+    void OnRelease(const PointerEvent&) override;
+    void OnEnter(const PointerEvent&) override;
+    void OnExit(const PointerEvent&) override;
+    void OnClick(const PointerEvent&) override;
+
+    void ShowState();
+
+    Config config;
+    bool held = false;
+    bool touched = false;
+    bool shownDown = false;
+};
+
+}  // namespace brinvale
