@@ -1,0 +1,65 @@
+#pragma once
+
+#include "foundations/data/game_event.h"
+#include "foundations/data/variable.h"
+#include "model/account/profile.h"
+#include "model/account/settings.h"
+
+namespace brinvale {
+
+enum class ChangeAvatarPopUpOrigin { PlayerProfile, Settings };
+using ChangeAvatarOriginVariable = Variable<ChangeAvatarPopUpOrigin>;
+
+/// Who the player is: name, settings, profile, and the securing and recovery of the account.
+struct AccountData {
+    StringVariable playerUsername;
+    SOSettings playerSettings;
+    GameEvent onSettingsGetResponseReceived;
+    GameEvent onMusicSettingUpdated;
+    GameEvent onSFXSettingUpdated;
+    GameEvent onVibrationSettingUpdated;
+    GameEvent onWeightUnitSettingUpdated;
+    GameEvent onAvatarSettingUpdated;
+    GameEvent onLanguageSettingUpdated;
+    GameEvent onPushNotificationsSettingUpdated;
+    GameEvent onPushGoldMachineSettingUpdated;
+    GameEvent onPushDuelsSettingUpdated;
+    GameEvent onPushLocationsSettingUpdated;
+    GameEvent onPushUpgradesSettingUpdated;
+    GameEvent onPushOrdersSettingUpdated;
+    GameEvent onPushPromotionsSettingUpdated;
+
+    StringVariable usernameSuggestion;
+    GameEvent onUserNameSettingUpdated;
+    GameEvent onUserNameAlreadyExists;
+    GameEvent onInvalidUsernameEvent;
+
+    SOProfile playerProfile;
+    GameEvent onProfileGetResponseReceived;
+    /// Whose profile `onOpenPlayerProfile` opens.
+    StringVariable profileUsername;
+    GameEvent onOpenPlayerProfile;
+
+    /// The server's word for why an address or a code was refused.
+    StringVariable errorType;
+    /// The player whom an address belongs to.
+    StringVariable usedUsername;
+    GameEvent onSecureAccountError;
+    GameEvent onSecureAccountVerificationSent;
+    GameEvent onSecureAccountVerifyError;
+    GameEvent onSecureAccountVerifySecured;
+    GameEvent onRecoverAccountError;
+    GameEvent onRecoverAccountVerificationSent;
+    GameEvent onRecoverAccountVerifyError;
+    GameEvent onRecoverAccountVerifyPleaseConfirm;
+    GameEvent onRecoverAccountVerifyRecovered;
+
+    /// Opens the recovery pop-up, and tells that it has closed again.
+    GameEvent recoverAccountEvent;
+    GameEvent onRecoverAccountPopUpClosed;
+    BoolVariable isFromAccountInvalidated;
+
+    GameEvent onPlayerFeedbackReceived;
+};
+
+}  // namespace brinvale

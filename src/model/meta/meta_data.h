@@ -1,0 +1,48 @@
+#pragma once
+
+#include "foundations/data/game_event.h"
+#include "model/meta/competition.h"
+#include "model/meta/order_board.h"
+#include "model/meta/rankings.h"
+
+namespace brinvale {
+
+struct GoldenMachineStatus {
+    /// Seconds until the next spin; ready at 0 or below.
+    int timer = 0;
+    bool skip_ad = false;
+    unsigned prize = 0;
+};
+
+/// Orders, the golden machine, the daily competition, rankings and records.
+struct MetaData {
+    SOOrderBoard orderBoard;
+    GameEvent onOpenOrderBoard;
+    GameEvent onOrderBoardResponseReceived;
+    GameEvent onOrderDeliverResponseReceived;
+    GameEvent onOrderCollectResponseReceived;
+    GameEvent onOrderRejectResponseReceived;
+    GameEvent onOrderSkipTimeResponseReceived;
+    GameEvent onOrderSkipDayResponseReceived;
+    GameEvent onOrderUsePearlResponseReceived;
+
+    GoldenMachineStatus goldenMachineStatus;
+    GameEvent onGoldenMachinePrepareResponseReceived;
+    GameEvent onGoldenMachineSpinResponseReceived;
+
+    SOCurrentCompetition currentCompetition;
+    GameEvent onCompetitionsRankingsReceived;
+    GameEvent onCompetitionResultsReceived;
+    GameEvent onCompetitionRewardCollected;
+    GameEvent onCompetitionPositionUpdated;
+
+    RankingsList rankingsList;
+    GameEvent rankingsResponceReceivedEvent;
+
+    SOFishInfo currentFishInfo;
+    GameEvent onOpenFishInfoPopUp;
+    GameEvent onFishInfoResponseReceived;
+    GameEvent onFishRankingsResponseReceived;
+};
+
+}  // namespace brinvale
