@@ -1,0 +1,33 @@
+#include "server/callers.h"
+
+#include "model/game_data.h"
+#include "server/server_connection_manager.h"
+
+namespace brinvale {
+
+void FishCatchedServerManager::Report(bool caught) const {
+    const bool inDuel = data.foundation.fishingGameStatus.Value == FishingGameStatus::Duel;
+    ServerConnectionManager::Instance->FishCatch(caught,
+                                                 inDuel ? data.duels.duelFound.duel_id : "");
+}
+
+Routine UserBuildingsFishingMode::AskAtEndOfFrame() {
+    co_await EndOfFrame();
+    ServerConnectionManager::Instance->UserBuildings();
+}
+
+void SwitchLocations::Switch() {
+    constexpr unsigned starsNeeded = 9;
+    if (data.currencies.playerStars.Value < starsNeeded || std::exchange(switching, true)) return;
+    data.worldmap.onStartedSwitchingLocation.Raise();
+    const Locations here = data.worldmap.playerLocationEnum.playerLocation;
+    if (here != Locations::Belize && here != Locations::lake_george) return;
+    const Locations other = here == Locations::Belize ? Locations::lake_george : Locations::Belize;
+    ServerConnectionManager::Instance->LocationSelect(WireName(other));
+}
+
+void FishLabListCall::OnStart() {
+    ServerConnectionManager::Instance->FishLabList();
+}
+
+}  // namespace brinvale

@@ -1,0 +1,179 @@
+#include <cmath>
+
+#include "model/game_data.h"
+#include "server/message.h"
+#include "server/operations/totals.h"
+#include "server/server_connection_manager.h"
+
+namespace brinvale {
+namespace {
+
+struct BuildingUpgradeResponse {
+    WIRE(int, upgrade_time_left);
+    WIRE(int, bucks, -1);
+    WIRE(int, wood, -1);
+    WIRE(int, next_collect);
+};
+
+/// A building after an upgrade, and the player's new totals.
+struct BuildingUpgradedResponse : BuildingState {
+    WIRE_BASE(BuildingState);
+    WIRE(int, stars);
+    WIRE(int, gold, -1);
+    WIRE(int, bucks, -1);
+    WIRE(int, wood, -1);
+};
+
+/// Of the three totals, each building sends the one it produces.
+struct BuildingCollectResponse {
+    WIRE(int, collected);
+    WIRE(int, next_collect);
+    WIRE(int, crystals);
+    WIRE(int, bucks);
+    WIRE(int, wood);
+    WIRE(float, uncollected);
+    WIRE(bool, wood_storage_full);
+};
+
+Operation About(std::string_view name, BuildingsEnum building, const Parameters& more = {}) {
+    Operation operation{.name = name, .keys = {{"building", WireName(building)}}, .paired = true};
+    operation.keys.insert(operation.keys.end(), more.begin(), more.end());
+    return operation;
+}
+
+Operation Collect(BuildingsEnum building, const Parameters& more = {}) {
+    return About("building_collect_2", building, more);
+}
+
+void Announce(BuildingsEnum building, BuildingVariable& subject, GameEvent& event) {
+    subject.SetValue(building);
+    event.Raise();
+}
+
+void SetUserBuildingsResponse(GameData& data, const Message& message) {
+    SOBuildings& buildings = data.town.buildings;
+    buildings.SetBuildings(message.Read<UserBuildingsResponse>());
+    data.meta.orderBoard.can_collect = buildings.restaurant.can_collect;
+    data.meta.orderBoard.reward_type = buildings.restaurant.reward_type;
+    data.town.onUserBuildingsResponseReceived.Raise();
+}
+
+void SetBuildingUpgradeResponse(BuildingsEnum building, GameData& data, const Message& message) {
+    const auto reply = message.Read<BuildingUpgradeResponse>();
+    TownData& town = data.town;
+    town.buildings.SetBuildingInUpgradeProgress(building, reply.upgrade_time_left,
+                                                reply.next_collect);
+    SetTotal(data.currencies, Currencies::FishBuck, reply.bucks);
+    SetTotal(data.currencies, Currencies::Wood, reply.wood);
+    Announce(building, town.justSetToUpgradeProcessBuilding,
+             town.onBuildingJustStartedUpgradeProgress);
+}
+
+void SetUpgradeCancelResponse(BuildingsEnum building, GameData& data, const Message& message) {
+    const auto reply = message.Read<BuildingUpgradeResponse>();
+    TownData& town = data.town;
+    SetTotal(data.currencies, Currencies::FishBuck, reply.bucks);
+    SetTotal(data.currencies, Currencies::Wood, reply.wood);
+    town.buildings.SetBuildingUpgradeCanceledOf(building, reply.next_collect);
+    Announce(building, town.justBuildingUpgradeCanceled, town.onBuildingUpgradeCanceled);
+}
+
+void StoreSawmill(GameData& data, const BuildingCollectResponse& reply) {
+    constexpr float mostWood = 1e9f;
+    SetInstantTotal(data.currencies, Currencies::Wood, reply.wood);
+    Buildings::Sawmill& sawmill = data.town.buildings.sawmill;
+    sawmill.uncollected =
+        static_cast<int>(std::nearbyint(std::clamp(reply.uncollected, -mostWood, mostWood)));
+    sawmill.wood_storage_full = reply.wood_storage_full;
+}
+
+void SetBuildingCollectResponse(BuildingsEnum building, GameData& data, const Message& message) {
+    TownData& town = data.town;
+    if (building != BuildingsEnum::wood_storage) {
+        const auto reply = message.Read<BuildingCollectResponse>();
+        if (building == BuildingsEnum::sawmill) {
+            StoreSawmill(data, reply);
+        } else if (building == BuildingsEnum::fish_lab) {
+            SetInstantTotal(data.currencies, Currencies::ResearchCrystal, reply.crystals);
+        } else {
+            SetInstantTotal(data.currencies, Currencies::FishBuck, reply.bucks);
+        }
+        town.buildings.Find(building)->next_collect = reply.next_collect;
+        town.amountCollected.SetValue(reply.collected);
+    }
+    Announce(building, town.justCollectedBuilding, town.onBuildingLootCollected);
+}
+
+void SetSawmillCollectCalcOnlyResponse(GameData& data, const Message& message) {
+    StoreSawmill(data, message.Read<BuildingCollectResponse>());
+    data.town.onSawmillCollectForCalculationEvent.Raise();
+}
+
+void StoreNewLevel(const Device& device, GameData& data, BuildingsEnum building,
+                   const BuildingUpgradedResponse& reply) {
+    data.town.buildings.Find(building)->SetBuildingUpgrade(reply);
+    const Total starsBefore = data.currencies.instantPlayerStars.Value;
+    data.town.amountCollected.SetValue(static_cast<int>(reply.stars - starsBefore));
+    SetInstantTotal(data.currencies, Currencies::Star, reply.stars);
+    CheckStarsAmountEvents(data.currencies, device.preferences);
+}
+
+void SetUpgradeConfirmResponse(const Device& device, BuildingsEnum building, GameData& data,
+                               const Message& message) {
+    StoreNewLevel(device, data, building, message.Read<BuildingUpgradedResponse>());
+    Announce(building, data.town.justBuildingUpgradeConfimed, data.town.onBuildingUpgradeConfirmed);
+}
+
+void SetBuildingUpgradeInstantResponse(const Device& device, BuildingsEnum building, GameData& data,
+                                       const Message& message) {
+    const auto reply = message.Read<BuildingUpgradedResponse>();
+    StoreNewLevel(device, data, building, reply);
+    SetTotal(data.currencies, Currencies::FishGold, reply.gold);
+    SetTotal(data.currencies, Currencies::FishBuck, reply.bucks);
+    SetTotal(data.currencies, Currencies::Wood, reply.wood);
+    Announce(building, data.town.justBuildingUpgradeInstantaneously,
+             data.town.onBuildingUpgradedInstantaneously);
+}
+
+}  // namespace
+
+void ServerConnectionManager::UserBuildings() {
+    Send({"user_buildings_2"}, SetUserBuildingsResponse);
+}
+
+void ServerConnectionManager::BuildingUpgrade(BuildingsEnum building) {
+    if (building == BuildingsEnum::None) return;
+    Send(About("building_upgrade_2", building),
+         std::bind_front(SetBuildingUpgradeResponse, building));
+}
+
+void ServerConnectionManager::BuildingCollect(BuildingsEnum building) {
+    if (building == BuildingsEnum::None || building == BuildingsEnum::fish_tank) return;
+    Send(Collect(building), std::bind_front(SetBuildingCollectResponse, building));
+}
+
+void ServerConnectionManager::BuildingPreCollectForSawmill() {
+    Send(Collect(BuildingsEnum::sawmill, {{"calc_only", true}}), SetSawmillCollectCalcOnlyResponse);
+}
+
+void ServerConnectionManager::BuildingUpgradeCancel(BuildingsEnum building) {
+    if (building == BuildingsEnum::None) return;
+    Send(About("building_upgrade_cancel_2", building),
+         std::bind_front(SetUpgradeCancelResponse, building));
+}
+
+void ServerConnectionManager::BuildingUpgradeConfirm(BuildingsEnum building) {
+    if (building == BuildingsEnum::None) return;
+    Send(About("building_upgrade_confirm_2", building),
+         WithDevice(SetUpgradeConfirmResponse, building));
+}
+
+void ServerConnectionManager::BuildingUpdateInstant(BuildingsEnum building, int timeLeft,
+                                                    int gold) {
+    if (building == BuildingsEnum::None) return;
+    Send(About("building_upgrade_instant_2", building,
+               {{"time_left", timeLeft}, {"gold_cost", gold}}),
+         WithDevice(SetBuildingUpgradeInstantResponse, building));
+}
+
+}  // namespace brinvale

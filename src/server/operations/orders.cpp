@@ -1,0 +1,95 @@
+
+#include "model/game_data.h"
+#include "server/message.h"
+#include "server/operations/totals.h"
+#include "server/server_connection_manager.h"
+
+namespace brinvale {
+namespace {
+
+struct OrderDeliverResponse {
+    WIRE(bool, can_collect);
+    WIRE(unsigned, fishes);  /// Left in the tank.
+};
+
+struct OrderCollectResponse {
+    WIRE(int, reward);
+    WIRE(std::string, reward_type);
+    WIRE(int, bucks, -1);
+    WIRE(int, gold, -1);
+    WIRE(int, stars, -1);
+    WIRE(bool, can_collect);
+};
+
+/// For a reply that leaves the board as it is and only reports what is left after paying.
+ServerResponseSetter Pays(Currencies currency, GameEvent MetaData::*paid) {
+    return [=](GameData& data, const Message& message) {
+        SetTotal(data.currencies, currency, message.Field(WireName(currency).data(), -1));
+        (data.meta.*paid).Raise();
+    };
+}
+
+void SetOrderBoardResponse(const Device& device, GameData& data, const Message& message) {
+    data.meta.orderBoard.SetOrderBoard(message.Read<OrderBoardResponse>(), device.wallClock);
+    data.meta.onOrderBoardResponseReceived.Raise();
+}
+
+void SetOrderDeliverResponse(GameData& data, const Message& message) {
+    const auto reply = message.Read<OrderDeliverResponse>();
+    data.meta.orderBoard.can_collect = reply.can_collect;
+    data.town.buildings.fish_tank.fishes = reply.fishes;
+    data.meta.onOrderDeliverResponseReceived.Raise();
+}
+
+void SetOrderCollectResponse(GameData& data, const Message& message) {
+    const auto reply = message.Read<OrderCollectResponse>();
+    SOOrderBoard& board = data.meta.orderBoard;
+    board.can_collect = reply.can_collect;
+    board.order_complete = false;
+    board.reward = reply.reward;
+    board.reward_type = reply.reward_type;
+    SetInstantTotal(data.currencies, Currencies::Star, reply.stars);
+    SetInstantTotal(data.currencies, Currencies::FishBuck, reply.bucks);
+    SetInstantTotal(data.currencies, Currencies::FishGold, reply.gold);
+    data.meta.onOrderCollectResponseReceived.Raise();
+}
+
+void SetOrderRejectResponse(GameData& data, const Message&) {
+    data.meta.onOrderRejectResponseReceived.Raise();
+}
+
+}  // namespace
+
+void ServerConnectionManager::OrderBoard() {
+    SendOnSocket({"order_board"}, WithDevice(SetOrderBoardResponse));
+}
+
+void ServerConnectionManager::OrderDeliver(std::string_view orderId) {
+    SendOnSocket({"order_deliver", {{"order_id", orderId}}}, SetOrderDeliverResponse);
+}
+
+void ServerConnectionManager::OrderCollect() {
+    SendOnSocket({"order_collect"}, SetOrderCollectResponse);
+}
+
+void ServerConnectionManager::OrderReject(std::string_view orderId) {
+    SendOnSocket({"order_reject", {{"order_id", orderId}}}, SetOrderRejectResponse);
+}
+
+void ServerConnectionManager::OrderSkipTime(std::string_view orderId, int timeLeft, int goldCost) {
+    SendOnSocket({"order_skip_time",
+                  {{"order_id", orderId}, {"time_left", timeLeft}, {"gold_cost", goldCost}}},
+                 Pays(Currencies::FishGold, &MetaData::onOrderSkipTimeResponseReceived));
+}
+
+void ServerConnectionManager::OrderSkipDay(int timeLeft, int goldCost) {
+    SendOnSocket({"order_skip_day", {{"time_left", timeLeft}, {"gold_cost", goldCost}}},
+                 Pays(Currencies::FishGold, &MetaData::onOrderSkipDayResponseReceived));
+}
+
+void ServerConnectionManager::OrderUsePearls(std::string_view orderId) {
+    SendOnSocket({"order_use_pearl", {{"order_id", orderId}}},
+                 Pays(Currencies::LegendaryPearl, &MetaData::onOrderUsePearlResponseReceived));
+}
+
+}  // namespace brinvale
