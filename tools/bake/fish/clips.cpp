@@ -65,7 +65,7 @@ Clip MakeClip(const Skeleton& skeleton, const Motion& motion) {
         jaw.rotations.push_back(Turn(effort * motion.gasp * (1 - std::cos(phase)) / 2, away));
         const float stroke = effort * std::sin(phase);
         const glm::quat paddle =
-            skeleton.winged ? Turn(0.5f * stroke, right) : Turn(0.25f * (effort + stroke), up);
+            skeleton.winged ? Turn(0.5f * stroke, right) : Turn(0.16f * (effort + stroke), up);
         firstPaddle.rotations.push_back(paddle);
         secondPaddle.rotations.push_back(glm::conjugate(paddle));
     }
