@@ -2,13 +2,17 @@
 
 #include "engine/core/engine.h"
 #include "engine/world/camera.h"
+#include "platform/canvas/canvas_pass.h"
 #include "platform/render/textures.h"
 #include "platform/render/world_pass.h"
 
 namespace brinvale {
 
 Renderer::Renderer(const Window& window, Engine& engine)
-    : window(window), engine(engine), world(std::make_unique<WorldPass>(engine)) {
+    : window(window),
+      engine(engine),
+      world(std::make_unique<WorldPass>(engine)),
+      canvases(std::make_unique<CanvasPass>(engine, *world)) {
     engine.world.onTakePictures.Add(*this, &Renderer::TakePictures);
 }
 
@@ -50,12 +54,9 @@ void Renderer::Draw() {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    DrawScreenCameras(false);
-
-    const PixelArea picture = window.PictureArea();
-    glViewport(picture.origin.x, picture.origin.y, picture.size.x, picture.size.y);
-    world->BeginCanvases(picture);
-
+    canvases->Prepare(window.PictureArea());
+    if (!canvases->HidesWorld()) DrawScreenCameras(false);
+    canvases->Draw();
     DrawScreenCameras(true);
 }
 

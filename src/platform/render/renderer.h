@@ -9,6 +9,7 @@
 namespace brinvale {
 
 class Camera;
+class CanvasPass;
 class Engine;
 class WorldPass;
 
@@ -35,6 +36,7 @@ private:
     const Window& window;
     Engine& engine;
     std::unique_ptr<WorldPass> world;
+    std::unique_ptr<CanvasPass> canvases;
     std::vector<const Camera*> cameras;
 };
 

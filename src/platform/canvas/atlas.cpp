@@ -1,0 +1,129 @@
+#include "platform/canvas/atlas.h"
+
+#include "engine/ui/text/distance_field.h"
+#include "platform/canvas/bitmap.h"
+#include "platform/render/textures.h"
+
+namespace brinvale {
+namespace {
+
+constexpr glm::ivec2 pageSize{2048, 1024};
+constexpr int largestSharedArea = 300 * 300;
+constexpr int tallestShared = 400;
+constexpr int shelfStep = 8;
+constexpr int mostHalvings = 3;
+constexpr int smallestSide = 12;
+/// A screen that needs more than the page must not empty it in every frame.
+constexpr int framesBetweenResets = 600;
+
+int HalvingsFor(const Texture& texture, float scale) {
+    // Being shown slightly enlarged is better than being shown at nearly half the size.
+    constexpr float mostEnlargement = 1.05f;
+    int halvings = 0;
+    while (halvings < mostHalvings &&
+           scale * static_cast<float>(2 << halvings) <= mostEnlargement &&
+           std::min(texture.width, texture.height) >> (halvings + 1) >= smallestSide) {
+        ++halvings;
+    }
+    return halvings;
+}
+
+/// Textures keep their top row first, and the interface has y up.
+Rect UvOf(Vector2 topLeft, Vector2 size, Vector2 whole) {
+    return {(topLeft + Vector2(0, size.y)) / whole, (topLeft + Vector2(size.x, 0)) / whole};
+}
+
+void Copy(const Bitmap& bitmap, const GlTexture& target, glm::ivec2 at) {
+    target.Bind();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, bitmap.size.x, bitmap.size.y, GL_RGBA,
+                    GL_UNSIGNED_BYTE, bitmap.pixels.data());
+}
+
+Picture RenderedPicture(const Texture& texture) {
+    BindTexture(texture, {});
+    GLint name = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
+    return {.page = static_cast<unsigned>(name), .uv = UvOf({0, 0}, {1, 1}, {1, 1})};
+}
+
+}  // namespace
+
+Atlas::Atlas() {
+    page.Upload(pageSize, {}, {});
+    Reset();
+}
+
+void Atlas::Reset() {
+    shelves.clear();
+    sprites.clear();
+    letters.clear();
+    full = false;
+    framesSinceReset = 0;
+    white = Store({{1, 1}, {{255, 255, 255, 255}}}, {1, 1}).picture;
+    white.blank = true;
+}
+
+void Atlas::Tidy() {
+    std::erase_if(sprites, [](const auto& sprite) { return sprite.second.source.expired(); });
+    framesSinceReset = std::min(framesSinceReset + 1, framesBetweenResets);
+    if (full && framesSinceReset == framesBetweenResets) Reset();
+}
+
+Picture Atlas::Place(const TexturePtr& texture, Look look, float scale) {
+    if (texture->png.empty()) return RenderedPicture(*texture);
+    const int halvings = HalvingsFor(*texture, scale);
+    const auto [slot, isNew] = sprites.try_emplace({texture.get(), look, halvings});
+    Entry& entry = slot->second;
+    if (isNew) {
+        Bitmap bitmap = Bitmap::Of(*texture);
+        const Vector2 shownSize = Vector2(bitmap.size) / static_cast<float>(1 << halvings);
+        for (int i = 0; i < halvings; ++i) bitmap = bitmap.Halved();
+        bitmap.Apply(look);
+        entry = Store(bitmap, shownSize);
+        entry.source = texture;
+    }
+    return entry.picture;
+}
+
+Picture Atlas::Place(const DistanceField& letter) {
+    const auto [slot, isNew] = letters.try_emplace(&letter);
+    if (isNew) slot->second = Store(Bitmap::Of(letter), letter.size);
+    return slot->second.picture;
+}
+
+Atlas::Entry Atlas::Store(const Bitmap& bitmap, Vector2 shownSize) {
+    Entry entry{.picture = {.opaque = bitmap.IsOpaque()}};
+    const bool small = bitmap.size.x * bitmap.size.y <= largestSharedArea &&
+                       bitmap.size.y <= tallestShared && bitmap.size.x <= pageSize.x / 2;
+    if (const auto place = small ? Reserve(bitmap.size + 2) : std::nullopt) {
+        Copy(bitmap.Framed(), page, *place);
+        entry.picture.page = page.Id();
+        entry.picture.uv = UvOf(*place + 1, shownSize, pageSize);
+    } else {
+        GlTexture& own = entry.ownPage.emplace();
+        own.Upload(bitmap.size, {}, {});
+        Copy(bitmap, own, {0, 0});
+        entry.picture.page = own.Id();
+        entry.picture.uv = UvOf({0, 0}, shownSize, bitmap.size);
+    }
+    return entry;
+}
+
+std::optional<glm::ivec2> Atlas::Reserve(glm::ivec2 size) {
+    const int height = (size.y + shelfStep - 1) / shelfStep * shelfStep;
+    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& each) {
+        return each.height >= height && each.height <= height * 2 &&
+               each.used + size.x <= pageSize.x;
+    });
+    if (shelf == shelves.end()) {
+        const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+        if (top + height > pageSize.y) {
+            full = true;
+            return {};
+        }
+        shelf = shelves.insert(shelves.end(), {top, height});
+    }
+    return glm::ivec2(std::exchange(shelf->used, shelf->used + size.x), shelf->top);
+}
+
+}  // namespace brinvale

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/ui/drawing/draw_list.h"
+#include "platform/render/gl_objects.h"
+
+#include <map>
+#include <optional>
+#include <unordered_map>
+
+namespace brinvale {
+
+struct Bitmap;
+
+/// Packs sprites and letters into one texture as they are first drawn, so that a whole screen takes
+/// a few draw calls. Sprites are kept near the size at which they are shown, which needs neither
+/// mipmaps nor their full memory. Large ones get a texture of their own. Pages are GL names.
+class Atlas : public PictureStore {
+public:
+    Atlas();
+
+    /// Call between frames: forgets dead textures, and starts afresh if the page has filled up.
+    void Tidy();
+
+    Picture Place(const TexturePtr& texture, Look look, float scale) override;
+    Picture Place(const DistanceField& letter) override;
+    Picture White() override { return white; }
+
+private:
+    struct Entry {
+        Picture picture;
+        std::optional<GlTexture> ownPage;
+        std::weak_ptr<Texture> source;
+    };
+    struct Shelf {
+        int top;
+        int height;
+        int used = 0;
+    };
+
+    void Reset();
+    /// `shownSize` is how much of the bitmap the picture covers.
+    Entry Store(const Bitmap& bitmap, Vector2 shownSize);
+    std::optional<glm::ivec2> Reserve(glm::ivec2 size);
+
+    GlTexture page;
+    std::vector<Shelf> shelves;
+    /// By texture, look and the number of halvings.
+    std::map<std::tuple<const Texture*, Look, int>, Entry> sprites;
+    std::unordered_map<const DistanceField*, Entry> letters;
+    Picture white;
+    bool full = false;
+    int framesSinceReset = 0;
+};
+
+}  // namespace brinvale
