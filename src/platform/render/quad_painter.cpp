@@ -44,7 +44,11 @@ void QuadPainter::Draw(const QuadRenderer& renderer, const Shot& shot, float opa
     glDepthMask(GL_FALSE);
     glBindVertexArray(layout.Id());
     buffer.Upload(GL_ARRAY_BUFFER, batch.vertices, GL_STREAM_DRAW);
+    // What lies exactly on the water would flicker through it.
+    glPolygonOffset(-1, -4);
+    glEnable(GL_POLYGON_OFFSET_FILL);
     DrawVertices(GL_TRIANGLES, 0, batch.vertices.size());
+    glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 }  // namespace brinvale

@@ -35,6 +35,12 @@ void RestoreFlatDrawing() {
 
 }  // namespace
 
+WorldPass::Item::Stage WorldPass::Item::StageOf(const Material& material) {
+    if (material.shading == Shading::Sky) return Sky;
+    if (material.SeeThrough()) return SeeThrough;
+    return material.shading == Shading::Water ? Water : Solid;
+}
+
 Shot WorldPass::ShotFrom(const View& view, int pixelHeight, bool flipped) const {
     // Wrapped, since waves computed from a large float begin to stutter.
     constexpr double timePeriod = 3600;
@@ -63,12 +69,8 @@ void WorldPass::Gather(const View& view, LayerMask layers) {
     for (const MeshRenderer* mesh : engine.world.meshes) {
         if (!shown(*mesh)) continue;
         const Bounds bounds = mesh->WorldBounds();
-        if (mesh->material.shading == Shading::Sky) {
-            add(*mesh, Item::Sky, bounds.Center());
-        } else if (view.Sees(bounds)) {
-            add(*mesh, mesh->material.SeeThrough() ? Item::SeeThrough : Item::Solid,
-                bounds.Center());
-        }
+        const Item::Stage stage = Item::StageOf(mesh->material);
+        if (stage == Item::Sky || view.Sees(bounds)) add(*mesh, stage, bounds.Center());
     }
     for (const QuadRenderer* renderer : engine.world.quads) {
         if (shown(*renderer)) add(*renderer, Item::SeeThrough, renderer->Object().Position());

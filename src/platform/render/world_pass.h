@@ -28,7 +28,9 @@ public:
 
 private:
     struct Item {
-        enum Stage { Solid, Sky, SeeThrough };
+        /// Water and sky are dear to shade, so they wait until all that hides them is drawn.
+        enum Stage { Solid, Water, Sky, SeeThrough };
+        static Stage StageOf(const Material& material);
 
         Stage stage;
         int order;
