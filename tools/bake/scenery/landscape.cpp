@@ -1,6 +1,5 @@
 #include "bake/scenery/landscape.h"
 
-#include "bake/scenery/placement.h"
 #include "bake/scenery/sky.h"
 #include "bake/scenery/water.h"
 
@@ -15,10 +14,10 @@ vec3 EyeOf(const Script& script) {
     return {eye.Pair("at").x, eye.Number("height"), eye.Pair("at").y};
 }
 
-Shape LitScenery(const Script& script, const Terrain& terrain, const Daylight& daylight, vec3 eye) {
-    Shape scenery = terrain.Surface().Add(PlaceProps(script, terrain));
-    daylight.BakeInto(scenery, eye);
-    return scenery;
+Layers LitLayers(const Script& script, const Terrain& terrain, const Daylight& daylight, vec3 eye) {
+    Layers layers = Furnish(script, terrain);
+    for (Shape* layer : {&layers.ground, &layers.bed, &layers.air}) daylight.BakeInto(*layer, eye);
+    return layers;
 }
 
 }  // namespace
@@ -27,9 +26,9 @@ Landscape::Landscape(const Script& script)
     : eye(EyeOf(script)),
       daylight(script),
       terrain(script),
-      scenery(LitScenery(script, terrain, daylight, eye)),
+      layers(LitLayers(script, terrain, daylight, eye)),
       sky(PaintSky(script)),
-      water(PaintWater(script, {eye, daylight, terrain, scenery, sky})) {}
+      water(PaintWater(script, {eye, daylight, terrain, layers, sky})) {}
 
 Vista PaintPreview(const Landscape& landscape, glm::ivec2 size) {
     constexpr float halfWidth = 0.5f, top = 0.3f;
@@ -43,7 +42,7 @@ Vista PaintPreview(const Landscape& landscape, glm::ivec2 size) {
         const vec3 colour = landscape.water.Sample(slopes + vec2(wave * 0.005f, wave * 0.002f));
         return colour * (1 + 0.025f * wave) + 0.12f * glm::smoothstep(0.68f, 0.76f, wave);
     });
-    preview.Draw(landscape.scenery, landscape.eye);
+    preview.Draw(Shape(landscape.layers.ground).Add(landscape.layers.air), landscape.eye);
     return preview.Halved();
 }
 

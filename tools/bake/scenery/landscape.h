@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bake/scenery/daylight.h"
-#include "bake/scenery/terrain.h"
+#include "bake/scenery/placement.h"
 #include "bake/scenery/vista.h"
 
 namespace brinvale::bake {
@@ -14,8 +14,8 @@ struct Landscape {
     glm::vec3 eye;
     Daylight daylight;
     Terrain terrain;
-    /// Land and props in their final colours.
-    Shape scenery;
+    /// In their final colours.
+    Layers layers;
     Vista sky;
     /// The water at rest, as the eye sees it. The game's shader adds the waves.
     Vista water;

@@ -157,6 +157,31 @@ Shape Starfish(const Statement& statement, Chance& chance) {
     return star;
 }
 
+Shape FallenLeaf(const Statement& statement, Chance& chance) {
+    const vec3 colour = chance.Tint(statement.Colours("colours"));
+    return Shape()
+        .Quad({-0.35f, 0.05f, 0}, {-0.22f, 0.12f, 0.24f}, {0.1f, 0.12f, 0.24f}, {0.5f, 0.1f, 0},
+              colour)
+        .Quad({0.5f, 0.1f, 0}, {0.1f, 0.12f, -0.24f}, {-0.22f, 0.12f, -0.24f}, {-0.35f, 0.05f, 0},
+              colour * 0.85f)
+        .Pole({-0.58f, 0.1f, 0.04f}, {-0.3f, 0.05f, 0}, 0.025f, bark, 3);
+}
+
+/// Branching fingers on a common foot.
+Shape Coral(const Statement& statement, Chance& chance) {
+    const vec3 colour = chance.Tint(statement.Colours("colours"));
+    Shape coral;
+    for (int finger = 0; finger < 11; ++finger) {
+        const vec2 out = chance.InDisc() * 0.6f;
+        const vec3 tip = OnGround(out, chance.Between(0.4f, 0.7f));
+        coral.Tube(5, {{{}, 0.08f, colour * 0.7f},
+                       {OnGround(out * 0.75f, 0.2f), 0.07f, colour},
+                       {tip, 0.06f, colour * 1.2f},
+                       {tip * 1.1f, 0, {}}});
+    }
+    return coral;
+}
+
 Shape Bird(const Statement& statement, Chance& chance) {
     const float flap = chance.Between(0.05f, 0.3f);
     const vec3 colour = statement.Colour("colours");
@@ -173,9 +198,10 @@ Shape Bird(const Statement& statement, Chance& chance) {
 }  // namespace
 
 PropCatalogue NatureProps() {
-    return {{"palm", Palm},        {"pine", Pine},        {"tree", Tree},     {"bush", Bush},
-            {"rock", Rock},        {"grass", Grass},      {"flower", Flower}, {"bird", Bird},
-            {"lily_pad", LilyPad}, {"starfish", Starfish}};
+    return {{"palm", Palm},         {"pine", Pine},   {"tree", Tree},
+            {"bush", Bush},         {"rock", Rock},   {"grass", Grass},
+            {"flower", Flower},     {"bird", Bird},   {"lily_pad", LilyPad},
+            {"starfish", Starfish}, {"coral", Coral}, {"fallen_leaf", FallenLeaf}};
 }
 
 }  // namespace brinvale::bake

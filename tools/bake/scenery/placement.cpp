@@ -35,7 +35,9 @@ Shape Patch(vec3 centre, vec2 radii, vec3 middle, vec3 edge, Chance& chance) {
 class Placer {
 public:
     Placer(const Script& script, const Terrain& terrain)
-        : terrain(terrain), clearings(script.All("clearing")) {}
+        : terrain(terrain), clearings(script.All("clearing")) {
+        layers.ground = terrain.Surface();
+    }
 
     /// Places `count` copies within `spread` of `at`, where the ground's height is within `ground`.
     void Scatter(const Statement& statement, PropMaker make) {
@@ -53,8 +55,10 @@ public:
             const vec3 foot{at.x, ground + chance.Between(statement.Pair("lift", vec2(0))), at.y};
             const float size = chance.Between(statement.Pair("size", vec2(1)));
             const float turn = chance.Between(statement.Pair("turn", {0, scattered ? 360 : 0}));
-            props.Add(make(statement, chance), Placed(foot, turn, vec3(size)));
-            if (statement.Has("shadow")) AddShadow(foot, size, statement.Colour("shadow"), chance);
+            LayerOf(statement).Add(make(statement, chance), Placed(foot, turn, vec3(size)));
+            if (statement.Has("shadow"))
+                AddShadow(foot, size * statement.Number("shadow_size", 1),
+                          statement.Colour("shadow"), chance);
         }
     }
 
@@ -68,7 +72,7 @@ public:
         if (way.size() < 2) statement.Fail("a path needs two points");
         for (int round = 0; round < 3; ++round) way = CutCorners(way);
 
-        const float height = terrain.HeightAt(way.front()) + 0.06f;
+        const float height = terrain.HeightAt(way[way.size() / 2]) + 0.06f;
         std::vector<std::vector<vec3>> crossings;
         for (size_t step = 0; step < way.size(); ++step) {
             const vec2 along =
@@ -78,7 +82,7 @@ public:
             const vec3 middle(way[step].x, height, way[step].y);
             crossings.push_back({middle - side, middle + side});
         }
-        props.Skin(crossings, std::vector(way.size(), statement.Colour("colours")));
+        layers.ground.Skin(crossings, std::vector(way.size(), statement.Colour("colours")));
     }
 
     /// Bare level ground within `radii` of `at`.
@@ -86,11 +90,11 @@ public:
         Chance chance(statement.Seed());
         const vec2 at = statement.Pair("at");
         const std::vector<vec3> colours = statement.Colours("colours");
-        props.Add(Patch({at.x, terrain.HeightAt(at) + 0.08f, at.y}, statement.Pair("radii"),
-                        colours.front(), colours.back(), chance));
+        layers.ground.Add(Patch({at.x, terrain.HeightAt(at) + 0.08f, at.y}, statement.Pair("radii"),
+                                colours.front(), colours.back(), chance));
     }
 
-    Shape props;
+    Layers layers;
 
 private:
     static std::vector<vec2> CutCorners(const std::vector<vec2>& way) {
@@ -103,6 +107,13 @@ private:
         return smoother;
     }
 
+    Shape& LayerOf(const Statement& statement) {
+        if (!statement.Has("layer")) return layers.ground;
+        if (statement.Text("layer") == "bed") return layers.bed;
+        if (statement.Text("layer") == "air") return layers.air;
+        statement.Fail("unknown layer " + statement.Text("layer"));
+    }
+
     bool IsKeptClear(vec2 at) const {
         return std::ranges::any_of(clearings, [&](const Statement& clearing) {
             return glm::length((at - clearing.Pair("at")) / clearing.Pair("radii")) < 1;
@@ -110,8 +121,8 @@ private:
     }
 
     void AddShadow(vec3 foot, float size, vec3 colour, Chance& chance) {
-        props.Add(Patch(foot + vec3(0.12f * size, 0.03f, 0.04f * size), vec2(0.34f, 0.3f) * size,
-                        colour, colour, chance));
+        layers.ground.Add(Patch(foot + vec3(0.12f * size, 0.03f, 0.04f * size),
+                                vec2(0.34f, 0.3f) * size, colour, colour, chance));
     }
 
     const Terrain& terrain;
@@ -120,7 +131,7 @@ private:
 
 }  // namespace
 
-Shape PlaceProps(const Script& script, const Terrain& terrain) {
+Layers Furnish(const Script& script, const Terrain& terrain) {
     PropCatalogue catalogue = NatureProps();
     catalogue.merge(WatersideProps());
     catalogue.merge(BuildingProps());
@@ -137,7 +148,7 @@ Shape PlaceProps(const Script& script, const Terrain& terrain) {
             statement.Fail("unknown word " + statement.Word());
         }
     }
-    return std::move(placer.props);
+    return std::move(placer.layers);
 }
 
 }  // namespace brinvale::bake

@@ -78,6 +78,23 @@ void AddSky(Model& model, int root, const Landscape& landscape) {
     model.AddNode({.name = "Sky", .parent = root, .mesh = backdrop, .material = material});
 }
 
+void AddSoaring(Model& model, int root, Mesh mesh, int material) {
+    if (mesh.indices.empty()) return;
+    constexpr int keys = 48;
+    Track track{
+        .node = model.AddNode(
+            {.name = "Birds", .parent = root, .mesh = std::move(mesh), .material = material})};
+    for (int key = 0; key <= keys; ++key) {
+        const float angle = key * fullTurn / keys;
+        track.positions.emplace_back(7 * std::sin(angle), 0.8f * std::sin(3 * angle),
+                                     6 * std::cos(angle));
+    }
+    model.clips.push_back({.name = "soar",
+                           .seconds = 44,
+                           .tracks = {track},
+                           .extras = R"({"loop":true,"default":true})"});
+}
+
 void AddLights(Model& model, int root, const Daylight& daylight) {
     const auto addLight = [&](const char* name, vec3 toLight, vec3 colour, float intensity) {
         model.AddNode({.name = name,
@@ -108,8 +125,9 @@ Model BuildSceneModel(const Script& script, const Landscape& landscape) {
         model.AddMaterial({.name = "scenery", .extras = R"({"shader":"unlit","fog":false})"});
     model.AddNode({.name = "Scenery",
                    .parent = root,
-                   .mesh = VisibleMesh(landscape.scenery, landscape.eye),
+                   .mesh = VisibleMesh(landscape.layers.ground, landscape.eye),
                    .material = material});
+    AddSoaring(model, root, VisibleMesh(landscape.layers.air, landscape.eye), material);
     AddWater(model, root, script.Only("water"), landscape);
     if (const bool seesHorizon = landscape.water.Edges().topLeft.y >= 0; seesHorizon)
         AddSky(model, root, landscape);

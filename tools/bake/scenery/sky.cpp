@@ -48,17 +48,21 @@ void PaintCloud(Vista& sky, const Statement& cloud, const Statement& palette, ve
     };
     const vec2 base = cloud.Pair("at"), size = cloud.Pair("size");
     const std::vector<vec3> colours = palette.Colours("cloud_colours");
+    const float relief = std::min(1.1f * size.y / size.x, 0.3f);
     Chance chance(cloud.Seed());
-    std::vector<Puff> puffs(static_cast<size_t>(16 + 7 * size.x / size.y));
+    std::vector<Puff> puffs(static_cast<size_t>(14 + 6 * size.x / size.y));
     const float summit = chance.Around(0.3f);
-    for (Puff& puff : puffs) {
-        const float across = chance.Around(1);
+    for (size_t index = 0; index < puffs.size(); ++index) {
+        Puff& puff = puffs[index];
+        // Evenly along the base and in turn low, middling and high, which leaves no holes.
+        const float across = 2 * (index + chance.Between(0, 1)) / puffs.size() - 1;
+        const float storey = 0.08f + 0.24f * (index % 3) + chance.Between(0, 0.18f);
         const float fromSummit =
             std::abs(across - summit) / (across < summit ? 1 + summit : 1 - summit);
-        const float bulk = 0.2f + 0.8f * std::pow(1 - fromSummit, 1.2f);
+        const float bulk = 0.22f + (1 - fromSummit * fromSummit) *
+                                       (0.52f + 0.34f * Ripple({across * 3.4f, summit * 50}));
         puff.radius = size.y * (0.1f + bulk * chance.Between(0.12f, 0.28f));
-        puff.centre =
-            base + vec2(across * size.x / 2, size.y * bulk * chance.Between(0.05f, 0.75f));
+        puff.centre = base + vec2(across * size.x / 2, size.y * bulk * storey);
     }
     std::ranges::stable_sort(puffs, std::greater(), [](const Puff& puff) { return puff.centre.y; });
 
@@ -72,7 +76,7 @@ void PaintCloud(Vista& sky, const Statement& cloud, const Statement& palette, ve
             const vec2 offset = (billowed - centre) / vec2(radius * 1.25f, radius);
             const float out = glm::length(offset);
             if (out >= 1) continue;
-            const float lit = 0.2f + 0.85f * rise + 0.3f * glm::dot(offset, toSun);
+            const float lit = 0.2f + 0.85f * rise + relief * glm::dot(offset, toSun);
             const float edge = std::min((1 - out) * radius / 0.002f, 1.0f);
             // A puff's lower side melts into those behind it.
             const float shows = edge * smoothstep(-0.7f, 0.5f, offset.y);

@@ -45,7 +45,7 @@ public:
         const float raggedHeight = centre.y * (1 + 0.3f * patch);
         if (raggedHeight * (0.6f + 0.7f * flatness) > snowLine) return snow;
         if (raggedHeight > treeLine) return rock * (1 + 0.1f * patch);
-        if (raggedHeight < shoreLine) return shore;
+        if (centre.y < shoreLine) return shore;
         return Ramp(ground, 0.5f + 0.8f * patch);
     }
 

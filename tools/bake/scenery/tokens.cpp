@@ -69,7 +69,7 @@ Shape Pearl() {
     Shape pearl;
     for (Facet& facet : pearl.Lathe({}, 16, hoops).facets) {
         for (int corner = 0; corner < 3; ++corner) {
-            facet.colours[corner] = Ramp({Rgb(0xd5c4f5), Rgb(0xffd9e8), Rgb(0xfffdf8)},
+            facet.colours[corner] = Ramp({Rgb(0xb9a8e0), Rgb(0xdcb8cc), Rgb(0xd8d0d4)},
                                          0.55f + facet.corners[corner].y);
         }
     }
@@ -106,7 +106,7 @@ Shape Coin() {
 Shape Log() {
     const vec3 bark = Rgb(0x9a6234), sap = Rgb(0xf3cf92), ring = Rgb(0xd49f5c);
     Shape half;
-    half.Lathe({}, 9,
+    half.Lathe({}, 10,
                {{0.25f, 0, bark},
                 {0.24f, 0.44f, bark * 0.8f},
                 {0.2f, 0.47f, sap},

@@ -14,16 +14,16 @@ Vista PaintReflection(const Vista::Frame& frame, const Surroundings& around) {
     Vista mirror({{frame.topLeft.x, -frame.bottomRight.y}, {frame.bottomRight.x, -frame.topLeft.y}},
                  pictureSize);
     mirror.PaintAll([&](vec2 slopes, vec3) { return around.sky.Sample(slopes); });
-    mirror.Draw(around.scenery, around.eye * vec3(1, -1, 1));
+    mirror.Draw(around.layers.ground, around.eye * vec3(1, -1, 1));
     return mirror;
 }
 
-/// Waves draw a reflection out towards the eye.
-vec3 Smeared(const Vista& mirror, vec2 slopes, float length) {
+/// Waves draw a picture out towards the eye.
+vec3 Smeared(const Vista& picture, vec2 slopes, float length) {
     constexpr int reach = 3;
     vec3 sum(0);
     for (int step = -reach; step <= reach; ++step) {
-        sum += mirror.Sample({slopes.x + step % 2 * 0.0007f, -slopes.y + length * step / reach});
+        sum += picture.Sample({slopes.x + step % 2 * 0.0007f, slopes.y + length * step / reach});
     }
     return sum / float(2 * reach + 1);
 }
@@ -66,35 +66,65 @@ private:
     std::vector<Shoal> shoals;
 };
 
+/// Where a line of sight meets the water, as (x, z).
+vec2 PlaceSeen(vec2 slopes, vec3 eye) {
+    return vec2(eye.x, eye.z) + vec2(slopes.x, 1) * (eye.y / -slopes.y);
+}
+
+void PaintBody(Vista& water, const Bed& bed, float clarity, const Surroundings& around) {
+    water.PaintAll([&](vec2 slopes, vec3) {
+        const vec2 place = PlaceSeen(slopes, around.eye);
+        return glm::mix(bed.ColourAt(place, around.terrain.DistanceToShore(place, bed.Shelf())),
+                        around.daylight.fogColour,
+                        0.5f * around.daylight.Veil({place.x, 0, place.y}, around.eye));
+    });
+    Vista sunken = water;
+    sunken.Draw(around.layers.bed, around.eye);
+    water.PaintAll([&](vec2 slopes, vec3 body) {
+        const float shows = clarity * smoothstep(0.1f, 0.6f, -slopes.y);
+        return glm::mix(body, Smeared(sunken, slopes, 0.002f), shows);
+    });
+}
+
+void AddReflection(Vista& water, const Statement& statement, const Surroundings& around) {
+    const Vista mirror = PaintReflection(water.Edges(), around);
+    const vec2 mirroring = statement.Pair("mirror");
+    const vec3 tint = statement.Colour("tint"), glint = statement.Colour("glint");
+    const float smear = statement.Number("smear");
+    const float sunSlope = statement.Number("glint_slope"),
+                sunPath = statement.Number("sun_path", 0);
+    water.PaintAll([&](vec2 slopes, vec3 body) {
+        const float dip = -slopes.y;
+        // Water mirrors most where it is seen at a glancing angle.
+        const float glancing = smoothstep(0.7f, 0.0f, dip);
+        const vec3 reflection =
+            Smeared(mirror, {slopes.x, dip}, smear * std::min(0.15f + dip * 4, 1.0f));
+        const vec3 colour = glm::mix(body, reflection * tint,
+                                     glm::mix(mirroring.x, mirroring.y, glancing * glancing));
+        const float inPath = smoothstep(0.04f + dip * 0.3f, 0.0f, std::abs(slopes.x - sunSlope));
+        return glm::mix(colour, glint, sunPath * inPath * glancing * smoothstep(0.03f, 0.12f, dip));
+    });
+}
+
+void AddFoam(Vista& water, float width, const Surroundings& around) {
+    water.PaintAll([&](vec2 slopes, vec3 colour) {
+        const vec2 place = PlaceSeen(slopes, around.eye);
+        const float offshore =
+            around.terrain.DistanceToShore(place, 2 * width) + width * 0.4f * Ripple(place * 0.8f);
+        return glm::mix(colour, vec3(1), 0.75f * smoothstep(width, width * 0.5f, offshore));
+    });
+}
+
 }  // namespace
 
 Vista PaintWater(const Script& script, const Surroundings& around) {
-    const Statement& statement = script.Only("water");
-    const vec2 dip = script.Only("eye").Pair("dip", {0, 1});
-    const float halfWidth = script.Only("eye").Number("half_width", 0.6f);
-    const vec2 mirroring = statement.Pair("mirror");
-    const vec3 tint = statement.Colour("tint");
-    const float smear = statement.Number("smear"), foam = statement.Number("foam", 0);
-    const Bed bed(script, statement);
-
+    const Statement &statement = script.Only("water"), &eye = script.Only("eye");
+    const vec2 dip = eye.Pair("dip", {0, 1});
+    const float halfWidth = eye.Number("half_width", 0.6f);
     Vista water({{-halfWidth, -dip.x}, {halfWidth, -dip.y}}, pictureSize);
-    const Vista mirror = PaintReflection(water.Edges(), around);
-    water.PaintAll([&](vec2 slopes, vec3) {
-        const vec3 at = around.eye + vec3(slopes, 1) * (around.eye.y / -slopes.y);
-        const vec2 place(at.x, at.z);
-        const float offshore = around.terrain.DistanceToShore(place, bed.Shelf());
-        const vec3 body = glm::mix(bed.ColourAt(place, offshore), around.daylight.fogColour,
-                                   0.5f * around.daylight.Veil(at, around.eye));
-        // Water mirrors most where it is seen at a glancing angle.
-        const float glancing = smoothstep(0.62f, 0.0f, -slopes.y);
-        const vec3 reflection =
-            Smeared(mirror, slopes, smear * std::min(0.15f - slopes.y * 4, 1.0f)) * tint;
-        const vec3 colour =
-            glm::mix(body, reflection, glm::mix(mirroring.x, mirroring.y, glancing * glancing));
-        const float surf =
-            smoothstep(foam, foam * 0.5f, offshore + foam * 0.4f * Ripple(place * 0.8f));
-        return foam > 0 ? glm::mix(colour, vec3(1), 0.75f * surf) : colour;
-    });
+    PaintBody(water, Bed(script, statement), statement.Number("clarity"), around);
+    AddReflection(water, statement, around);
+    if (statement.Has("foam")) AddFoam(water, statement.Number("foam"), around);
     return water;
 }
 

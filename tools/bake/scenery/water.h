@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bake/scenery/daylight.h"
-#include "bake/scenery/terrain.h"
+#include "bake/scenery/placement.h"
 #include "bake/scenery/vista.h"
 
 namespace brinvale::bake {
@@ -11,7 +11,7 @@ struct Surroundings {
     glm::vec3 eye;
     const Daylight& daylight;
     const Terrain& terrain;
-    const Shape& scenery;
+    const Layers& layers;
     const Vista& sky;
 };
 

@@ -35,14 +35,15 @@ Shape Jetty(const Statement& statement, Chance& chance) {
     for (float z = 0; z > -length; z -= pitch) {
         const vec3 wood = chance.Tint(woods);
         const float x = chance.Around(0.05f);
-        jetty.Box({x, deck - 0.1f, z}, {width, 0.1f, pitch - 0.035f}, wood);
+        jetty.Box({x, deck - 0.1f, z}, {width, 0.1f, pitch - 0.03f}, wood)
+            .Panel({x, deck - 0.1f, z - pitch / 2}, {width, 0.09f}, wood * 0.55f);
         for (float side : {-1.0f, 1.0f}) {
             jetty.Lathe({side * (width / 2 - 0.25f), deck, z}, 5,
                         {{0.025f, 0, wood * 0.55f}, {0, 0.015f, {}}});
             // A streak of grain.
             const vec3 start{x + chance.Around(width / 2 - 0.5f), deck + 0.01f, z + side * 0.09f};
             jetty.Triangle(start - vec3(0.45f * side, 0, 0), start + vec3(0, 0, 0.028f * side),
-                           start + vec3(0.45f * side, 0, 0), wood * 0.88f);
+                           start + vec3(0.45f * side, 0, 0), wood * 0.86f);
         }
     }
     for (float z = -0.15f; z > -length; z -= 2.9f) {

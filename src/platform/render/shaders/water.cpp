@@ -52,13 +52,14 @@ void main() {
     bent *= swell * (0.002 - slopes.y * 0.022);
     vec3 color = texture(picture, (slopes + bent) * toPicture.xy + toPicture.zw).rgb;
 
-    float height = ripple * 0.8 + roll * 0.45;
-    color *= 1.0 + swell * (roll * 0.05 + ripple * 0.04);
-    color += crests * (1.0 - color * 0.5) * clamp(height * 16.0 - 7.5, 0.0, 1.0);
+    // Faces tilted away from the eye catch more of the sky.
+    color *= 1.0 + swell * (roll * 0.07 + clamp(ripple * 5.0, -1.0, 1.0) * 0.022);
 
-    float sunPath = max(1.0 - abs(slopes.x - glintSlope) * 6.0 + slopes.y * 0.9, 0.0);
-    float glint = clamp((height + ripples.z * 0.12 + sunPath * 0.62 - 0.98) * 14.0, 0.0, 1.0);
-    pixel = vec4(mix(color, glintColor.rgb, glint * visible.y * 0.8), 1.0);
+    // A thin line where the ripples cross their mean, as wide as the roller under it is high.
+    float sunPath = max(1.0 - abs(slopes.x - glintSlope) * 7.0 + slopes.y * 1.3, 0.0);
+    float crest = (roll - 0.2 + sunPath * 0.45) * 0.42 - abs(ripple - 0.25);
+    crest = clamp(crest * (8.0 - slopes.y * 36.0), 0.0, 1.0) * visible.y;
+    pixel = vec4(mix(color, glintColor.rgb, crest * (crests + sunPath)), 1.0);
 }
 )"};
 
