@@ -1,4 +1,6 @@
 #include "engine/audio/audio_source.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "foundations/sound/audio_source_control.h"
 #include "foundations/sound/audiosource_manager.h"
 #include "foundations/sound/random_sound_player.h"
@@ -170,6 +172,22 @@ TEST_F(Sound, OwnSourceFollowsTheEffectsSwitchAndRestartsAfterDeactivation) {
     control.PlayLoopWithGap(0);
     stage.RunFor(1.1f);
     EXPECT_EQ(Plays(sfx_008_reel_in).size(), 2u);
+}
+
+TEST_F(Sound, AButtonSoundsAlsoWhenThePressIsDraggedOffIt) {
+    SceneObject& canvas = scene->AddChild("Canvas");
+    canvas.Add<Canvas>();
+    SceneObject& button = canvas.AddChild("Button", Placement::At({0.5f, 0.5f}, {200, 200}));
+    button.Add<TouchArea>();
+    button.Add<NormalButtonSound>(sfx_028_bait_select);
+    stage.RunFrame();
+
+    stage.engine.input.Press(stage.engine.ScreenSize() / 2.0f);
+    stage.RunFrame();
+    EXPECT_TRUE(Plays(sfx_028_bait_select).empty());
+    stage.engine.input.Release({0, 0});
+    stage.RunFrame();
+    EXPECT_EQ(Plays(sfx_028_bait_select).size(), 1u);
 }
 
 TEST_F(Sound, RandomPlayerNeverRepeatsAClip) {

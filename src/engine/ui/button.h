@@ -35,11 +35,13 @@ public:
     /// With the new value, for a look that follows it.
     Signal<bool> onInteractableChanged;
 
+protected:
+    void OnRelease(const PointerEvent&) override;
+
 private:
     void OnEnable() override { ShowState(); }
     void OnDisable() override;
     void OnPress(const PointerEvent&) override;
-    void OnRelease(const PointerEvent&) override;
     void OnEnter(const PointerEvent&) override;
     void OnExit(const PointerEvent&) override;
     void OnClick(const PointerEvent&) override;

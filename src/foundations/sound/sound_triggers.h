@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/button.h"
 #include "foundations/data/variable.h"
 #include "foundations/sound/sound_manager.h"
 
@@ -41,6 +42,20 @@ public:
 class UISoundsTriggerer : public Component {
 public:
     void PlaySound(SfxKeys key) { PlaySfx(key); }
+};
+
+/// A button that sounds at the end of every press, also one that is dragged off it and is no click.
+class NormalButtonSound : public Button {
+public:
+    explicit NormalButtonSound(SfxKeys sound) : soundToPlayWhenClicked(sound) {}
+
+private:
+    void OnRelease(const PointerEvent& event) override {
+        Button::OnRelease(event);
+        PlaySfx(soundToPlayWhenClicked);
+    }
+
+    SfxKeys soundToPlayWhenClicked;
 };
 
 }  // namespace brinvale

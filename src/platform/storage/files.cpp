@@ -1,0 +1,84 @@
+#include "platform/storage/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
+#include "engine/core/log.h"
+
+namespace brinvale {
+namespace {
+
+class Descriptor {
+public:
+    explicit Descriptor(int number) : number(number) {}
+    ~Descriptor() {
+        if (number >= 0) close(number);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    const int number;
+};
+
+bool WriteAll(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(file, bytes.data(), bytes.size());
+        if (written >= 0)
+            bytes.remove_prefix(written);
+        else if (errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat status {};
+    if (file.number < 0 || fstat(file.number, &status) != 0 || !S_ISREG(status.st_mode)) return {};
+
+    std::string bytes(status.st_size, '\0');
+    for (std::size_t filled = 0; filled < bytes.size();) {
+        const ssize_t count = read(file.number, bytes.data() + filled, bytes.size() - filled);
+        if (count > 0)
+            filled += count;
+        else if (count == 0 || errno != EINTR)
+            return {};
+    }
+    return bytes;
+}
+
+void MakePrivateFolder(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
+    if (error) {
+        throw std::runtime_error(
+            fmt::format("cannot use the folder {}: {}", folder.string(), error.message()));
+    }
+}
+
+bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
+    std::string draft = path.string() + ".draft-XXXXXX";
+    const Descriptor file(mkostemp(draft.data(), O_CLOEXEC));
+    if (file.number >= 0 && WriteAll(file.number, bytes) && fdatasync(file.number) == 0 &&
+        std::rename(draft.c_str(), path.c_str()) == 0) {
+        // The new name is durable only once its folder has reached the disk too.
+        const Descriptor folder(open(path.parent_path().c_str(), O_RDONLY | O_CLOEXEC));
+        if (folder.number >= 0) fsync(folder.number);
+        return true;
+    }
+    const int reason = errno;
+    if (file.number >= 0) unlink(draft.c_str());
+    LogError("Cannot write {}: {}", path.string(), std::strerror(reason));
+    return false;
+}
+
+}  // namespace brinvale

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace brinvale {
+
+/// The whole file, or nothing when it is missing or cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+/// Makes a folder that only its owner can enter, with any missing parents. One that exists is kept
+/// as it is. Throws when there is no such folder afterwards.
+void MakePrivateFolder(const std::filesystem::path& folder);
+
+/// Replaces a file in one step, so that a kill or a power cut leaves the old or the new content,
+/// never a part. Only the owner can read the result. Logs a failure and returns false.
+bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace brinvale

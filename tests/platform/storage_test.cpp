@@ -1,0 +1,109 @@
+#include "platform/storage/content_folder.h"
+#include "platform/storage/disk_cache.h"
+#include "platform/storage/file_preferences.h"
+#include "platform/storage/files.h"
+#include "platform/system/environment.h"
+#include "support/stage.h"
+#include "temporary_folder.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace brinvale {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Storage : public testing::Test {
+protected:
+    void SaveToken(std::string_view token) {
+        FilePreferences preferences(file);
+        preferences.SetString("access_token", token);
+        preferences.Save();
+    }
+    std::string SavedToken() { return FilePreferences(file).GetString("access_token"); }
+
+    TemporaryFolder folder;
+    const fs::path file = folder.path / "preferences";
+    Stage stage;
+};
+
+TEST_F(Storage, PreferencesKeepAnyKeyAndTextForTheOwnerAlone) {
+    const std::string awkward("a \"b\" \\\nend\n\xff\0z", 14);
+    FilePreferences first(file);
+    first.SetString(awkward, awkward);
+    first.SetString("", "");
+    first.SetInt("location_unlocked:belize", -7);
+    first.Save();
+
+    const FilePreferences second(file);
+    EXPECT_EQ(second.GetString(awkward), awkward);
+    EXPECT_TRUE(second.HasKey(""));
+    EXPECT_EQ(second.GetInt("location_unlocked:belize"), -7);
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_THAT(stage.errors, testing::IsEmpty());
+}
+
+TEST_F(Storage, AKillInTheMiddleOfASaveLosesNothing) {
+    SaveToken("old");
+    const auto dieAfterTenBytes = [this] {
+        const rlimit limit{10, 10};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+        SaveToken("new");
+    };
+    EXPECT_EXIT(dieAfterTenBytes(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(SavedToken(), "old");
+}
+
+TEST_F(Storage, EveryUnreadableFileIsSetAsideAndReported) {
+    int count = 0;
+    for (const char* damaged : {"", "text \"access_token\" \"cut\"\n", "int \"a\" x\nend\n"}) {
+        ReplaceFile(file, damaged);
+        SaveToken("new");
+        EXPECT_EQ(ReadFile(fmt::format("{}.unreadable-{}", file.string(), ++count)), damaged);
+        EXPECT_EQ(SavedToken(), "new");
+        EXPECT_EQ(std::ssize(stage.errors), count);
+    }
+}
+
+TEST_F(Storage, CacheKeepsVersionsApartAndNamesInsideItsFolder) {
+    const fs::path inner = folder.path / "cache";
+    const std::string names[] = {"../escape", "/escape", "", std::string(5000, 'a')};
+    for (const auto& name : names) DiskCache(inner).Write(name, 1, name + "!");
+
+    DiskCache cache(inner);
+    for (const auto& name : names) {
+        EXPECT_EQ(cache.Read(name, 1), name + "!");
+        EXPECT_FALSE(cache.Read(name, 2));
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(inner), {}), 4);
+    cache.Remove(names[0], 1);
+    EXPECT_FALSE(cache.Read(names[0], 1));
+    EXPECT_TRUE(cache.Clear());
+    EXPECT_TRUE(fs::is_empty(inner));
+}
+
+TEST_F(Storage, ContentIsFoundByNameAndNeverByPath) {
+    const fs::path content = folder.path / "content";
+    EXPECT_THROW(ContentFolder{content}, std::runtime_error);
+    MakePrivateFolder(content / "Fishes");
+    ReplaceFile(content / "Fishes/fish_pike.glb", "pike");
+    SaveToken("secret");
+
+    const ContentFolder files(content);
+    EXPECT_EQ(files.Read("fishes/FISH_pike"), "pike");
+    EXPECT_FALSE(files.Read("../preferences"));
+    EXPECT_FALSE(files.Read(file.string()));
+}
+
+TEST_F(Storage, AnInstallationKeepsItsOwnId) {
+    const std::string id = InstallationId(folder.path / "a");
+    EXPECT_EQ(InstallationId(folder.path / "a"), id);
+    EXPECT_NE(InstallationId(folder.path / "b"), id);
+}
+
+}  // namespace
+}  // namespace brinvale
