@@ -9,7 +9,8 @@ using glm::smoothstep;
 using glm::vec2;
 using glm::vec3;
 
-constexpr float highestSlope = 0.46f;
+/// Where the gradient ends. Above it the picture fades to one colour, which then goes on for ever.
+constexpr float highestSlope = 0.46f, pictureTop = 0.6f;
 
 Vista::Frame Around(vec2 centre, vec2 reach) {
     return {centre + vec2(-reach.x, reach.y), centre + vec2(reach.x, -reach.y)};
@@ -22,8 +23,9 @@ void PaintGradient(Vista& sky, const Statement& statement) {
     sky.PaintAll([&](vec2 at, vec3) {
         const vec3 clear = Ramp(colours, at.y / highestSlope);
         const float streak = Rough(vec2(at.x * 4, (at.y - at.x * 0.1f) * 34) + 9.0f);
-        return glm::mix(clear, wispColour,
-                        wisps * smoothstep(0.0f, 0.8f, streak) * smoothstep(0.0f, 0.12f, at.y));
+        const float band =
+            smoothstep(0.0f, 0.12f, at.y) * smoothstep(pictureTop, highestSlope, at.y);
+        return glm::mix(clear, wispColour, wisps * band * smoothstep(0.0f, 0.8f, streak));
     });
 }
 
@@ -92,7 +94,7 @@ void PaintCloud(Vista& sky, const Statement& cloud, const Statement& palette, ve
 }  // namespace
 
 Vista PaintSky(const Script& script) {
-    Vista sky({{-0.6f, highestSlope}, {0.6f, -0.02f}}, {1000, 400});
+    Vista sky({{-0.6f, pictureTop}, {0.6f, -0.02f}}, {1000, 512});
     const Statement& palette = script.Only("sky");
     PaintGradient(sky, palette);
     for (const Statement& glow : script.All("glow")) PaintGlow(sky, glow);

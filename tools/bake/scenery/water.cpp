@@ -7,7 +7,7 @@ using glm::smoothstep;
 using glm::vec2;
 using glm::vec3;
 
-constexpr glm::ivec2 pictureSize(768, 640);
+constexpr glm::ivec2 pictureSize(768, 768);
 
 /// The mirror image, which is what an eye as far below the water would see above it.
 Vista PaintReflection(const Vista::Frame& frame, const Surroundings& around) {
@@ -119,7 +119,7 @@ void AddFoam(Vista& water, float width, const Surroundings& around) {
 
 Vista PaintWater(const Script& script, const Surroundings& around) {
     const Statement &statement = script.Only("water"), &eye = script.Only("eye");
-    const vec2 dip = eye.Pair("dip", {0, 1});
+    const vec2 dip = eye.Pair("dip", {0, 1.2f});
     const float halfWidth = eye.Number("half_width", 0.6f);
     Vista water({{-halfWidth, -dip.x}, {halfWidth, -dip.y}}, pictureSize);
     PaintBody(water, Bed(script, statement), statement.Number("clarity"), around);
