@@ -1,0 +1,53 @@
+#include "foundations/data/listen.h"
+#include "foundations/dialog/simple_dialog.h"
+#include "foundations/foundation_data.h"
+#include "foundations/kit/kit.h"
+
+namespace brinvale {
+
+SimpleDialog& BuildSimpleDialog(SceneObject& canvas, Breadcrumb breadcrumb) {
+    FoundationData& data = ui::DataOf(canvas);
+    const auto popUp = ui::PopUp(canvas, "SimpleDialog", "");
+
+    SceneObject& textArea = popUp.body.AddChild("Message", ui::Sized(0, 330));
+    const auto scroll = ui::ScrollList(textArea, Placement::Fill(), {});
+    Text& description = ui::Label(scroll.content, "", theme::body);
+    description.Object().name = "Description";
+    // A short message stands in the middle of its area, without making it scroll.
+    description.Object().Add<LayoutElement>({.minHeight = 328});
+
+    const auto no = ui::TextButton(popUp.footer, "No", theme::red, "");
+    const auto yes = ui::TextButton(popUp.footer, "Yes", theme::green, "");
+    const auto finishNow = ui::PriceButton(popUp.footer, "FinishNow", theme::gold, "icons/gold");
+    Text& finishLabel =
+        ui::Label(*finishNow.label.Object().Parent(), DictionaryKeys::SimpleDialog_FinishNow,
+                  theme::buttonText.Sized(40));
+    finishLabel.Object().SetSiblingIndex(0);
+
+    auto& dialog = popUp.holder.Add<SimpleDialog>({
+        .dialogAnimations = popUp.animations,
+        .yes_Btn = yes.object,
+        .no_Btn = no.object,
+        .finishNow_Btn = finishNow.object,
+        .finishNow_Lbl = finishLabel.Object(),
+        .title = popUp.title,
+        .description = description,
+        .finishNowAmount = finishNow.label,
+        .greenBtnTxt = yes.label,
+        .redBtntxt = no.label,
+        .scrollbarGO = scroll.bar,
+        .scrollRect = scroll.view,
+        .language = data.language,
+        .dialogData = data.simpleDialogData,
+        .breadcrumb = std::move(breadcrumb),
+    });
+
+    Listen(data.simpleDialogData.launchSimpleDialog, dialog, &SimpleDialog::ShowDialog);
+    yes.onClick.Add(dialog, &SimpleDialog::GreenButtonPressed);
+    no.onClick.Add(dialog, &SimpleDialog::RedButtonPressed);
+    finishNow.onClick.Add(dialog, &SimpleDialog::FinishNowPressed);
+    popUp.close.onClick.Add(dialog, &SimpleDialog::CloseDialog);
+    return dialog;
+}
+
+}  // namespace brinvale

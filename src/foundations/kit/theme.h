@@ -1,0 +1,111 @@
+#pragma once
+
+#include "engine/graphics/color.h"
+#include "engine/maths/maths.h"
+
+/// The game's colours, lettering, surfaces and sizes. Sizes are canvas units.
+namespace brinvale::theme {
+
+inline constexpr Color cream = Color::Hex(0xFFF6E0);
+inline constexpr Color sand = Color::Hex(0xF3E4C0);
+inline constexpr Color deepSea = Color::Hex(0x0F4C75);
+inline constexpr Color navy = Color::Hex(0x12324A);
+inline constexpr Color slate = Color::Hex(0x5B7385);
+inline constexpr Color sunshine = Color::Hex(0xFFD83D);
+
+/// A button colour. Green goes on, blue looks, gold spends, red refuses.
+struct Accent {
+    const char* name;
+    Color color;
+    /// Of lettering that stands on it.
+    Color outline;
+};
+inline constexpr Accent green{"green", Color::Hex(0x4CC23A), Color::Hex(0x1D6318)};
+inline constexpr Accent blue{"blue", Color::Hex(0x2D9CDB), Color::Hex(0x0E4470)};
+inline constexpr Accent gold{"gold", Color::Hex(0xF4B201), Color::Hex(0x7F4C00)};
+inline constexpr Accent red{"red", Color::Hex(0xE5533D), Color::Hex(0x7A1D14)};
+
+struct TextStyle {
+    float size = 44;
+    Color color = navy;
+    Color outline = colors::clear;
+    bool bold = false;
+    bool wrap = true;
+    Vector2 alignment{0.5f};
+
+    constexpr TextStyle Sized(float value) const { return With(&TextStyle::size, value); }
+    constexpr TextStyle Colored(Color value) const { return With(&TextStyle::color, value); }
+    constexpr TextStyle Outlined(Color value) const { return With(&TextStyle::outline, value); }
+    constexpr TextStyle Aligned(Vector2 value) const { return With(&TextStyle::alignment, value); }
+    constexpr TextStyle OneLine() const { return With(&TextStyle::wrap, false); }
+
+private:
+    template <class T>
+    constexpr TextStyle With(T TextStyle::*field, T value) const {
+        TextStyle changed = *this;
+        changed.*field = value;
+        return changed;
+    }
+};
+// Navy, on cream.
+inline constexpr TextStyle heading{.size = 54, .bold = true};
+inline constexpr TextStyle body{.size = 46};
+inline constexpr TextStyle note{.size = 36, .color = slate};
+// White and outlined, on colour or over the world.
+inline constexpr TextStyle caption{
+    .size = 44, .color = colors::white, .outline = navy, .bold = true};
+inline constexpr TextStyle buttonText = caption.Sized(54).OneLine();
+inline constexpr TextStyle title = caption.Sized(68).OneLine();
+inline constexpr TextStyle shout = caption.Sized(110).Colored(sunshine);
+
+/// A sprite that stretches to any size and keeps its corners.
+struct Surface {
+    const char* sprite;
+    Insets border;
+    float scale = 1;
+
+    /// With larger or smaller corners.
+    constexpr Surface Scaled(float value) const { return {sprite, border, value}; }
+};
+inline constexpr Surface panel{"ui/panel", Insets::All(72)};
+inline constexpr Surface titleBar{"ui/title_bar", {72, 72, 72, 16}};
+/// A raised white tile, for cream.
+inline constexpr Surface card{"ui/card", Insets::All(52)};
+/// A sunken sandy area, for cream or a card.
+inline constexpr Surface well{"ui/well", Insets::All(44)};
+/// A dark pill, behind counters and bars.
+inline constexpr Surface track{"ui/track", {64, 63, 64, 63}};
+inline constexpr Surface ribbon{"ui/ribbon", {48, 0, 48, 0}};
+inline constexpr Surface shadow{"ui/shadow", Insets::All(94)};
+// White, to be tinted.
+inline constexpr Surface rounded{"ui/rounded", Insets::All(36)};
+inline constexpr Surface pill{"ui/circle", Insets::All(63)};
+inline constexpr Surface fill{"ui/fill", {64, 63, 64, 63}};
+
+inline constexpr float gap = 24;
+inline constexpr float margin = 40;
+inline constexpr float touchTarget = 130;
+inline constexpr Vector2 buttonSize{400, 150};
+inline constexpr float titleBarHeight = 160;
+/// Full-screen screens leave it free, so that the counters stay in view.
+inline constexpr float statusBarHeight = 160;
+/// On shorter screens the interface is scaled down, so a canvas is 1125 to 1500 wide and 2000 to
+/// 2500 high.
+inline constexpr float minCanvasHeight = 2000;
+
+/// The sort orders of the canvases, from back to front.
+namespace order {
+enum : int {
+    World,
+    Main = 10,
+    Screens = 20,
+    StatusBar = 30,
+    PopUps = 40,
+    Dialog = 50,
+    Effects = 60,
+    Cover = 70,
+    Connection = 80
+};
+}
+
+}  // namespace brinvale::theme
