@@ -35,7 +35,6 @@ struct FishingSession {
     /// Just before `onProceedButtonPressed`.
     GameEvent playerHasFinishedFishing;
     GameEvent onNoBaitSellectedOpenBaitScreenButtonPressed;
-    GameEvent onOpenDuelsPopUpEvent;
 
     // The cast gauge.
 

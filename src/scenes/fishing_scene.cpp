@@ -1,0 +1,68 @@
+#include "scenes/fishing_scene.h"
+
+#include "engine/world/camera.h"
+#include "engine/world/collider.h"
+#include "fishing/fishing_session.h"
+#include "foundations/dialog/simple_dialog.h"
+#include "foundations/kit/kit.h"
+#include "model/game_data.h"
+#include "services/crash_reporter.h"
+
+namespace brinvale {
+namespace {
+
+/// Keeps the session for as long as the scene's components.
+struct SessionOwner : Component {
+    FishingSession session;
+};
+
+Camera& BuildCamera(SceneObject& scene) {
+    SceneObject& eye = scene.AddChild("Main Camera");
+    eye.SetLocalPosition({0, 5, 0});
+    eye.SetLocalEulerAngles({11, 0, 0});
+    return eye.Add<Camera>({.isMain = true, .fieldOfView = 63});
+}
+
+// Not part of the location, which arrives after the aim pointer has cast its first rays.
+void BuildWaterCollider(SceneObject& scene) {
+    scene.AddChild("WaterCollider").Add<BoxCollider>(Vector3(1000, 1, 1000), Vector3(0, -0.5f, 0));
+}
+
+}  // namespace
+
+void BuildFishingScene(SceneObject& scene, GameData& data) {
+    [[maybe_unused]] FishingSession& session =
+        scene.AddChild("Session").Add<SessionOwner>().session;
+    const auto canvas = [&](const char* name, int order) -> SceneObject& {
+        return ui::NewCanvas(scene, name, data.foundation, order);
+    };
+    [[maybe_unused]] SceneObject& main = canvas("MainCanvas", theme::order::Main);
+    [[maybe_unused]] SceneObject& screens = canvas("ScreensCanvas", theme::order::Screens);
+    [[maybe_unused]] SceneObject& statusBar = canvas("StatusBarCanvas", theme::order::StatusBar);
+    [[maybe_unused]] SceneObject& popUps = canvas("PopUpsCanvas", theme::order::PopUps);
+    [[maybe_unused]] SceneObject& effects = canvas("EffectsCanvas", theme::order::Effects);
+
+    // The world.
+    [[maybe_unused]] Camera& camera = BuildCamera(scene);
+    BuildWaterCollider(scene);
+    // + location
+
+    // + tackle
+
+    // One attempt.
+    // + cast
+
+    // + fight
+
+    // + catch
+
+    // The interface around it.
+    // + hud
+
+    // + screens
+
+    BuildSimpleDialog(canvas("DialogCanvas", theme::order::Dialog),
+                      [](const std::string& line) { CrashReporter::Log(line); });
+}
+
+}  // namespace brinvale
