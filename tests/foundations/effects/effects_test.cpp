@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/animator.h"
+#include "engine/ui/shine_effect.h"
 #include "foundations/effects/animation_drivers.h"
 #include "foundations/effects/copy_placement.h"
 #include "foundations/effects/destroy_or_disable_object_with_timer.h"
+#include "foundations/effects/random_shine.h"
 #include "foundations/effects/simple_motion.h"
 #include "foundations/effects/sprites_list.h"
 #include "support/stage.h"
@@ -92,6 +94,19 @@ TEST_F(Effects, RandomTriggersRepeatWithinTheirLimitsAndSkipHiddenObjects) {
     hidden.Object().SetActive(true);
     stage.RunFrame();
     EXPECT_EQ(hidden.CurrentState(), "idle");
+}
+
+TEST_F(Effects, ARandomShineCarriesOnAfterItsObjectWasHidden) {
+    auto& button = stage.scene.AddChild("Button", {});
+    auto& shine = button.Add<ShineEffect>();
+    button.Add<UIAnimations>(UIAnimations::Config{});
+    button.Add<RandomShine>({1, 2});
+    for (int round = 0; round < 2; ++round) {
+        button.SetActive(true);
+        EXPECT_FALSE(shine.IsPlaying());
+        EXPECT_TRUE(stage.RunUntil([&] { return shine.IsPlaying(); }, 2.1f));
+        button.SetActive(false);
+    }
 }
 
 TEST_F(Effects, AnAnimatorsSpeedFollowsAValueThatIsANumber) {
