@@ -114,7 +114,10 @@ void RectTransform::Refresh() {
     for (SceneObject& child : object.Children()) {
         if (child.HasFrame()) child.frame->Refresh();
     }
-    if (size != oldSize) object.Notify(&Component::OnResized);
+    if (size == oldSize) return;
+    object.Notify(&Component::OnResized);
+    // A layout around it has to make room.
+    if (object.Parent()) object.Parent()->Notify(&Component::OnChildrenChanged);
 }
 
 }  // namespace brinvale

@@ -56,6 +56,7 @@ void Interface::LayOut() {
         }
         arranging.clear();
     }
+    invalid.clear();
 }
 
 }  // namespace brinvale
