@@ -75,8 +75,7 @@ ScreenWidget FullScreen(SceneObject& canvas, const std::string& name, Caption ti
         Placement::Fill({0, theme::statusBarHeight + theme::titleBarHeight, 0, closeBarHeight}));
     auto& content = body.Add<CanvasGroup>();
 
-    window.AddChild("StatusBack", Placement::Top(theme::statusBarHeight))
-        .Add<Image>({.color = nightSea});
+    SeaBar(window, "StatusBack", Placement::Top(theme::statusBarHeight));
     SceneObject& bar = SeaBar(
         window, "TitleBar", Placement::Top(theme::titleBarHeight, {.top = theme::statusBarHeight}));
     SceneObject& footer = SeaBar(window, "Footer", Placement::Bottom(closeBarHeight));
