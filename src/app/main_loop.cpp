@@ -4,6 +4,7 @@
 #include "app/real_device.h"
 #include "engine/core/engine.h"
 #include "platform/render/renderer.h"
+#include "platform/system/dialog_presenter.h"
 #include "platform/window/event_pump.h"
 
 #include <atomic>
@@ -32,6 +33,7 @@ void CatchStopSignals() {
 
 void RunMainLoop(RealDevice& device, Engine& engine) {
     Renderer renderer(device.window, engine);
+    engine.scenes.PersistentRoot().AddChild("Dialogs").Add<DialogPresenter>(device.shell.Dialogs());
     Log("Brinvale {} is running", build::version);
 
     bool paused = false;

@@ -26,7 +26,6 @@ RealDevice::RealDevice(const DeviceOptions& options)
                        .locale = SystemLocale(),
                        .appVersion = build::version,
                        .debugBuild = build::debug},
-             .dialogProgram = ProgramFolder() / "brinvale-dialog",
              .headless = options.headless}) {}
 
 Device RealDevice::Ports() {

@@ -7,7 +7,7 @@
 namespace brinvale {
 
 DesktopShell::DesktopShell(Config wanted)
-    : config(std::move(wanted)), dialogs(config.dialogProgram), motor(nullptr, SDL_HapticClose) {
+    : config(std::move(wanted)), motor(nullptr, SDL_HapticClose) {
     if (config.headless || SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return;
     if (SDL_NumHaptics() > 0) motor.reset(SDL_HapticOpen(0));
     if (motor && SDL_HapticRumbleInit(motor.get()) != 0) motor.reset();
@@ -22,7 +22,7 @@ void DesktopShell::ShowDialog(NativeDialog dialog) {
     // Headless, the terminal is the only place where anyone will read it.
     WriteLog(config.headless ? LogKind::Error : LogKind::Info,
              fmt::format("Dialog \"{}\": {}", dialog.title, dialog.message));
-    if (!config.headless) dialogs.Show(std::move(dialog));
+    if (!config.headless) dialogs.Add(std::move(dialog));
 }
 
 void DesktopShell::OpenLink(const std::string& url) {
@@ -35,12 +35,6 @@ void DesktopShell::OpenLink(const std::string& url) {
 void DesktopShell::Vibrate(Haptic haptic) {
     const bool heavy = haptic == Haptic::HeavyImpact;
     if (motor) SDL_HapticRumblePlay(motor.get(), heavy ? 1.0f : 0.5f, heavy ? 60 : 120);
-}
-
-void DesktopShell::Poll() {
-    dialogs.Poll();
-    // A dialog is modal. Releases still pass, to end a press that began before it.
-    SDL_EventState(SDL_MOUSEBUTTONDOWN, dialogs.IsShowing() ? SDL_IGNORE : SDL_ENABLE);
 }
 
 }  // namespace brinvale

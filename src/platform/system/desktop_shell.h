@@ -14,7 +14,6 @@ class DesktopShell : public Shell {
 public:
     struct Config {
         DeviceFacts facts;
-        std::string dialogProgram;
         bool headless = false;
     };
     explicit DesktopShell(Config config);
@@ -24,7 +23,10 @@ public:
     void OpenLink(const std::string& url) override;
     void Vibrate(Haptic haptic) override;
     const DeviceFacts& Facts() const override { return config.facts; }
-    void Poll() override;
+    void Poll() override { dialogs.Poll(); }
+
+    /// For a DialogPresenter to show.
+    DialogQueue& Dialogs() { return dialogs; }
 
 private:
     Config config;

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-/// What the driver itself loses while it starts. No code of ours runs below these libraries.
+/// What the driver and SDL's desktop bus lose as they start. No code of ours runs below these.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libEGL_mesa.so\nleak:libGLX_mesa.so\n";
+    return "leak:libEGL_mesa.so\nleak:libGLX_mesa.so\nleak:libdbus-1.so\n";
 }
 
 extern "C" const char* __lsan_default_options() {
