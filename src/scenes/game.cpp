@@ -1,27 +1,43 @@
 #include "scenes/game.h"
 
 #include "engine/core/engine.h"
-#include "engine/world/camera.h"
 #include "engine/world/model/model.h"
 #include "foundations/data/scene_names.h"
-#include "foundations/sound/sound_player.h"
+#include "model/game_data.h"
+#include "startup/content/asset_bundles.h"
+#include "startup/content/resources_loader.h"
+#include "startup/scenes/scene_loader.h"
 
 namespace brinvale {
 namespace {
 
-void BuildFirstScene(SceneObject& scene) {
-    BuildSoundPlayer(scene);
-    scene.GetEngine().resources.GetModel("scenes/Belize").Instantiate(scene);
-    SceneObject& eye = scene.AddChild("Camera");
-    eye.SetLocalPosition({0, 5, 0});
-    eye.SetLocalEulerAngles({11, 0, 0});
-    eye.Add<Camera>({.isMain = true, .fieldOfView = 63});
+void BuildBelize(SceneObject& scene, const SceneContext&) {
+    scene.GetEngine().resources.GetModel("scenes/Belize").BuildInto(scene);
 }
 
 }  // namespace
 
-Game::Game(Engine& engine, GameSettings settings) : engine(engine), settings(std::move(settings)) {
-    engine.scenes.Register(std::string(firstSceneName), BuildFirstScene);
+struct Game::Shared {
+    explicit Shared(Resources& builtIn) : resourcesLoader(builtIn, bundles, data.worldmap) {}
+
+    GameData data;
+    SOAssetBundleHolder bundles;
+    ResourcesLoader resourcesLoader;
+};
+
+Game::Game(Engine& engine, GameSettings chosen)
+    : engine(engine),
+      settings(std::move(chosen)),
+      shared(std::make_unique<Shared>(engine.resources)),
+      context{shared->data, shared->resourcesLoader, shared->bundles, settings} {
+    const auto add = [&](std::string_view name, auto build) {
+        engine.scenes.Register(std::string(name),
+                               [this, build](SceneObject& scene) { build(scene, context); });
+    };
+    add(firstSceneName, BuildFirstScene);
+    add(fishingSceneName, BuildFishingScene);
+    add(townSceneName, BuildTownScene);
+    add(belizeSceneName, BuildBelize);
     engine.scenes.Load(firstSceneName);
 }
 

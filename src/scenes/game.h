@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "scenes/scene_context.h"
 #include "server/server_addresses.h"
 
 namespace brinvale {
@@ -12,18 +15,22 @@ struct GameSettings {
     ServerProtocol protocol = ServerProtocol::WSS;
 };
 
-/// The whole game on an engine: it registers the scenes and loads the first.
+/// The whole game on an engine: it owns the shared data, registers the scenes and loads the first.
 class Game {
 public:
     Game(Engine& engine, GameSettings settings);
     /// Destroys the engine's objects, which refer to the game's data.
     ~Game();
-    Game(const Game&) = delete;
-    Game& operator=(const Game&) = delete;
+
+    const SceneContext& Context() const { return context; }
 
 private:
+    struct Shared;
+
     Engine& engine;
-    GameSettings settings;
+    const GameSettings settings;
+    const std::unique_ptr<Shared> shared;
+    const SceneContext context;
 };
 
 }  // namespace brinvale

@@ -1,0 +1,59 @@
+#include "startup/scenes/location_loader.h"
+
+#include "engine/core/engine.h"
+#include "engine/world/model/bundle.h"
+#include "model/game_data.h"
+#include "server/server_connection_manager.h"
+#include "services/crash_reporter.h"
+#include "startup/content/asset_bundles.h"
+#include "startup/scenes/scene_loader.h"
+
+namespace brinvale {
+
+void LocationLoader::OnStart() try {
+    GameData& data = config.data;
+    const bool inDuel = data.foundation.fishingGameStatus.Value == FishingGameStatus::Duel;
+    const std::string& location =
+        inDuel ? data.duels.duelFound.location : data.worldmap.playerLocationName.Value;
+    const std::string_view belize = WireName(Locations::Belize);
+    const bool builtIn = inDuel
+                             ? location == belize
+                             : data.worldmap.playerLocationEnum.playerLocation == Locations::Belize;
+
+    data.startup.loadedLocation.SetLocation(builtIn ? belize : location);
+    SceneLoader::Instance->LoadSceneAdditive(builtIn ? std::string(belizeSceneName)
+                                                     : RegisterBundledScene(location, inDuel));
+} catch (const std::exception& error) {
+    ReportFailure(error);
+}
+
+std::string LocationLoader::RegisterBundledScene(const std::string& location, bool inDuel) const {
+    const BundlePtr& bundle = config.bundles.GetLocationBundles(location).SceneAssetBundle;
+    const bool hasScene = bundle && !bundle->SceneNames().empty();
+    CrashReporter::Log(fmt::format("LocationLoader: Do I have scenePath[0] in {} Mode? {}",
+                                   inDuel ? "Duel" : "Normal", hasScene ? "True" : "False"));
+    if (!hasScene) throw std::runtime_error("No scene is loaded for the location " + location);
+
+    // The prefix keeps a bundle from taking the place of a built-in scene.
+    const std::string& entry = bundle->SceneNames().front();
+    std::string sceneName = "bundle:" + entry;
+    GetEngine().scenes.Register(sceneName, [model = bundle->FindModel(entry)](SceneObject& scene) {
+        model->BuildInto(scene);
+    });
+    return sceneName;
+}
+
+void LocationLoader::ReportFailure(const std::exception& error) const {
+    const GameData& data = config.data;
+    CrashReporter::Log("Is gameStatus null? False");
+    CrashReporter::SetCustomKey("location_loader_game_status_null", "False");
+    CrashReporter::SetCustomKey("location_loader_game_status",
+                                NameOf(data.foundation.fishingGameStatus.Value));
+    CrashReporter::SetCustomKey("location_loader_player_location",
+                                data.worldmap.playerLocationName.Value);
+    CrashReporter::SetCustomKey("location_loader_duel_location", data.duels.duelFound.location);
+    CrashReporter::LogException(error);
+    ServerConnectionManager::Instance->Dialogs().NoInternetConnectionNativeErrorPopUp(error.what());
+}
+
+}  // namespace brinvale
