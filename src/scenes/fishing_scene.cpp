@@ -1,12 +1,12 @@
-#include "scenes/fishing_scene.h"
-
 #include "engine/world/camera.h"
 #include "engine/world/collider.h"
 #include "fishing/fishing_session.h"
 #include "foundations/dialog/simple_dialog.h"
 #include "foundations/kit/kit.h"
 #include "model/game_data.h"
+#include "scenes/scene_context.h"
 #include "services/crash_reporter.h"
+#include "startup/scenes/location_loader.h"
 
 namespace brinvale {
 namespace {
@@ -30,7 +30,8 @@ void BuildWaterCollider(SceneObject& scene) {
 
 }  // namespace
 
-void BuildFishingScene(SceneObject& scene, GameData& data) {
+void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
+    GameData& data = context.data;
     [[maybe_unused]] FishingSession& session =
         scene.AddChild("Session").Add<SessionOwner>().session;
     const auto canvas = [&](const char* name, int order) -> SceneObject& {
@@ -45,7 +46,7 @@ void BuildFishingScene(SceneObject& scene, GameData& data) {
     // The world.
     [[maybe_unused]] Camera& camera = BuildCamera(scene);
     BuildWaterCollider(scene);
-    // + location
+    scene.AddChild("LocationLoader").Add<LocationLoader>({data, context.bundles});
 
     // + tackle
 
