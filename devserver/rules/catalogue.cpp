@@ -1,0 +1,153 @@
+#include "rules/catalogue.h"
+
+#include "rules/text.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+namespace brinvale::devserver {
+namespace {
+
+/// One line of a table, by column name.
+struct TableRow {
+    const std::string& Text(const std::string& column) const {
+        const auto cell = cells.find(column);
+        if (cell == cells.end()) Fail("no " + column);
+        return cell->second;
+    }
+
+    double Real(const std::string& column) const { return Parse<double>(Text(column)); }
+    int Int(const std::string& column) const { return Parse<int>(Text(column)); }
+    Weekly When() const { return {Int("first_day"), Int("days")}; }
+
+    /// Written as "gold:50 booster_bite:5".
+    std::vector<Goods> GoodsList() const {
+        std::vector<Goods> list;
+        for (const std::string& entry : Pieces(Text("goods"), ' ')) {
+            const size_t colon = entry.find(':');
+            list.push_back({entry.substr(0, colon), Parse<int>(entry.substr(colon + 1))});
+        }
+        return list;
+    }
+
+    template <class Number>
+    Number Parse(const std::string& text) const {
+        const auto number = ParseNumber<Number>(text);
+        if (!number) Fail(text + " is no number");
+        return *number;
+    }
+
+    [[noreturn]] void Fail(const std::string& problem) const {
+        throw std::runtime_error(fmt::format("{}: {}", path, problem));
+    }
+
+    std::string path;
+    std::map<std::string, std::string> cells;
+};
+
+std::vector<TableRow> ReadRows(const std::string& path) {
+    std::vector<std::string> columns;
+    std::vector<TableRow> rows;
+    for (const std::string& line : Pieces(FileContents(path).value_or(""), '\n')) {
+        if (line.starts_with('#')) continue;
+        const std::vector<std::string> cells = Pieces(line, '\t');
+        if (columns.empty()) {
+            columns = cells;
+            continue;
+        }
+        TableRow& row = rows.emplace_back(TableRow{path});
+        if (cells.size() != columns.size()) row.Fail("wrong number of cells in " + line);
+        for (size_t i = 0; i < cells.size(); ++i) row.cells[columns[i]] = cells[i];
+    }
+    if (rows.empty()) throw std::runtime_error(path + " is missing or empty");
+    return rows;
+}
+
+Tuning ReadTuning(const std::string& path) {
+    TableRow all{path};
+    for (const TableRow& row : ReadRows(path)) all.cells[row.Text("name")] = row.Text("value");
+    return {
+        .biteChance = all.Real("bite_chance"),
+        .sureBites = all.Real("sure_bites"),
+        .favouriteBaitPull = all.Real("favourite_bait_pull"),
+        .weightBoosterLift = all.Real("weight_booster_lift"),
+        .speedBoosterFactor = all.Real("speed_booster_factor"),
+        .minDelay = all.Real("min_delay"),
+        .maxDelay = all.Real("max_delay"),
+        .minHp = all.Real("min_hp"),
+        .maxHp = all.Real("max_hp"),
+        .ordinaryStrain = all.Real("ordinary_strain"),
+        .legendaryStrain = all.Real("legendary_strain"),
+        .legendaryOpensAt = all.Real("legendary_opens_at"),
+        .legendaryFirstLevel = all.Real("legendary_first_level"),
+        .bucksPerCatch = all.Real("bucks_per_catch"),
+        .bucksPerStar = all.Real("bucks_per_star"),
+        .welcomeBait = all.Real("welcome_bait"),
+        .rescueBait = all.Real("rescue_bait"),
+        .woodCapacity = all.Real("wood_capacity"),
+        .bucksPerGold = all.Real("bucks_per_gold"),
+        .crystalsPerGold = all.Real("crystals_per_gold"),
+        .woodPerGold = all.Real("wood_per_gold"),
+    };
+}
+
+std::vector<Species> SpeciesOf(const std::string& place, const std::vector<TableRow>& rows) {
+    std::vector<Species> fish;
+    for (const TableRow& row : rows) {
+        if (row.Text("location") != place) continue;
+        fish.push_back({row.Text("name"), row.Int("legendary") != 0, row.Real("min_kg"),
+                        row.Real("max_kg"), row.Int("rank")});
+    }
+    std::ranges::sort(fish, {}, &Species::rank);
+    if (fish.size() < 2 || !fish.back().legendary) {
+        rows.front().Fail(place + " needs ordinary fish and, ranked last, a legendary one");
+    }
+    return fish;
+}
+
+}  // namespace
+
+Catalogue::Catalogue(const std::string& folder) : tuning(ReadTuning(folder + "/tuning.tsv")) {
+    const auto table = [&](const char* name) {
+        return ReadRows(fmt::format("{}/{}.tsv", folder, name));
+    };
+
+    const std::vector<TableRow> fish = table("fish");
+    for (const TableRow& row : table("locations")) {
+        places.push_back({row.Text("name"), row.Text("country"), row.Int("unlock_stars"),
+                          row.Real("worth"), SpeciesOf(row.Text("name"), fish)});
+    }
+    for (const TableRow& row : table("fish_levels")) {
+        levels.push_back({row.Int("max_stars"), row.Int("catches"), row.Int("research_cost")});
+    }
+    for (const TableRow& row : table("rods")) {
+        rods.push_back({row.Int("stars"), row.Int("max_power")});
+    }
+    for (const TableRow& row : table("shop")) {
+        shop.push_back({row.Text("name"), row.Int("amount"), row.Int("bucks"), row.Int("gold"),
+                        row.Int("legendary_odds")});
+    }
+    for (const TableRow& row : table("deals")) {
+        deals.push_back({row.Text("name"), row.GoodsList(), row.Int("gold")});
+    }
+    for (const TableRow& row : table("packs")) {
+        packs.push_back(
+            {row.Text("type"), row.Text("id"), row.Text("size"), row.GoodsList(), row.When()});
+    }
+    for (const TableRow& row : table("sales")) {
+        sales.push_back({row.Text("type"), row.Int("percent_extra"), row.When()});
+    }
+    for (const TableRow& row : table("products")) {
+        products.push_back(
+            {row.Text("id"), row.Text("price"), row.Int("gold"), row.Int("percent_extra")});
+    }
+    for (const TableRow& row : table("starters")) {
+        starters.push_back({row.Text("name"), row.GoodsList(), row.Int("catches"), row.Int("stars"),
+                            row.Int("fog_layer")});
+    }
+}
+
+}  // namespace brinvale::devserver

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace brinvale::devserver {
+
+/// So much of a currency, bait or booster. In a table "bait_location" stands for the bait of the
+/// place where the player is.
+struct Goods {
+    std::string name;
+    int amount = 0;
+};
+
+struct Species {
+    std::string Bait() const { return "bait_" + name; }
+
+    std::string name;
+    bool legendary = false;
+    double minKg = 0;
+    double maxKg = 0;
+    /// From 1, the commonest of its location, to 10.
+    int rank = 0;
+};
+
+struct Place {
+    /// The bait that every fish here takes.
+    std::string Bait() const { return "bait_location_" + name; }
+
+    std::string name;
+    std::string country;
+    int unlockStars = 0;
+    /// Multiplies what its fish sell for and what its baits cost.
+    double worth = 1;
+    std::vector<Species> fish;
+};
+
+struct FishLevel {
+    int maxStars = 0;
+    /// So many catches of the species reach this level without research.
+    int catches = 0;
+    int researchCost = 0;
+};
+
+struct Rod {
+    int stars = 0;
+    int maxPower = 0;
+};
+
+struct ShopOffer {
+    std::string name;
+    int amount = 0;
+    /// 0 when it is sold for gold only.
+    int bucks = 0;
+    int gold = 0;
+    /// Baits only: one bite in so many is the legendary fish.
+    int legendaryOdds = 0;
+};
+
+struct DealOffer {
+    std::string name;
+    std::vector<Goods> goods;
+    int gold = 0;
+};
+
+/// A stretch of days that comes back every week.
+struct Weekly {
+    /// 0 is Monday; days begin at midnight UTC.
+    int firstDay = 0;
+    int days = 0;
+};
+
+struct PackOffer {
+    std::string type;
+    std::string id;
+    std::string size;
+    std::vector<Goods> goods;
+    /// Starter and location packs count their days from the player's arrival instead.
+    Weekly when;
+};
+
+struct SaleOffer {
+    std::string type;
+    int percentExtra = 0;
+    Weekly when;
+};
+
+/// What the sandbox store sells: gold, or any pack of one size.
+struct Product {
+    std::string id;
+    std::string price;
+    int gold = 0;
+    int percentExtra = 0;
+};
+
+struct Starter {
+    std::string name;
+    std::vector<Goods> goods;
+    /// The history that the player has with every ordinary fish.
+    int catches = 0;
+    int stars = 0;
+    int fogLayer = 0;
+};
+
+/// The single figures; tuning.tsv explains each.
+struct Tuning {
+    double biteChance, sureBites, favouriteBaitPull, weightBoosterLift, speedBoosterFactor;
+    double minDelay, maxDelay, minHp, maxHp, ordinaryStrain, legendaryStrain;
+    double legendaryOpensAt, legendaryFirstLevel, bucksPerCatch, bucksPerStar;
+    double welcomeBait, rescueBait, woodCapacity, bucksPerGold, crystalsPerGold, woodPerGold;
+};
+
+/// The tables from which the server decides everything.
+struct Catalogue {
+    /// Throws std::runtime_error when a table is missing or wrong.
+    explicit Catalogue(const std::string& folder);
+
+    std::vector<Place> places;
+    /// Level 1 first, as with the rods.
+    std::vector<FishLevel> levels;
+    std::vector<Rod> rods;
+    std::vector<ShopOffer> shop;
+    std::vector<DealOffer> deals;
+    std::vector<PackOffer> packs;
+    std::vector<SaleOffer> sales;
+    std::vector<Product> products;
+    std::vector<Starter> starters;
+    Tuning tuning;
+};
+
+/// The entry of that name, or null.
+template <class Entry>
+const Entry* Named(const std::vector<Entry>& entries, const std::string& name) {
+    for (const Entry& entry : entries) {
+        if (entry.name == name) return &entry;
+    }
+    return nullptr;
+}
+
+}  // namespace brinvale::devserver

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "rules/catalogue.h"
+#include "rules/dice.h"
+#include "rules/store.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace brinvale::devserver {
+
+/// Longer messages and form posts are refused.
+inline constexpr size_t maxRequestBytes = 1 << 20;
+
+struct HttpCall {
+    /// As it stands in the address, from the first slash on.
+    std::string path;
+    /// The URL-encoded body of a POST; absent for a GET.
+    std::optional<std::string> form;
+};
+
+struct HttpReply {
+    int status = 200;
+    std::string contentType = "application/json";
+    std::string body;
+};
+
+/// The game and localisation servers without their sockets: texts in, texts out.
+class GameServer {
+public:
+    struct Config {
+        /// Holds tables/, bundles/, assets/ and languages/.
+        std::string contentFolder;
+        Store& store;
+        Dice& dice;
+        /// Seconds since 1970, UTC.
+        std::function<int64_t()> clock;
+        /// What a newly registered player owns: a row of starters.tsv.
+        std::string starter = "new";
+    };
+
+    /// One WebSocket connection. It remembers who signed in, and must not outlive the server.
+    class Session {
+    public:
+        explicit Session(GameServer& server) : server(server) {}
+
+        /// Every message gets exactly one reply; a refused one gets the message "error".
+        std::string Answer(std::string_view message);
+
+    private:
+        GameServer& server;
+        std::optional<PlayerId> player;
+    };
+
+    /// Throws std::runtime_error when a table is missing or wrong.
+    explicit GameServer(Config config);
+
+    /// Form posts, bundles, offer icons and language files.
+    HttpReply Answer(const HttpCall& call);
+
+    const Catalogue& Tables() const { return catalogue; }
+
+private:
+    Config config;
+    Catalogue catalogue;
+};
+
+}  // namespace brinvale::devserver

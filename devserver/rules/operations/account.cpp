@@ -1,0 +1,83 @@
+#include "rules/operations/operations.h"
+
+namespace brinvale::devserver {
+
+void Welcome(Turn& turn, const Starter& starter) {
+    Player& player = turn.player;
+    player.username = FreeUsername(turn.store, "Angler" + std::to_string(1000 + player.id));
+    player.registeredAt = turn.now;
+    player.fogLayer = starter.fogLayer;
+    turn.Give(starter.goods);
+
+    for (const Place& place : turn.tables.places) {
+        for (const Species& species : place.fish) {
+            if (species.legendary || starter.catches == 0) continue;
+            player.fish[species.name] = {.catches = starter.catches, .stars = starter.stars};
+            player.fishCaught += starter.catches;
+            player.heaviestCatch =
+                std::max(player.heaviestCatch, turn.WeightOf(species, starter.stars));
+            turn.Give("stars", starter.stars);
+        }
+    }
+    Arrive(turn, turn.tables.places.front());
+}
+
+Json UserData(Turn& turn) {
+    turn.Give("bucks", std::exchange(turn.player.tankBucks, 0));
+
+    Json data = Arrive(turn, turn.Here());
+    data.update(Deals(turn));
+    data.update({
+        {"username", turn.player.username},
+        {"stats", turn.Balances()},
+        {"boosters", turn.Boosters()},
+        {"settings", SettingsGet(turn)},
+        {"starter_pack", PackStatus(turn, "starter_pack")},
+        {"scheduled_pack", PackStatus(turn, "scheduled_pack")},
+        {"sale", SaleStatus(turn)},
+        {"fog_layer", turn.player.fogLayer},
+    });
+    return data;
+}
+
+Json ProfileGet(Turn& turn) {
+    const auto id = turn.store.Find(turn.request.TextOr("username", turn.player.username));
+    Require(id.has_value(), "unknown_player");
+    const Player shown = turn.store.Load(*id);
+
+    int species = 0, speciesCaught = 0, legendaryCatches = 0;
+    for (const Place& place : turn.tables.places) {
+        for (const Species& fish : place.fish) {
+            const int catches = shown.Record(fish.name).catches;
+            ++species;
+            if (catches > 0) ++speciesCaught;
+            if (fish.legendary) legendaryCatches += catches;
+        }
+    }
+    // The server knows no one's home, so everyone flies the flag of the first location.
+    return {
+        {"username", shown.username},
+        {"is_self", shown.id == turn.player.id},
+        {"is_online", shown.id == turn.player.id},
+        {"country", turn.tables.places.front().country},
+        {"avatar", shown.avatar},
+        {"total_stars", shown.Count("stars")},
+        {"species_caught", speciesCaught},
+        {"species_max", species},
+        {"fish_caught", shown.fishCaught},
+        {"fish_caught_legendary", legendaryCatches},
+        {"fish_max_weight", shown.heaviestCatch},
+    };
+}
+
+Json PlayerFeedback(Turn& turn) {
+    turn.store.AddReport(turn.player.id, "feedback", turn.request.Text("feedback"));
+    return {{"feedback", "saved"}};
+}
+
+Json DebugLog(Turn& turn) {
+    turn.store.AddReport(turn.player.id, "log", turn.request.Text("log"));
+    return {{"debug", "logged"}};
+}
+
+}  // namespace brinvale::devserver

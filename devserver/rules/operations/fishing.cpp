@@ -1,0 +1,156 @@
+#include "rules/operations/operations.h"
+#include "rules/text.h"
+
+#include <cmath>
+
+namespace brinvale::devserver {
+namespace {
+
+/// One that works here and of which the player has some.
+ShopOffer UsableBait(const Turn& turn, const std::string& name) {
+    const std::vector<ShopOffer> baits = turn.LocalBaits();
+    const ShopOffer* bait = Named(baits, name);
+    Require(bait && turn.player.Count(name) > 0, "no_bait");
+    return *bait;
+}
+
+/// Uses up one of each booster that the cast names.
+std::set<std::string> SpendBoosters(Turn& turn) {
+    std::set<std::string> boosters;
+    for (const std::string& name : Pieces(turn.request.TextOr("boosters", ""), ',')) {
+        Require(turn.Boosters().contains(name), "unknown_booster");
+        if (boosters.insert(name).second) turn.Take(name, 1);
+    }
+    return boosters;
+}
+
+const Species& DrawSpecies(Turn& turn, const ShopOffer& bait) {
+    const std::vector<Species>& fish = turn.Here().fish;
+    const double legendChance = turn.IsLegendOpen() ? 1.0 / bait.legendaryOdds : 0;
+    if (turn.dice.Happens(Draw::Legendary, legendChance)) return fish.back();
+
+    const auto ordinary = std::span(fish).first(fish.size() - 1);
+    const auto share = [&](const Species& species) {
+        const double pull = species.Bait() == bait.name ? turn.tables.tuning.favouriteBaitPull : 1;
+        return pull / (species.rank + 3);
+    };
+    double total = 0;
+    for (const Species& species : ordinary) total += share(species);
+
+    double left = turn.dice.Fraction(Draw::Species) * total;
+    for (const Species& species : ordinary) {
+        left -= share(species);
+        if (left < 0) return species;
+    }
+    return ordinary.back();
+}
+
+/// Decides the fish on the hook, and gives what the fight needs to know of it.
+Json Hook(Turn& turn, const Species& species, double sizeBonus) {
+    const Tuning& tuning = turn.tables.tuning;
+    const double size = std::min(1.0, turn.dice.Fraction(Draw::Size) + sizeBonus);
+    const int maxStars = turn.tables.levels.at(turn.LevelOf(species) - 1).maxStars;
+    const int stars = std::max<int>(1, std::lround(maxStars * std::lerp(0.3, 1.0, size)));
+    turn.player.cast = {true, species.name, stars, turn.WeightOf(species, stars)};
+
+    // A fish with more stars than the rod has power cannot be held, and the client hears of a
+    // better rod only when it arrives somewhere. So the fight is kept within the rod it knows.
+    const double strain = species.legendary ? tuning.legendaryStrain : tuning.ordinaryStrain;
+    const int mostStars = strain * turn.tables.rods.at(turn.player.rodLevel - 1).maxPower;
+    const double stamina = (size + species.rank / 10.0) / 2;
+    return {{"stars", std::min(stars, mostStars)},
+            {"hp", std::lround(std::lerp(tuning.minHp, tuning.maxHp, stamina))}};
+}
+
+/// Books the catch, and gives the reply's record of the fish.
+Json Land(Turn& turn, const Species& species, const Cast& cast) {
+    Player& player = turn.player;
+    FishRecord& record = player.fish[species.name];
+    const int lastRecord = record.stars;
+    record.stars = std::max(lastRecord, cast.stars);
+    ++record.catches;
+    ++player.fishCaught;
+    player.heaviestCatch = std::max(player.heaviestCatch, cast.weight);
+    turn.Give("stars", record.stars - lastRecord);
+
+    const Tuning& tuning = turn.tables.tuning;
+    if (species.legendary) {
+        turn.Give("pearls", 1);
+    } else {
+        const double price = tuning.bucksPerCatch + tuning.bucksPerStar * cast.stars;
+        player.tankBucks += std::lround(price * turn.Here().worth);
+    }
+    return {{"name", species.name},  {"is_legendary", species.legendary},
+            {"stars", cast.stars},   {"stars_last_record", lastRecord},
+            {"weight", cast.weight}, {"in_tank", !species.legendary}};
+}
+
+}  // namespace
+
+Json BaitList(Turn& turn) {
+    const std::vector<ShopOffer> offers = turn.LocalBaits();
+    Json baits = Json::array();
+    for (const ShopOffer& bait : offers) {
+        if (turn.player.Count(bait.name) > 0) baits.push_back(turn.Bait(bait.name));
+    }
+
+    // Whoever can neither fish nor buy bait finds a little at the bottom of the box.
+    const ShopOffer& cheapest = offers.at(0);
+    if (baits.empty() && turn.player.Count("bucks") < cheapest.bucks) {
+        turn.Give(cheapest.name, turn.tables.tuning.rescueBait);
+        baits.push_back(turn.Bait(cheapest.name));
+    }
+    return {{"baits", baits}};
+}
+
+Json BaitSelect(Turn& turn) {
+    turn.player.selectedBait = UsableBait(turn, turn.request.Text("bait_name")).name;
+    return {{"selected_bait", turn.Bait(turn.player.selectedBait)}};
+}
+
+Json FishCast(Turn& turn) {
+    Player& player = turn.player;
+    const Tuning& tuning = turn.tables.tuning;
+    const int castBonus = turn.request.Int("big_fish_bonus", 0, 10);
+    const std::set<std::string> boosters = SpendBoosters(turn);
+
+    const ShopOffer bait = UsableBait(turn, player.selectedBait);
+    turn.Take(bait.name, 1);
+    if (player.Count(bait.name) == 0) player.selectedBait.clear();
+
+    const bool sure = boosters.contains("booster_bite") || player.fishCaught < tuning.sureBites;
+    const bool bite = turn.dice.Happens(Draw::Bite, sure ? 1 : tuning.biteChance);
+    const double delay =
+        std::lerp(tuning.minDelay, tuning.maxDelay, turn.dice.Fraction(Draw::Delay));
+    Json reply = {
+        {"bite", bite},
+        {"delay", std::lround(delay)},
+        {"bait_left", player.Count(bait.name)},
+        {"boosters", turn.Boosters()},
+        {"speed", boosters.contains("booster_speed") ? tuning.speedBoosterFactor : 1.0},
+    };
+
+    player.cast = {.open = true};
+    if (bite) {
+        const double lift = boosters.contains("booster_weight") ? tuning.weightBoosterLift : 0;
+        reply["fish"] = Hook(turn, DrawSpecies(turn, bait), castBonus / 100.0 + lift);
+    }
+    return reply;
+}
+
+Json FishCatch(Turn& turn) {
+    const Cast cast = std::exchange(turn.player.cast, {});
+    Require(cast.open, "no_cast");
+
+    Json reply;
+    if (turn.request.Flag("fish_caught")) {
+        const Species* species = Named(turn.Here().fish, cast.fish);
+        Require(species, "no_fish_hooked");
+        reply["fish"] = Land(turn, *species, cast);
+    }
+    reply["stats"] = turn.Counts({"pearls", "stars"});
+    reply["location"] = turn.Whereabouts();
+    return reply;
+}
+
+}  // namespace brinvale::devserver

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "rules/turn.h"
+
+/// The operations of a signed-in player, a file for each feature. Each returns its reply's fields.
+namespace brinvale::devserver {
+
+// account.cpp
+/// Turns a blank record into a player who can fish at once.
+void Welcome(Turn& turn, const Starter& starter);
+Json UserData(Turn& turn);
+Json ProfileGet(Turn& turn);
+Json PlayerFeedback(Turn& turn);
+Json DebugLog(Turn& turn);
+
+// settings.cpp
+/// The name itself when it is free, else the name with a number.
+std::string FreeUsername(Store& store, const std::string& wish);
+Json SettingsGet(Turn& turn);
+Json SettingsUpdate(Turn& turn);
+
+// fishing.cpp
+Json BaitList(Turn& turn);
+Json BaitSelect(Turn& turn);
+Json FishCast(Turn& turn);
+Json FishCatch(Turn& turn);
+
+// locations.cpp
+/// Puts the player at the place with bait and rod ready, and gives the fields that say so.
+Json Arrive(Turn& turn, const Place& place);
+Json LocationList(Turn& turn);
+Json LocationSelect(Turn& turn);
+Json LocationFish(Turn& turn);
+
+// laboratory.cpp
+Json FishLabList(Turn& turn);
+Json FishLabResearch(Turn& turn);
+
+// shop.cpp
+Json ShopItems(Turn& turn);
+Json ShopBuyBait(Turn& turn);
+Json ShopBuyBucks(Turn& turn);
+Json ShopBuyCrystals(Turn& turn);
+Json ShopBuyBooster(Turn& turn);
+Json ShopBuyWood(Turn& turn);
+Json CurrencyExchange(Turn& turn);
+
+// deals.cpp
+/// The fields "daily_deal" and "free_deal".
+Json Deals(const Turn& turn);
+Json ShopBuyDeal(Turn& turn);
+
+// packs.cpp
+Json PackStatus(const Turn& turn, const std::string& type);
+Json SaleStatus(const Turn& turn);
+Json PackContents(Turn& turn);
+Json SandboxProducts(Turn& turn);
+Json SandboxPurchase(Turn& turn);
+
+// town.cpp
+Json UserBuildings(Turn& turn);
+Json OrderBoard(Turn& turn);
+
+}  // namespace brinvale::devserver

@@ -1,0 +1,90 @@
+#include "rules/operations/operations.h"
+#include "rules/text.h"
+
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+namespace brinvale::devserver {
+namespace {
+
+constexpr std::array switches = {
+    "sound_music",    "sound_fx",      "vibration",   "push_notifications", "push_gold_machine",
+    "push_locations", "push_upgrades", "push_orders", "push_promotions",    "push_duels"};
+
+constexpr int avatarCount = 10;
+constexpr int renamePearls = 3;
+constexpr int shortestName = 3;
+constexpr int longestName = 22;
+
+bool IsValidUsername(const std::string& name) {
+    const auto text = icu::UnicodeString::fromUTF8(name);
+    if (text.countChar32() < shortestName || text.countChar32() > longestName) return false;
+    for (int i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
+        const UChar32 c = text.char32At(i);
+        if (!u_isalnum(c) && c != ' ' && c != '_') return false;
+    }
+    return name.front() != ' ' && name.back() != ' ';
+}
+
+/// The fields that say why the name was not given; none when it was.
+Json Rename(Turn& turn, const std::string& name) {
+    if (!IsValidUsername(name)) return {{"error", "invalid_username"}};
+    if (turn.store.Find(name).value_or(turn.player.id) != turn.player.id) {
+        return {{"username_error", "already_exists"},
+                {"username_suggestion", FreeUsername(turn.store, name)}};
+    }
+    if (name != turn.player.username) {
+        if (std::exchange(turn.player.renamed, true)) turn.Take("pearls", renamePearls);
+        turn.player.username = name;
+    }
+    return Json::object();
+}
+
+}  // namespace
+
+std::string FreeUsername(Store& store, const std::string& wish) {
+    std::string name = wish;
+    for (int number = 2; store.Find(name); ++number) {
+        const std::string suffix = std::to_string(number);
+        const auto stem = icu::UnicodeString::fromUTF8(wish);
+        name.clear();
+        stem.tempSubString(0, stem.moveIndex32(0, longestName - suffix.size())).toUTF8String(name);
+        name += suffix;
+    }
+    return name;
+}
+
+Json SettingsGet(Turn& turn) {
+    const Player& player = turn.player;
+    Json settings = {
+        {"username", player.username},      {"username_free_change", !player.renamed},
+        {"weight_unit", player.weightUnit}, {"avatar", player.avatar},
+        {"language", player.language},
+    };
+    for (const char* name : switches) settings[name] = !player.switchedOff.contains(name);
+    return settings;
+}
+
+/// A push token is accepted and forgotten: this server sends no notifications.
+Json SettingsUpdate(Turn& turn) {
+    const Request& request = turn.request;
+    Player& player = turn.player;
+
+    for (const char* name : switches) {
+        if (!request.Has(name)) continue;
+        player.switchedOff.erase(name);
+        if (!request.Flag(name)) player.switchedOff.insert(name);
+    }
+    if (request.Has("avatar")) player.avatar = request.Int("avatar", 1, avatarCount);
+    player.weightUnit = request.TextOr("weight_unit", player.weightUnit);
+    Require(player.weightUnit == "kg" || player.weightUnit == "lbs", "unknown_weight_unit");
+    player.language = request.TextOr("language", player.language);
+    Require(IsPlainName(player.language), "unknown_language");
+
+    Json reply = request.Has("username") ? Rename(turn, request.Text("username")) : Json::object();
+    reply.update(SettingsGet(turn));
+    reply.update(turn.Counts({"pearls"}));
+    return reply;
+}
+
+}  // namespace brinvale::devserver

@@ -1,0 +1,70 @@
+#include "rules/request.h"
+
+#include "rules/game_server.h"
+#include "rules/text.h"
+
+#include <nlohmann/json.hpp>
+
+namespace brinvale::devserver {
+namespace {
+
+constexpr const char* malformed = "malformed_request";
+
+std::string DecodeFormText(std::string_view text) {
+    std::string decoded;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            decoded += text[i] == '+' ? ' ' : text[i];
+            continue;
+        }
+        const auto byte = ParseNumber<unsigned char>(text.substr(i + 1, 2), 16);
+        Require(byte && i + 2 < text.size(), malformed);
+        decoded += static_cast<char>(*byte);
+        i += 2;
+    }
+    return decoded;
+}
+
+}  // namespace
+
+Request Request::FromMessage(std::string_view json) {
+    Require(json.size() <= maxRequestBytes, malformed);
+    const auto message = nlohmann::json::parse(json, nullptr, false);
+    Require(message.is_object(), malformed);
+
+    // Parameters are texts; null is how the client writes an absent one.
+    Request request;
+    for (const auto& [key, value] : message.items()) {
+        if (value.is_string()) request.fields[key] = value.get<std::string>();
+    }
+    return request;
+}
+
+Request Request::FromForm(std::string_view form) {
+    Require(form.size() <= maxRequestBytes, malformed);
+    Request request;
+    for (const std::string& field : Pieces(form, '&')) {
+        const size_t equals = field.find('=');
+        Require(equals != std::string::npos, malformed);
+        request.fields[DecodeFormText(field.substr(0, equals))] =
+            DecodeFormText(field.substr(equals + 1));
+    }
+    return request;
+}
+
+const std::string& Request::Text(const std::string& key) const {
+    Require(Has(key), malformed);
+    return fields.at(key);
+}
+
+std::string Request::TextOr(const std::string& key, const std::string& fallback) const {
+    return Has(key) ? Text(key) : fallback;
+}
+
+int Request::Int(const std::string& key, int min, int max) const {
+    const auto number = ParseNumber<int>(Text(key));
+    Require(number && *number >= min && *number <= max, malformed);
+    return *number;
+}
+
+}  // namespace brinvale::devserver

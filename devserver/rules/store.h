@@ -1,0 +1,44 @@
+#pragma once
+
+#include "rules/player.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace brinvale::devserver {
+
+/// The players and their reports, in SQLite. A database failure throws std::runtime_error.
+class Store {
+public:
+    explicit Store(const std::string& path = ":memory:");
+
+    /// Keeps all that the work writes or, when it throws, none of it.
+    void Transaction(const std::function<void()>& work);
+
+    /// Players are numbered from 1. Only a hash of the token is kept.
+    PlayerId Add(const std::string& accessToken);
+    bool Accepts(PlayerId id, const std::string& accessToken);
+    /// Ignores the case of the name.
+    std::optional<PlayerId> Find(const std::string& username);
+
+    Player Load(PlayerId id);
+    void Save(const Player& player);
+    void Edit(PlayerId id, const std::function<void(Player&)>& change);
+
+    /// Error reports and feedback; the newest hundred are kept.
+    void AddReport(PlayerId id, const std::string& kind, const std::string& text);
+    std::vector<std::string> Reports(const std::string& kind);
+
+private:
+    /// Runs one statement and gives the first column of its rows.
+    std::vector<std::string> Query(const char* sql, const std::vector<std::string>& values = {});
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+};
+
+}  // namespace brinvale::devserver

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "rules/catalogue.h"
+#include "rules/dice.h"
+#include "rules/request.h"
+#include "rules/store.h"
+
+#include <nlohmann/json.hpp>
+
+namespace brinvale::devserver {
+
+using Json = nlohmann::json;
+
+inline constexpr int64_t secondsPerDay = 24 * 60 * 60;
+
+/// One operation of one player: what it may read and change, and the rules that features share.
+struct Turn {
+    const Place& Here() const;
+    bool IsUnlocked(const Place& place) const { return player.Count("stars") >= place.unlockStars; }
+    int StarsAt(const Place& place) const;
+    int LevelOf(const Species& species) const;
+    bool IsLegendOpen() const;
+    /// What a fish of so many stars weighs, in kilograms.
+    double WeightOf(const Species& species, int stars) const;
+
+    /// The baits that work here, with their prices; the location's own comes first.
+    std::vector<ShopOffer> LocalBaits() const;
+    /// Names the bait that "bait_location" stands for.
+    std::vector<Goods> Localised(std::vector<Goods> goods) const;
+
+    void Give(const std::string& goods, int amount);
+    void Give(const std::vector<Goods>& goods);
+    /// Refuses with "not_enough_<goods>" when the player has too little.
+    void Take(const std::string& goods, int amount);
+
+    /// An object with the player's count of each.
+    Json Counts(std::initializer_list<const char*> goods) const;
+    Json Balances() const;
+    Json Boosters() const;
+    Json Bait(const std::string& name) const;
+    Json Whereabouts() const;
+
+    const Request& request;
+    Player& player;
+    const Catalogue& tables;
+    Store& store;
+    Dice& dice;
+    int64_t now;
+};
+
+/// The goods as deals and packs list them.
+Json Contents(const std::vector<Goods>& goods);
+
+}  // namespace brinvale::devserver
