@@ -56,7 +56,7 @@ const Operation& FindOperation(const std::string& name) {
     throw Refusal("unknown_request");
 }
 
-/// Runs the work on a player, and saves him, in one transaction.
+/// Runs the work on a player and saves the result, in one transaction.
 Json Play(const GameServer::Config& server, const Catalogue& tables, const Request& request,
           const std::function<Player()>& fetch, const std::function<Json(Turn&)>& work) {
     Json reply;

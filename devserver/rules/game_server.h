@@ -21,6 +21,9 @@ struct HttpCall {
     std::optional<std::string> form;
 };
 
+/// The body of a form post, for callers in the same process.
+std::string EncodeForm(const std::vector<std::pair<std::string, std::string>>& fields);
+
 struct HttpReply {
     int status = 200;
     std::string contentType = "application/json";

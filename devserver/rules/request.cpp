@@ -3,6 +3,7 @@
 #include "rules/game_server.h"
 #include "rules/text.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace brinvale::devserver {
@@ -25,7 +26,21 @@ std::string DecodeFormText(std::string_view text) {
     return decoded;
 }
 
+std::string EncodeFormText(std::string_view text) {
+    std::string encoded;
+    for (const unsigned char byte : text) encoded += fmt::format("%{:02X}", byte);
+    return encoded;
+}
+
 }  // namespace
+
+std::string EncodeForm(const std::vector<std::pair<std::string, std::string>>& fields) {
+    std::string form;
+    for (const auto& [key, value] : fields) {
+        form += EncodeFormText(key) + "=" + EncodeFormText(value) + "&";
+    }
+    return form;
+}
 
 Request Request::FromMessage(std::string_view json) {
     Require(json.size() <= maxRequestBytes, malformed);
