@@ -112,8 +112,9 @@ void WSSConnectionManager::OnMessageReceived(const std::string& text) {
 
 void WSSConnectionManager::Dispatch(const std::string& name, const Message& message) {
     if (name == "error") {
+        config.errorHandler(message.ErrorWord());
         webSocketWillCLoseDueServerError = true;
-        return config.errorHandler(message.ErrorWord());
+        return;
     }
     // A copy: the handler may send a request that replaces it.
     ServerResponseSetter setter = pendingRequests.Answer(name);
