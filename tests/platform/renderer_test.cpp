@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/world/camera.h"
 #include "engine/world/light.h"
 #include "engine/world/line_renderer.h"
@@ -150,6 +154,38 @@ TEST_F(RendererTest, InACanvasALaterModelCoversAnEarlierOneHoweverFarItIs) {
             i < 40 ? 1 : 0.5f);
     }
     EXPECT_THAT(Screenshot(window.PictureArea()).At(20, 20), IsRgb(128, 128, 0));
+}
+
+TEST_F(RendererTest, DrawsSpritesAndLettersOverTheWorld) {
+    camera.background = green;
+    SceneObject& canvas = stage.scene.AddChild("Canvas");
+    canvas.Add<Canvas>();
+    auto& image =
+        canvas.Add<Image>({.sprite = MakeSprite("sample", Texture::FromPng(SamplePng()))});
+    EXPECT_THAT(Pixel(20, 2), IsRgb(255, 0, 0));
+    EXPECT_THAT(Pixel(20, 37), IsRgb(0, 127, 128));
+    image.SetGreyed(true);
+    EXPECT_THAT(Pixel(20, 2), IsRgb(76, 76, 76));
+
+    image.SetEnabled(false);
+    canvas.Add<Text>({.text = "x", .size = 800, .outline = red, .outlineWidth = 0.1f});
+    EXPECT_THAT(Pixel(20, 20), IsRgb(255, 255, 255));
+    EXPECT_THAT(Pixel(26, 20), IsRgb(255, 0, 0));
+    EXPECT_THAT(Pixel(30, 20), IsRgb(0, 255, 0));
+}
+
+TEST_F(RendererTest, MasksAndFadesAModelInsideACanvas) {
+    SceneObject& canvas = stage.scene.AddChild("Canvas");
+    canvas.Add<Canvas>();
+    canvas.Add<Image>({.color = green});
+    SceneObject& leftHalf = canvas.AddChild("Half", Placement::Between({0, 0}, {0.5f, 1}));
+    leftHalf.Add<Mask>();
+    leftHalf.Add<CanvasGroup>({.alpha = 0.5f});
+    SceneObject& model = AddSquare(Flat(red)).Object();
+    model.SetParent(leftHalf, SceneObject::Keep::LocalPlace);
+    model.SetLocalScale(3000);
+    EXPECT_THAT(Pixel(10, 20), IsRgb(128, 128, 0));
+    EXPECT_THAT(Pixel(30, 20), IsRgb(0, 255, 0));
 }
 
 }  // namespace

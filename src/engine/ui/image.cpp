@@ -54,9 +54,10 @@ void Image::ForEachPieceOfSilhouette(Painter& painter, const PieceHandler& handl
 
 void Image::ForEachPiece(const Picture& picture, const PieceHandler& handle) const {
     const Rect shown = ShownRect();
-    const Vector2 pixels = config.sprite ? config.sprite->Size() : Vector2(1);
+    const Vector2 uvPerPixel =
+        config.sprite ? picture.uv.Size() / config.sprite->Size() : Vector2(0);
     const auto at = Slices(shown, config.border, Vector2(UnitsPerPixel(shown)));
-    const auto uv = Slices(picture.uv, config.border, picture.uv.Size() / pixels);
+    const auto uv = Slices(picture.uv, config.border, uvPerPixel);
     const Color top = config.greyed ? Greyed(ShownColor()) : ShownColor();
     const Color bottom = top * (config.greyed ? Greyed(config.bottomTint) : config.bottomTint);
 

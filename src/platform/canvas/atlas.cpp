@@ -33,6 +33,18 @@ Rect UvOf(Vector2 topLeft, Vector2 size, Vector2 whole) {
     return {(topLeft + Vector2(0, size.y)) / whole, (topLeft + Vector2(size.x, 0)) / whole};
 }
 
+Picture Describe(const Bitmap& bitmap, Vector2 shownSize, const GlTexture& page, Vector2 topLeft,
+                 Vector2 whole) {
+    Picture picture{page.Id(), UvOf(topLeft, shownSize, whole), bitmap.IsOpaque()};
+    if (const auto [red, green, blue, alpha] = bitmap.Middle(); alpha == 255) {
+        // Half a pixel of slack, for slices that end right on the area's edge.
+        const Rect flat = bitmap.FlatArea();
+        picture.flatUv = {(topLeft + flat.min - 0.5f) / whole, (topLeft + flat.max + 0.5f) / whole};
+        picture.flatColor = Color::Hex(red << 16 | green << 8 | blue);
+    }
+    return picture;
+}
+
 void Copy(const Bitmap& bitmap, const GlTexture& target, glm::ivec2 at) {
     target.Bind();
     glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, bitmap.size.x, bitmap.size.y, GL_RGBA,
@@ -60,7 +72,6 @@ void Atlas::Reset() {
     full = false;
     framesSinceReset = 0;
     white = Store({{1, 1}, {{255, 255, 255, 255}}}, {1, 1}).picture;
-    white.blank = true;
 }
 
 void Atlas::Tidy() {
@@ -92,19 +103,17 @@ Picture Atlas::Place(const DistanceField& letter) {
 }
 
 Atlas::Entry Atlas::Store(const Bitmap& bitmap, Vector2 shownSize) {
-    Entry entry{.picture = {.opaque = bitmap.IsOpaque()}};
+    Entry entry;
     const bool small = bitmap.size.x * bitmap.size.y <= largestSharedArea &&
                        bitmap.size.y <= tallestShared && bitmap.size.x <= pageSize.x / 2;
     if (const auto place = small ? Reserve(bitmap.size + 2) : std::nullopt) {
         Copy(bitmap.Framed(), page, *place);
-        entry.picture.page = page.Id();
-        entry.picture.uv = UvOf(*place + 1, shownSize, pageSize);
+        entry.picture = Describe(bitmap, shownSize, page, *place + 1, pageSize);
     } else {
         GlTexture& own = entry.ownPage.emplace();
         own.Upload(bitmap.size, {}, {});
         Copy(bitmap, own, {0, 0});
-        entry.picture.page = own.Id();
-        entry.picture.uv = UvOf({0, 0}, shownSize, bitmap.size);
+        entry.picture = Describe(bitmap, shownSize, own, {0, 0}, bitmap.size);
     }
     return entry;
 }

@@ -83,6 +83,27 @@ Bitmap Bitmap::Framed() const {
     return framed;
 }
 
+Rect Bitmap::FlatArea() const {
+    const auto isFlat = [this, color = Middle()](glm::ivec2 from, glm::ivec2 to) {
+        if (any(lessThan(from, glm::ivec2(0))) || any(greaterThan(to, size))) return false;
+        for (int y = from.y; y < to.y; ++y) {
+            const Pixel* row = RowOf(*this, y);
+            if (std::count(row + from.x, row + to.x, color) != to.x - from.x) return false;
+        }
+        return true;
+    };
+    glm::ivec2 min = size / 2;
+    glm::ivec2 max = min + 1;
+    for (glm::ivec2 before{0}; before != max - min;) {
+        before = max - min;
+        min.x -= isFlat({min.x - 1, min.y}, {min.x, max.y});
+        max.x += isFlat({max.x, min.y}, {max.x + 1, max.y});
+        min.y -= isFlat({min.x, min.y - 1}, {max.x, min.y});
+        max.y += isFlat({min.x, max.y}, {max.x, max.y + 1});
+    }
+    return {min, max};
+}
+
 bool Bitmap::IsOpaque() const {
     return std::ranges::all_of(pixels, [](const Pixel& pixel) { return pixel[3] == 255; });
 }

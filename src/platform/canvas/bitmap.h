@@ -20,6 +20,9 @@ struct Bitmap {
     /// With its edge pixels repeated once all round, so that filtering never reads a neighbour.
     Bitmap Framed() const;
     bool IsOpaque() const;
+    Pixel Middle() const { return pixels[size.y / 2 * size.x + size.x / 2]; }
+    /// The area around the middle pixel that has its very colour.
+    Rect FlatArea() const;
 
     glm::ivec2 size{0};
     std::vector<Pixel> pixels;

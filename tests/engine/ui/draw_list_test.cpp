@@ -13,7 +13,7 @@ namespace {
 struct OnePage : PictureStore {
     Picture Place(const TexturePtr&, Look, float) override { return {1, {{0, 0}, {1, 1}}}; }
     Picture Place(const DistanceField&) override { return {1}; }
-    Picture White() override { return {.page = 1, .opaque = true, .blank = true}; }
+    Picture White() override { return {.page = 1, .opaque = true}; }
 };
 
 struct DrawListTest : testing::Test, CanvasStage {

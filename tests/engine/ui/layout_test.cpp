@@ -62,7 +62,7 @@ TEST_F(LayoutTest, NestedColumnsGrowWithTheirWrappedTextBeforeAnythingStarts) {
     SceneObject& inner = box.AddChild("Inner");
     inner.Add<VerticalLayout>({.spacing = 10, .stretch = true});
     Item(inner, {1, 70});
-    auto& text = inner.AddChild("Text").Add<Text>({.text = "0123456789 0123456789", .size = 100});
+    auto& text = inner.AddChild("Text").Add<Text>({.text = "fishermen sportsmen", .size = 100});
     RunFrame();
     EXPECT_NEAR(probe.height, 100 + 80 + 2 * 120, 0.01f);
     EXPECT_EQ(text.ShownFontSize(), 100);

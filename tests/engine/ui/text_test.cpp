@@ -53,6 +53,7 @@ TEST(TextTest, WrapsThenShrinksAndSplitsWordsLast) {
     };
     const Case cases[] = {
         {{.text = "one two three"}, {400, 300}, 2, 100},
+        {{.text = "12 500 000"}, {400, 300}, 1, 400 / (10 * letter)},
         {{.text = "well-known"}, {400, 300}, 2, 100},
         {{.text = "one two three"}, {400, 120}, 1, 400 / (13 * letter)},
         {{.text = "one two three", .wrap = false}, {400, 300}, 1, 400 / (13 * letter)},

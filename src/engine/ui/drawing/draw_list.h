@@ -31,8 +31,10 @@ struct Picture {
     /// `min` belongs to the lower-left corner.
     Rect uv;
     bool opaque = false;
-    /// Plain white all over, so that it may be drawn from the blank page as well.
-    bool blank = false;
+    /// A part of the page that is all one opaque colour, such as the middle of a panel. It can be
+    /// drawn from the blank page instead.
+    Rect flatUv;
+    Color flatColor;
 };
 
 /// The renderer's pictures, packed into as few pages as it can.

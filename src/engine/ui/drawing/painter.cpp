@@ -17,6 +17,18 @@ std::array<std::uint8_t, 4> Premultiplied(Color color) {
     return {byte(color.r * alpha), byte(color.g * alpha), byte(color.b * alpha), byte(alpha)};
 }
 
+bool IsOpaque(const Polygon& shape) {
+    return std::ranges::all_of(shape.Corners(), [](const auto& each) { return each.color.a >= 1; });
+}
+
+/// If the shape shows only the flat part of the picture, moves that colour into its corners.
+bool Flatten(Polygon& shape, const Picture& picture) {
+    const auto isFlat = [&](const auto& corner) { return picture.flatUv.Contains(corner.uv); };
+    if (!std::ranges::all_of(shape.Corners(), isFlat)) return false;
+    for (Polygon::Corner& corner : shape.Corners()) corner.color = corner.color * picture.flatColor;
+    return true;
+}
+
 }  // namespace
 
 Painter::Painter(DrawList& list, PictureStore& pictures, Vector2 screenSize, float displayScale)
@@ -52,7 +64,16 @@ void Painter::Fill(Polygon shape, const Picture& picture, Vector2 edge) {
     shape.Cut(inherited.clip);
     if (shape.IsEmpty()) return;
 
-    DrawList::Batch& batch = BatchFor(shape, picture);
+    const float share = shape.Area() / screenArea;
+    const bool large = share >= largeShare;
+    const bool flat = large && Flatten(shape, picture);
+    const bool solid = large && (flat || picture.opaque) && IsOpaque(shape);
+    if (solid && share >= wholeShare) {
+        list.Clear();
+        list.hidesWorld = true;
+    }
+
+    DrawList::Batch& batch = BatchFor(flat ? Picture::blankPage : picture.page, !solid);
     const auto first = static_cast<std::uint32_t>(list.vertices.size());
     for (const Polygon::Corner& corner : shape.Corners()) {
         list.vertices.push_back({corner.position, corner.uv, edge, Premultiplied(corner.color)});
@@ -67,18 +88,7 @@ void Painter::AddModel(const Drawable& model) {
     list.batches.push_back({.model = &model, .clip = inherited.clip, .alpha = inherited.alpha});
 }
 
-DrawList::Batch& Painter::BatchFor(const Polygon& shape, const Picture& picture) {
-    const float share = picture.opaque ? shape.Area() / screenArea : 0;
-    const bool large = share >= largeShare;
-    const bool blended = !large || std::ranges::any_of(shape.Corners(), [](const auto& corner) {
-        return corner.color.a < 1;
-    });
-    if (!blended && share >= wholeShare) {
-        list.Clear();
-        list.hidesWorld = true;
-    }
-
-    const unsigned page = large && picture.blank ? Picture::blankPage : picture.page;
+DrawList::Batch& Painter::BatchFor(unsigned page, bool blended) {
     if (!list.batches.empty()) {
         DrawList::Batch& last = list.batches.back();
         if (!last.model && last.page == page && last.blended == blended) return last;

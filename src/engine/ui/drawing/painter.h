@@ -29,7 +29,7 @@ public:
     void AddModel(const Drawable& model);
 
 private:
-    DrawList::Batch& BatchFor(const Polygon& shape, const Picture& picture);
+    DrawList::Batch& BatchFor(unsigned page, bool blended);
 
     DrawList& list;
     PictureStore& pictures;

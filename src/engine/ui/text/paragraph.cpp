@@ -16,6 +16,18 @@ bool IsControl(char32_t code) {
     return code < ' ' || code == 0x200B;
 }
 
+bool IsDigit(char32_t code) {
+    return code >= '0' && code <= '9';
+}
+
+/// Keeps "12 500" and "-3" whole.
+bool MayBreakAfter(const std::vector<StyledLetter>& letters, std::size_t index) {
+    const char32_t before = index > 0 ? letters[index - 1].code : U' ';
+    const char32_t after = index + 1 < letters.size() ? letters[index + 1].code : U' ';
+    if (letters[index].code == ' ') return !IsDigit(before) || !IsDigit(after);
+    return letters[index].code == '-' && before > ' ';
+}
+
 }  // namespace
 
 void Paragraph::Measure(Font& font) {
@@ -47,8 +59,7 @@ std::size_t Paragraph::EndOfLine(std::size_t begin, float maxWidth) {
             splitsWord = true;
             return i;
         }
-        const bool joinsWords = code == '-' && i > begin && content.letters[i - 1].code != ' ';
-        if (code == ' ' || joinsWords) lastBreak = i + 1;
+        if (MayBreakAfter(content.letters, i)) lastBreak = i + 1;
     }
     return steps.size();
 }
