@@ -1,0 +1,163 @@
+#include "fishing/aim/pointer.h"
+
+#include "engine/core/engine.h"
+#include "engine/ui/graphic.h"
+#include "engine/world/camera.h"
+#include "engine/world/collider.h"
+#include "fishing/aim/pointer_3d.h"
+#include "foundations/util/poly.h"
+#include "model/duels/duel_found.h"
+
+namespace brinvale {
+namespace {
+
+constexpr float rayLength = 512;
+constexpr float radiusPerDeviation = 8;
+constexpr int deviationCandidates = 19;
+
+Vector2 OnWater(Vector3 point) {
+    return {point.x, point.z};
+}
+
+}  // namespace
+
+void Pointer::OnCreate() {
+    originalSize = Object().Frame().Size();
+    config.fishPosNormalized.SetValue({0.5f, 0.5f, 0});
+}
+
+void Pointer::OnStart() {
+    config.pointer2DPosition.SetValue(Object().Position());
+    if (const auto hit = WaterAt(Object().Position())) SetThrowInPosAndPointer3DPos(*hit);
+    CalculatePanelCorners3DPositions();
+}
+
+void Pointer::CalculatePanelCorners3DPositions() {
+    const bool inDuel = config.fishingGameStatusReference.Value() == FishingGameStatus::Duel;
+    const std::vector<Vector2> area =
+        LoadThrowArea(GetEngine().resources, config.shapeMode,
+                      inDuel ? config.currentDuel.location : config.playerLocationName.Value(),
+                      config.shapeContainer.WorldRect());
+    const Rect panel = Object().Parent()->Frame().WorldRect();
+
+    if (config.shapeMode == ThrowInShapeMode::squared) {
+        movementLimits = area.size() == 2 ? Rect{area[0], area[1]} : panel;
+        return SetSquaredLimits(movementLimits);
+    }
+    movementLimits = Object().Frame().WorldRect();
+    for (const Vector2 corner : area) {
+        if (const auto hit = WaterAt(corner)) shape3DPoints.push_back(OnWater(*hit));
+    }
+    SetSquaredLimits(panel);
+}
+
+void Pointer::SetSquaredLimits(const Rect& panel) {
+    const std::array corners{panel.min, Vector2(panel.min.x, panel.max.y), panel.max,
+                             Vector2(panel.max.x, panel.min.y)};
+    const std::array limits{&config.minLeftLimit, &config.maxLeftLimit, &config.maxRightLimit,
+                            &config.minRightLimit};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        if (const auto hit = WaterAt(corners[i])) panelCorner3DPositions[i] = OnWater(*hit);
+        limits[i]->SetValue(Vector3(panelCorner3DPositions[i], 0));
+    }
+}
+
+void Pointer::OnBeginDrag(const PointerEvent&) {
+    if (!canDrag) return;
+    dragging = true;
+    config.startDraggingEvent.Raise();
+}
+
+void Pointer::OnDrag(const PointerEvent& event) {
+    if (!dragging || !canDrag) return;
+
+    const Rect limits = DragLimits();
+    const Vector2 position = glm::clamp(event.position, limits.min, limits.max);
+    Object().SetPosition(Vector3(position, 0));
+    const float nearness = InverseLerp(movementLimits.max.y, movementLimits.min.y, position.y);
+    Object().Frame().SetSize(originalSize * Lerp(config.minScale, config.maxScale, nearness));
+
+    PublishNormalizedPosition(limits);
+    CalculateThrowInPoint();
+    config.pointer2DPosition.SetValue(Object().Position());
+}
+
+void Pointer::OnEndDrag(const PointerEvent&) {
+    if (!canDrag) return;
+    dragging = false;
+    CalculateThrowInPoint();
+    config.endDraggingEvent.Raise();
+}
+
+Rect Pointer::DragLimits() const {
+    if (!config.fitWithPointerSize) return movementLimits;
+    const RectTransform& frame = Object().Frame();
+    const Vector2 size = frame.WorldRect().Size();
+    return {movementLimits.min + size * Vector2(0.5f, frame.Pivot().y),
+            movementLimits.max - Vector2(size.x / 2, 0)};
+}
+
+void Pointer::PublishNormalizedPosition(const Rect& limits) {
+    const Vector3 position = Object().Position();
+    config.fishPosNormalized.SetValue({InverseLerp(limits.min.x, limits.max.x, position.x),
+                                       InverseLerp(limits.min.y, limits.max.y, position.y), 0});
+}
+
+std::optional<Vector3> Pointer::WaterAt(Vector2 screenPoint) const {
+    const auto hit = Raycast(GetEngine(), config.myCamera.ScreenPointToRay(screenPoint), rayLength);
+    return hit ? std::optional(hit->point) : std::nullopt;
+}
+
+void Pointer::CalculateThrowInPoint() {
+    const auto hit = WaterAt(Object().Position());
+    if (!hit) return;
+    Vector2 point = OnWater(*hit);
+    if (!Poly::ContainsPoint(shape3DPoints, point))
+        point = GetClosesPointOfPoly(shape3DPoints, point);
+    SetThrowInPosAndPointer3DPos({point.x, hit->y, point.y});
+}
+
+void Pointer::SetThrowInPosAndPointer3DPos(Vector3 point) {
+    config.throwInPosition.SetValue(point);
+    if (!pointer3D) pointer3D = config.pointer3DTemplate();
+    pointer3D->Object().SetPosition(point);
+}
+
+void Pointer::CalculateDeviation() {
+    const float radius = config.throwInDeviation.Value() * radiusPerDeviation;
+    if (radius == 0) return;
+
+    for (int i = 0; i < deviationCandidates; ++i) {
+        const Vector2 offset = Normalized(Random().InsideUnitCircle()) * radius;
+        const Vector3 candidate = config.throwInPosition.Value + Vector3(offset.x, 0, offset.y);
+        if (Poly::ContainsPoint(panelCorner3DPositions, OnWater(candidate)))
+            return config.throwInPosition.SetValue(candidate);
+    }
+    Log("To prevent overload, we keep throwInPosition after 20 attempts of getting random "
+        "position, despite its deviation");
+}
+
+void Pointer::SetShown(bool shown) {
+    config.pointerImage.SetEnabled(shown);
+    config.circlesImage.SetEnabled(shown);
+    config.raycastAreaImage.SetTakesTouches(shown);
+}
+
+void Pointer::StopPointerAnimationAndDisableItsMovement() {
+    CalculateThrowInPoint();
+    canDrag = false;
+    if (pointer3D) pointer3D->Fix();
+}
+
+void Pointer::ResumePointerAnimation() {
+    canDrag = true;
+    // The fish has had the rod's attention since the cast.
+    PublishNormalizedPosition(DragLimits());
+    if (pointer3D) pointer3D->Show();
+}
+
+void Pointer::Hide3DPointer() {
+    if (pointer3D) pointer3D->Hide();
+}
+
+}  // namespace brinvale

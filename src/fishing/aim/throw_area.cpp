@@ -1,0 +1,44 @@
+#include "fishing/aim/throw_area.h"
+
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "server/message.h"
+
+namespace brinvale {
+
+std::vector<Vector2> LoadThrowArea(const Resources& resources, ThrowInShapeMode mode,
+                                   std::string_view location, const Rect& container) {
+    const std::string name =
+        (mode == ThrowInShapeMode::squared ? "SquaredShapes/" : "Shapes/") + std::string(location);
+    const auto text = resources.Read(name);
+    if (!text) {
+        LogWarning("There is no throw area {}", name);
+        return {};
+    }
+
+    std::vector<Vector2> corners;
+    for (const auto& point : Message(*text).Field<std::vector<std::vector<float>>>("points"))
+        corners.push_back(container.min + Vector2(point.at(0), point.at(1)) * container.Size());
+    return corners;
+}
+
+Vector2 FindNearestPointOnLine(Vector2 origin, Vector2 end, Vector2 point) {
+    const Vector2 direction = Normalized(end - origin);
+    const float along = glm::dot(point - origin, direction);
+    return origin + direction * std::clamp(along, 0.0f, glm::distance(origin, end));
+}
+
+Vector2 GetClosesPointOfPoly(std::span<const Vector2> polyPoints, Vector2 point) {
+    if (polyPoints.empty()) return point;
+
+    const auto distance = [point](Vector2 corner) { return glm::distance(corner, point); };
+    const std::size_t count = polyPoints.size();
+    const std::size_t nearest =
+        std::ranges::min_element(polyPoints, {}, distance) - polyPoints.begin();
+    const Vector2 previous = polyPoints[(nearest + count - 1) % count];
+    const Vector2 next = polyPoints[(nearest + 1) % count];
+    return FindNearestPointOnLine(polyPoints[nearest],
+                                  distance(next) < distance(previous) ? next : previous, point);
+}
+
+}  // namespace brinvale

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/maths/curve.h"
+#include "foundations/data/fishing_game_status.h"
+
+#include <functional>
+#include <string_view>
+
+namespace brinvale {
+
+struct SOBoosters;
+struct SODuelFound;
+struct SOSettings;
+
+/// The needle of the cast gauge: it swings until Cast, is judged against the target zone, and sends
+/// the cast. Angles are counter-clockwise from straight up.
+class CastIndicator : public Component {
+public:
+    using SendCast =
+        std::function<void(int bigFishBonus, std::string_view boosters, std::string_view duelId)>;
+
+    static constexpr int niceBonus = 5;
+    static constexpr int perfectBonus = 10;
+
+    struct Config {
+        SceneObject& blueZone;
+        Curve swingCurve;
+        /// The bounds of the seconds that half a swing takes.
+        float timeLowerRandomLimit;
+        float timeUpperRandomLimit;
+        float lowerMovementLimit;
+        float upperMovementLimit;
+        float blueZoneLeftLimitPosition;
+        float blueZoneRightLimitPosition;
+        /// Half the zone's width.
+        float blueZoneCenterOffset;
+        float perfectTolerance;
+
+        Vector3Reference pointer2DPosition;
+        FloatVariable& throwInDeviation;
+        IntVariable& extraChanceOnBiggerFish;
+        const GameEvent& castMinigameResultsReadyEvent;
+
+        const SOSettings& settings;
+        const SOBoosters& boostersData;
+        const SODuelFound& currentDuel;
+        FishingGameStatusReference fishingGameStatus;
+        SendCast sendCast;
+    };
+    explicit CastIndicator(Config config) : config(std::move(config)) {}
+
+    /// Turns the zone towards the aim pointer and sets the needle swinging.
+    void StartSwing();
+    void StopSwingAndSaveIndicatorLocation();
+
+private:
+    void PlaceZone();
+    Routine Swing(float halfSwingSeconds);
+    float NeedleAngle() const;
+    void Judge(float angle);
+    void SetResult(int bonus, float deviation);
+
+    Config config;
+    RoutineHandle swingRoutine;
+    /// The zone's centre.
+    float strippedLineLocation = 0;
+};
+
+}  // namespace brinvale
