@@ -1,10 +1,14 @@
 #include "engine/world/camera.h"
 #include "engine/world/collider.h"
+#include "fishing/aim/aim_view.h"
+#include "fishing/cast/cast_view.h"
 #include "fishing/fishing_session.h"
+#include "fishing/flow/flow_view.h"
 #include "foundations/dialog/simple_dialog.h"
 #include "foundations/kit/kit.h"
 #include "model/game_data.h"
 #include "scenes/scene_context.h"
+#include "server/server_connection_manager.h"
 #include "services/crash_reporter.h"
 #include "startup/scenes/location_loader.h"
 
@@ -28,30 +32,35 @@ void BuildWaterCollider(SceneObject& scene) {
     scene.AddChild("WaterCollider").Add<BoxCollider>(Vector3(1000, 1, 1000), Vector3(0, -0.5f, 0));
 }
 
+void SendCast(int bigFishBonus, std::string_view boosters, std::string_view duelId) {
+    ServerConnectionManager::Instance->FishCast(bigFishBonus, boosters, duelId);
+}
+
 }  // namespace
 
 void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     GameData& data = context.data;
-    [[maybe_unused]] FishingSession& session =
-        scene.AddChild("Session").Add<SessionOwner>().session;
+    FishingSession& session = scene.AddChild("Session").Add<SessionOwner>().session;
     const auto canvas = [&](const char* name, int order) -> SceneObject& {
         return ui::NewCanvas(scene, name, data.foundation, order);
     };
-    [[maybe_unused]] SceneObject& main = canvas("MainCanvas", theme::order::Main);
+    SceneObject& main = canvas("MainCanvas", theme::order::Main);
     [[maybe_unused]] SceneObject& screens = canvas("ScreensCanvas", theme::order::Screens);
     [[maybe_unused]] SceneObject& statusBar = canvas("StatusBarCanvas", theme::order::StatusBar);
     [[maybe_unused]] SceneObject& popUps = canvas("PopUpsCanvas", theme::order::PopUps);
     [[maybe_unused]] SceneObject& effects = canvas("EffectsCanvas", theme::order::Effects);
 
     // The world.
-    [[maybe_unused]] Camera& camera = BuildCamera(scene);
+    Camera& camera = BuildCamera(scene);
     BuildWaterCollider(scene);
     scene.AddChild("LocationLoader").Add<LocationLoader>({data, context.bundles});
 
     // + tackle
 
     // One attempt.
-    // + cast
+    BuildAim(canvas("AimCanvas", theme::order::World), camera, data, session);
+    BuildCast(main, data, session, SendCast);
+    BuildFishingFlow(main, data, session);
 
     // + fight
 

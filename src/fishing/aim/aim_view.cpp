@@ -28,7 +28,8 @@ Pointer3D& BuildMarker(SceneObject& world, const Camera& camera) {
     auto& animator = marker.Add<Animator>();
     animator.AddState({
         .name = "hovering",
-        .clip = {.tracks = {{height, {{0, stuck + 0.1f}, {0.6f, stuck + 0.4f}, {1.2f, stuck + 0.1f}}},
+        .clip = {.tracks = {{height,
+                             {{0, stuck + 0.1f}, {0.6f, stuck + 0.4f}, {1.2f, stuck + 0.1f}}},
                             {scale, Curve::Constant(1)}},
                  .loop = true},
         .trigger = "show",
@@ -40,9 +41,8 @@ Pointer3D& BuildMarker(SceneObject& world, const Camera& camera) {
         .trigger = "fix",
         .blend = 0.1f,
     });
-    animator.AddState({.name = "hidden",
-                       .clip = {{{scale, {{0, 0.7f}, {0.2f, 0}}}}},
-                       .trigger = "hide"});
+    animator.AddState(
+        {.name = "hidden", .clip = {{{scale, {{0, 0.7f}, {0.2f, 0}}}}}, .trigger = "hide"});
     return marker.Add<Pointer3D>({.mainCamera = camera.Object(), .myAnimator = animator});
 }
 
@@ -74,7 +74,8 @@ void WireTouchArea(Graphic& touchArea, FoundationData& data) {
 
 void BuildAim(SceneObject& canvas, const Camera& camera, GameData& data, FishingSession& session,
               ThrowInShapeMode shapeMode) {
-    SceneObject& panel = canvas.AddChild("AimPanel", Placement::Between({0.1f, 0.31f}, {0.9f, 0.51f}));
+    SceneObject& panel =
+        canvas.AddChild("AimPanel", Placement::Between({0.1f, 0.31f}, {0.9f, 0.51f}));
     // It starts as large as the panel, which makes that the rectangle it moves in.
     SceneObject& object = panel.AddChild("AimPointer", Placement::Fill());
     // A drag anywhere on the screen takes the aim along, wherever the pointer is.
@@ -86,8 +87,9 @@ void BuildAim(SceneObject& canvas, const Camera& camera, GameData& data, Fishing
         .shapeMode = shapeMode,
         .shapeContainer = canvas.Frame(),
         .myCamera = camera,
-        .pointer3DTemplate = [&world = *canvas.Parent(),
-                              &camera]() -> Pointer3D& { return BuildMarker(world, camera); },
+        .pointer3DTemplate = [&world = *canvas.Parent(), &camera]() -> Pointer3D& {
+            return BuildMarker(world, camera);
+        },
         .pointerImage = ui::Icon(target, "fishing/aim_ring"),
         .circlesImage = circles,
         .raycastAreaImage = touchArea,

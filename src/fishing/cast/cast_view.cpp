@@ -42,39 +42,43 @@ Animator& AnimateGauge(SceneObject& gauge) {
                                  {scale, {{0.2f, 0.5f, 0, 3}, {0.45f, 1.04f}, {0.6f, 1}}}}},
                        .trigger = "show"});
     // It lingers, so that the player sees where the needle stopped.
-    animator.AddState({.name = "stopped",
-                       .clip = {{{alpha, {{0.5f, 1}, {0.7f, 0}}},
-                                 {scale, {{0, 1}, {0.08f, 1.06f}, {0.2f, 1}, {0.5f, 1}, {0.7f, 0.6f}}}}},
-                       .trigger = "stop"});
+    animator.AddState(
+        {.name = "stopped",
+         .clip = {{{alpha, {{0.5f, 1}, {0.7f, 0}}},
+                   {scale, {{0, 1}, {0.08f, 1.06f}, {0.2f, 1}, {0.5f, 1}, {0.7f, 0.6f}}}}},
+         .trigger = "stop"});
     return animator;
 }
 
 void BuildGauge(SceneObject& canvas, GameData& data, FishingSession& session,
                 CastIndicator::SendCast sendCast) {
-    SceneObject& gauge = canvas.AddChild("CastGauge", OnHub(800, fishing_layout::mainButton.position));
+    SceneObject& gauge =
+        canvas.AddChild("CastGauge", OnHub(800, fishing_layout::mainButton.position));
     DialPart(gauge, "Dial", "fishing/cast_dial", 800);
     SceneObject& zone = DialPart(gauge, "TargetZone", "fishing/cast_zone", 240);
-    auto& indicator = DialPart(gauge, "Needle", "fishing/cast_needle", 80).Add<CastIndicator>({
-        .blueZone = zone,
-        .swingCurve = {{0, 0, 0.6f, 0.6f}, {1, 1, 0.6f, 0.6f}},
-        .timeLowerRandomLimit = 0.95f,
-        .timeUpperRandomLimit = 1.25f,
-        .lowerMovementLimit = 52,
-        .upperMovementLimit = -52,
-        .blueZoneLeftLimitPosition = 36,
-        .blueZoneRightLimitPosition = -36,
-        .blueZoneCenterOffset = 15,
-        .perfectTolerance = 4,
-        .pointer2DPosition = session.pointer2DPosition,
-        .throwInDeviation = session.throwInDeviation,
-        .extraChanceOnBiggerFish = session.extraChanceOnBiggerFish,
-        .castMinigameResultsReadyEvent = session.castMinigameResultsReadyEvent,
-        .settings = data.account.playerSettings,
-        .boostersData = data.fishing.playerBoosters,
-        .currentDuel = data.duels.duelFound,
-        .fishingGameStatus = data.foundation.fishingGameStatus,
-        .sendCast = std::move(sendCast),
-    });
+    auto& indicator =
+        DialPart(gauge, "Needle", "fishing/cast_needle", 80)
+            .Add<CastIndicator>({
+                .blueZone = zone,
+                .swingCurve = {{0, 0, 0.6f, 0.6f}, {1, 1, 0.6f, 0.6f}},
+                .timeLowerRandomLimit = 0.95f,
+                .timeUpperRandomLimit = 1.25f,
+                .lowerMovementLimit = 52,
+                .upperMovementLimit = -52,
+                .blueZoneLeftLimitPosition = 36,
+                .blueZoneRightLimitPosition = -36,
+                .blueZoneCenterOffset = 15,
+                .perfectTolerance = 4,
+                .pointer2DPosition = session.pointer2DPosition,
+                .throwInDeviation = session.throwInDeviation,
+                .extraChanceOnBiggerFish = session.extraChanceOnBiggerFish,
+                .castMinigameResultsReadyEvent = session.castMinigameResultsReadyEvent,
+                .settings = data.account.playerSettings,
+                .boostersData = data.fishing.playerBoosters,
+                .currentDuel = data.duels.duelFound,
+                .fishingGameStatus = data.foundation.fishingGameStatus,
+                .sendCast = std::move(sendCast),
+            });
 
     auto& bar = gauge.Add<StartCastMinigameBar>({indicator, AnimateGauge(gauge)});
     Listen(session.startCastButtonPressed, bar, &StartCastMinigameBar::ShowBar);
@@ -87,11 +91,12 @@ Animator& AnimatePraise(SceneObject& praise) {
     const Property tilt = property::EulerAngle(praise, property::Z);
     auto& animator = praise.Add<Animator>();
     animator.AddState({.name = "hidden"});
-    animator.AddState({.name = "popped",
-                       .clip = {{fade,
-                                 {scale, {{0, 0.2f, 0, 8}, {0.2f, 1.18f}, {0.35f, 1}, {1.9f, 1.06f}}},
-                                 {tilt, Curve::Constant(0)}}},
-                       .trigger = "show1"});
+    animator.AddState(
+        {.name = "popped",
+         .clip = {{fade,
+                   {scale, {{0, 0.2f, 0, 8}, {0.2f, 1.18f}, {0.35f, 1}, {1.9f, 1.06f}}},
+                   {tilt, Curve::Constant(0)}}},
+         .trigger = "show1"});
     animator.AddState({.name = "stamped",
                        .clip = {{fade,
                                  {scale, {{0, 2.2f}, {0.18f, 0.94f}, {0.3f, 1}, {1.9f, 1.06f}}},
@@ -107,7 +112,8 @@ Clip WaitClip(SceneObject& waiting, CastBonus& bonus) {
 }
 
 void BuildBonusAndWait(SceneObject& canvas, GameData& data, FishingSession& session) {
-    SceneObject& praise = canvas.AddChild("CastBonus", Placement::Around({0.5f, 0.74f}, {1040, 280}));
+    SceneObject& praise =
+        canvas.AddChild("CastBonus", Placement::Around({0.5f, 0.74f}, {1040, 280}));
     Text& bonusText = ui::Label(praise, "", theme::shout.Sized(160).OneLine(), Placement::Top(200));
     Text& chanceText = ui::Label(praise, "", theme::caption.Sized(54), Placement::Bottom(80));
 

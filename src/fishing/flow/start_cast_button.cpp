@@ -91,7 +91,7 @@ void StartCastButton::Proceed() {
 
 void StartCastButton::ProceedButtonDelayed() {
     proceedButtonCullDown = false;
-    Log("Time scale is {}", GetEngine().clock.timeScale);
+    Log("Time scale is {}", GetEngine().clock.TimeScale());
 }
 
 void StartCastButton::UnhideWhenWeKnowTheBiteResults() {
