@@ -1,0 +1,52 @@
+#pragma once
+
+#include "certificate.h"
+#include "rules/game_server.h"
+
+#include <libwebsockets.h>
+
+#include <deque>
+#include <map>
+#include <memory>
+
+namespace brinvale::devserver {
+
+/// Serves a GameServer over HTTPS and secure WebSockets, on one loopback port.
+class Listener {
+public:
+    /// Port 0 takes a free one. Throws std::runtime_error when it cannot listen.
+    Listener(GameServer& server, int port, const CertificateFiles& files);
+
+    int Port() const;
+    /// Waits for traffic or a signal, and handles what came.
+    void Serve();
+
+private:
+    /// What is under way on one connection.
+    struct Peer {
+        GameServer::Session session;
+        HttpCall call;
+        std::string message;
+        /// WebSocket replies, or the pieces of an HTTP body.
+        std::deque<std::string> outbox;
+    };
+
+    static int OnEvent(lws* socket, lws_callback_reasons reason, void* user, void* in, size_t size);
+
+    // Each returns false when the connection is to be closed.
+    bool BeginRequest(lws* socket, std::string_view path);
+    bool BeginReply(lws* socket);
+    bool WriteBody(lws* socket);
+    bool ReceiveMessage(lws* socket, std::string_view piece);
+    bool WriteMessage(lws* socket);
+    bool WriteNext(lws* socket, lws_write_protocol kind);
+
+    Peer& PeerOf(lws* socket);
+
+    GameServer& server;
+    std::map<lws*, Peer> peers;
+    /// Last, because closing it still reports to the peers.
+    std::unique_ptr<lws_context, void (*)(lws_context*)> context;
+};
+
+}  // namespace brinvale::devserver

@@ -1,0 +1,142 @@
+#include "rules/text.h"
+#include "rules/tokens.h"
+#include "server_fixture.h"
+
+#include <filesystem>
+
+namespace brinvale::devserver {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+TEST_F(NewPlayer, NeedsTheRightTokenForEverything) {
+    const Json other = Ask("user_register");
+    const Json borrowed = {{"user_id", credentials["user_id"]},
+                           {"access_token", other["access_token"]}};
+    const Json injected = {{"user_id", "1 OR 1=1"}, {"access_token", "' OR ''='"}};
+    for (const Json& wrong : {borrowed, injected, Json()}) {
+        Ask("user_auth", credentials);
+        EXPECT_EQ(Refused("user_auth", wrong), "account_invalidated");
+        EXPECT_EQ(Refused("user_data"), "not_signed_in");
+    }
+    credentials = borrowed;
+    EXPECT_EQ(Post("/sandbox_purchase", {{"product_id", "gold_100"}})["error"],
+              "account_invalidated");
+}
+
+TEST(Persistence, KeepsProgressAndOnlyTheHashOfTheToken) {
+    const std::string file = testing::TempDir() + NewToken() + ".sqlite";
+    Json credentials, before;
+    {
+        Playground first("new", 1, file);
+        first.Cast();
+        first.Catch();
+        credentials = first.credentials;
+        before = first.Ask("user_data");
+    }
+    const std::string token = credentials["access_token"];
+    EXPECT_THAT(*FileContents(file), Not(HasSubstr(token)));
+    EXPECT_THAT(*FileContents(file), HasSubstr(HashToken(token)));
+    {
+        Playground second("new", 1, file);
+        EXPECT_NE(second.credentials["access_token"], token) << "the seed decides no token";
+        second.Ask("user_auth", credentials);
+        EXPECT_EQ(second.Ask("user_data"), before);
+        EXPECT_GT(before["stats"]["stars"], 0);
+    }
+    std::filesystem::remove(file);
+}
+
+TEST_F(NewPlayer, GetsAnErrorForMalformedInput) {
+    const std::string nested = std::string(100'000, '[') + std::string(100'000, ']');
+    const std::string messages[] = {
+        "",
+        "[]",
+        "{\"request\":",
+        R"({"request":7})",
+        R"({"request":"duel_search"})",
+        "{\"request\":\"\xff\"}",
+        R"({"request":)" + nested + "}",
+        R"({"request":"user_data"})" + std::string(maxRequestBytes, ' '),
+        R"({"request":"fish_cast","big_fish_bonus":"99999999999"})",
+        R"({"request":"fish_cast","big_fish_bonus":"0","boosters":"gold"})",
+        R"({"request":"shop_buy_bucks","bucks":"-500"})",
+        R"({"request":"currency_exchange_2","bucks":"-500","gold":"-50"})",
+        R"({"request":"settings_update","avatar":"11"})",
+        R"({"request":"settings_update","language":"../x"})",
+    };
+    for (const std::string& message : messages) {
+        Json reply = Json::parse(session.Answer(message));
+        EXPECT_EQ(reply["response"], "error") << message.substr(0, 80);
+        EXPECT_NE(reply["error"], "server_error") << message.substr(0, 80);
+    }
+    for (const char* form : {"a=%", "a=%4", "a=%zz", "a=%-1", "word"}) {
+        EXPECT_THAT(server.Answer({"/user_register", form}).body, HasSubstr("malformed_request"));
+    }
+    EXPECT_EQ(Post("/settings_update", {{"username", "abc\xff"}})["error"], "invalid_username");
+    Ask("user_data");
+}
+
+TEST_F(NewPlayer, IsServedOverFormPostsToo) {
+    EXPECT_EQ(Post("/bait_list"), Ask("bait_list")["baits"]);
+    EXPECT_EQ(Post("/location_list"), Ask("location_list")["locations"]);
+    EXPECT_EQ(Post("/location_fish"), Ask("location_fish")["fishes"]);
+    EXPECT_EQ(Post("/currency_exchange", {{"bucks", "31"}})["gold_price"], 4);
+    EXPECT_EQ(Post("/user_buildings")["home"]["upgrade_time_left"], -1);
+    EXPECT_EQ(Post("/debug_log", {{"log", "a&b=c+d\n"}})["debug"], "logged");
+    EXPECT_THAT(store.Reports("log"), ElementsAre("a&b=c+d\n"));
+}
+
+TEST_F(NewPlayer, RenamesOnceForFreeAndThenForPearls) {
+    const auto rename = [&](const std::string& name) {
+        return Ask("settings_update", {{"username", name}});
+    };
+    EXPECT_EQ(rename("x")["error"], "invalid_username");
+    EXPECT_EQ(rename("Åsa of the Long Rivers")["username_free_change"], false);
+    EXPECT_EQ(Refused("settings_update", {{"username", "Asa"}}), "not_enough_pearls");
+
+    Ask("user_auth", Ask("user_register"));
+    Json taken = rename("Åsa of the long rivers");
+    EXPECT_EQ(taken["username_error"], "already_exists");
+    EXPECT_EQ(rename(taken["username_suggestion"])["username"], "Åsa of the long river2");
+    EXPECT_EQ(Ask("profile_get", {{"username", Me().username}})["is_self"], false);
+
+    Ask("user_auth", credentials);
+    Own("pearls", 4);
+    EXPECT_EQ(rename("Asa")["pearls"], 1);
+}
+
+TEST_F(NewPlayer, KeepsSettings) {
+    Ask("settings_update", {{"sound_music", "0"}});
+    Ask("settings_update", {{"weight_unit", "lbs"}});
+    Json settings = Ask("user_data")["settings"];
+    EXPECT_EQ(settings["sound_music"], false);
+    EXPECT_EQ(settings["sound_fx"], true);
+    EXPECT_EQ(settings["weight_unit"], "lbs");
+}
+
+TEST_F(NewPlayer, DownloadsContentAndNothingElse) {
+    const std::string bundles = "/downloads/asset_bundles/standalone/";
+    EXPECT_THAT(server.Answer({bundles + "dalalven_bait_v1"}).body, testing::StartsWith("PK"));
+    EXPECT_EQ(server.Answer({"/json/brin-vale/sv/2"}).body,
+              FileContents(BRINVALE_SERVER_CONTENT "/languages/en.json"));
+
+    const std::string outside[] = {
+        bundles,
+        bundles + "atlantis_scene_v1",
+        bundles + "../tables/fish.tsv",
+        bundles + "..%2Ftables%2Ffish.tsv",
+        bundles + "/etc/passwd",
+        bundles + std::string("dalalven_bait_v1\0x", 18),
+        "/assets/offer-/../offer-2.png",
+        "/json/brin-vale/../languages/en/2",
+        "/json/brin-vale/2",
+        "/tables/fish.tsv",
+    };
+    for (const std::string& path : outside) EXPECT_EQ(server.Answer({path}).status, 404) << path;
+}
+
+}  // namespace
+}  // namespace brinvale::devserver
