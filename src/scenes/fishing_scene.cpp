@@ -4,12 +4,17 @@
 #include "fishing/cast/cast_view.h"
 #include "fishing/fishing_session.h"
 #include "fishing/flow/flow_view.h"
+#include "fishing/hud/menu_view.h"
+#include "foundations/data/listen.h"
 #include "foundations/dialog/simple_dialog.h"
 #include "foundations/kit/kit.h"
 #include "model/game_data.h"
 #include "scenes/scene_context.h"
+#include "scenes/screen_switcher.h"
 #include "server/server_connection_manager.h"
 #include "services/crash_reporter.h"
+#include "shop/flying/flying_view.h"
+#include "shop/status_bar/status_bar_view.h"
 #include "startup/scenes/location_loader.h"
 
 namespace brinvale {
@@ -46,9 +51,12 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     };
     SceneObject& main = canvas("MainCanvas", theme::order::Main);
     [[maybe_unused]] SceneObject& screens = canvas("ScreensCanvas", theme::order::Screens);
-    [[maybe_unused]] SceneObject& statusBar = canvas("StatusBarCanvas", theme::order::StatusBar);
+    SceneObject& statusBar = canvas("StatusBarCanvas", theme::order::StatusBar);
     [[maybe_unused]] SceneObject& popUps = canvas("PopUpsCanvas", theme::order::PopUps);
-    [[maybe_unused]] SceneObject& effects = canvas("EffectsCanvas", theme::order::Effects);
+    SceneObject& effects = canvas("EffectsCanvas", theme::order::Effects);
+
+    // First, for the views that listen to its tokens.
+    Flying3dManager& flying = BuildFlyingCurrency(effects);
 
     // The world.
     Camera& camera = BuildCamera(scene);
@@ -67,8 +75,12 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     // + catch
 
     // The interface around it.
-    // + hud
+    const StatusBar bar = BuildStatusBar(statusBar, data, flying, WoodCounter::WhenEarned);
+    Listen(session.startCastButtonPressed, statusBar, [bar] { bar.AllowShopping(false); });
+    Listen(session.showMainUIButtonsNowEvent, statusBar, [bar] { bar.AllowShopping(true); });
+    [[maybe_unused]] const MainMenu menu = BuildMainMenu(main, data, session);
 
+    [[maybe_unused]] ScreensManager& switcher = BuildScreenSwitcher(scene, data);
     // + screens
 
     BuildSimpleDialog(canvas("DialogCanvas", theme::order::Dialog),

@@ -22,6 +22,8 @@ public:
     };
     explicit ScreensManager(Config config) : config(std::move(config)) {}
 
+    void Add(IScreenable& screen) { config.screens.push_back(&screen); }
+
     void OpenRankings() { Request(Screens::Rankings); }
     void OpenWorldMap() { Request(Screens::Worldmap); }
     void OpenShop() { Request(Screens::Shop); }

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace brinvale {
+
+class SceneObject;
+struct FishingSession;
+struct GameData;
+
+/// The places of the fishing screen's main interface. All of them slide away together.
+struct MainMenu {
+    /// Columns down the right and the left side, and the place right of the main button. They are
+    /// for ui::MenuButton and the like, and show in normal play only.
+    SceneObject& screens;
+    SceneObject& offers;
+    SceneObject& corner;
+    /// What stands for them in a duel.
+    SceneObject& duelTop;
+    SceneObject& duelBottom;
+    /// Left of the main button, and above it.
+    SceneObject& bait;
+    SceneObject& boosters;
+};
+
+MainMenu BuildMainMenu(SceneObject& canvas, GameData& data, FishingSession& session);
+
+}  // namespace brinvale
