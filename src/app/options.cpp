@@ -85,6 +85,8 @@ Options ParseCommandLine(int count, const char* const* arguments) {
     add("--data-dir", "DIR", device.dataDir,
         "Preferences, cache and log (default: the XDG folders)");
     const CLI::Option* size = add("--window", "WxH", window, "The window's size at the start");
+    app.add_flag("--sandbox", options.game.sandbox,
+                 "Stand-in adverts and store, for the development server");
     app.add_flag("--headless", device.headless, "Run without a display or sound");
 
     try {

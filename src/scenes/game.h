@@ -13,6 +13,8 @@ class Engine;
 struct GameSettings {
     ServerAddresses servers;
     ServerProtocol protocol = ServerProtocol::WSS;
+    /// Adverts and the store use their stand-ins for development.
+    bool sandbox = false;
 };
 
 /// The whole game on an engine: it owns the shared data, registers the scenes and loads the first.

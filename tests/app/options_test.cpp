@@ -11,15 +11,17 @@ Options Parse(std::vector<const char*> flags) {
 }
 
 TEST(CommandLine, FlagsOverrideTheBuildAndTheLastOneWins) {
-    const Options options = Parse({"--server", "localhost", "--server", "10.0.0.2:9000",
-                                   "--localisation-server", "texts.example", "--protocol", "http",
-                                   "--window", "600x800", "--data-dir", "here", "--headless"});
+    const Options options =
+        Parse({"--server", "localhost", "--server", "10.0.0.2:9000", "--localisation-server",
+               "texts.example", "--protocol", "http", "--window", "600x800", "--data-dir", "here",
+               "--headless", "--sandbox"});
     EXPECT_EQ(options.game.servers.gameServer, "10.0.0.2:9000");
     EXPECT_EQ(options.game.servers.localisationServer, "texts.example");
     EXPECT_EQ(options.game.protocol, ServerProtocol::HTTP);
     EXPECT_EQ(options.device.windowSize, glm::ivec2(600, 800));
     EXPECT_EQ(options.device.dataDir, "here");
     EXPECT_TRUE(options.device.headless);
+    EXPECT_TRUE(options.game.sandbox);
     EXPECT_EQ(options.answer, "");
 }
 

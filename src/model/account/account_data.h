@@ -4,6 +4,7 @@
 #include "foundations/data/variable.h"
 #include "model/account/profile.h"
 #include "model/account/settings.h"
+#include "services/adverts/advert_events.h"
 
 namespace brinvale {
 
@@ -60,6 +61,8 @@ struct AccountData {
     BoolVariable isFromAccountInvalidated;
 
     GameEvent onPlayerFeedbackReceived;
+
+    AdvertEvents adverts;
 };
 
 }  // namespace brinvale

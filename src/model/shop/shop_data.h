@@ -22,6 +22,7 @@ struct ShopData {
     SODeals playerDeals;
     GameEvent onDailyDealPurchased;
     GameEvent onFreeDealPurchased;
+    GameEvent onDealsAlreadySeen;
 
     SOPacksStatus packsStatus;
     SOPackContent currentPackContent;

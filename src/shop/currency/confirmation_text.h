@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/rect_transform.h"
+#include "foundations/language/dictionary_keys.h"
+
+#include <string_view>
+
+namespace brinvale {
+
+class LanguageDictionaryDefinition;
+class Text;
+class UIAnimations;
+
+/// A short text that flies up from a fixed place and fades: an amount earned, a notice.
+class ConfirmationTextFadeUp : public Component {
+public:
+    struct Config {
+        Text& confirmationText;
+        UIAnimations& confirmationTextUIAnimations;
+    };
+    explicit ConfirmationTextFadeUp(Config config);
+
+    /// Hides the text. Call it when the window around it opens.
+    void Initialize();
+    void SetText(std::string_view text);
+    /// Does nothing while the text is inactive.
+    void FlyConfirmationText();
+    void SetTextAndAnimate(std::string_view text);
+
+private:
+    void ReturnToRest();
+
+    Config config;
+    /// From its anchors, so that it holds at any size of the window.
+    Vector2 originalConfirmationTextPosition;
+};
+
+/// The scene's confirmation text that any code can reach.
+class GeneralConfirmationText : public Component {
+public:
+    struct Config {
+        ConfirmationTextFadeUp& confirmationText;
+        const LanguageDictionaryDefinition& currentLanguage;
+    };
+    explicit GeneralConfirmationText(Config config) : config(config) {}
+
+    /// The last one created.
+    static inline Handle<GeneralConfirmationText> Instance;
+
+    void DisplayTextAndFade(std::string_view text);
+    void DisplayTextAndFade(DictionaryKeys key);
+
+private:
+    void OnCreate() override { Instance = this; }
+    void OnStart() override { config.confirmationText.Initialize(); }
+
+    Config config;
+};
+
+/// Across the middle of its parent, unless placed. Add it after what it must fly over.
+ConfirmationTextFadeUp& BuildConfirmationText(SceneObject& parent);
+ConfirmationTextFadeUp& BuildConfirmationText(SceneObject& parent, const Placement& placement);
+GeneralConfirmationText& BuildGeneralConfirmationText(SceneObject& canvas);
+
+}  // namespace brinvale

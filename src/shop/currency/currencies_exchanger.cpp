@@ -1,0 +1,97 @@
+#include "shop/currency/currencies_exchanger.h"
+
+#include "engine/core/log.h"
+#include "foundations/data/listen.h"
+#include "foundations/text/number_formater.h"
+#include "model/game_data.h"
+#include "server/server_connection_manager.h"
+
+namespace brinvale {
+
+void CurrenciesExchanger::OnCreate() {
+    if (Instance) Instance->Object().Destroy();
+    Instance = this;
+    Object().KeepAcrossScenes();
+}
+
+void CurrenciesExchanger::MissingCurrencyCallback(const Tracked& caller,
+                                                  std::vector<MissingCurrency> missing,
+                                                  ActionToPerform action,
+                                                  ActionToPerform goldStoreOpening) {
+    asker = caller;
+    actionToPerform = std::move(action);
+    customGoldStoreOpening = std::move(goldStoreOpening);
+    missingCurrencies = std::move(missing);
+    ServerConnectionManager::Instance->CurrenyExchange(missingCurrencies);
+    waitingGoldPriceForBuyMissingCurrency = true;
+}
+
+void CurrenciesExchanger::ShowBuyMissingCurrencyPopUp() {
+    Log("I should show the missing currency popup!!!!");
+    if (!std::exchange(waitingGoldPriceForBuyMissingCurrency, false) || !asker) return;
+
+    const auto confirm = [self = Handle(this)] {
+        if (self) self->ConfirmBuyingMissingCurrency();
+    };
+    config.simpleDialog.SetFinishNowOptionDialog(
+        config.currentLanguage.GetTranslation(DictionaryKeys::missingcurrency_popup_title),
+        Message(), confirm, config.calculatedGoldPrice.Value, false);
+}
+
+void CurrenciesExchanger::ConfirmBuyingMissingCurrency() {
+    if (!asker) return;
+    const int price = config.calculatedGoldPrice.Value;
+    if (std::cmp_less(config.playerGold.Value, price)) {
+        // A copy, here and below: the callback may start the next exchange.
+        if (const ActionToPerform opening = customGoldStoreOpening) return opening();
+        return config.openGoldStore.Raise();
+    }
+    ServerConnectionManager::Instance->CurrencyExchange_Confirmation(missingCurrencies, price);
+    waitingConfirmationToPerformAction = true;
+}
+
+void CurrenciesExchanger::PerformMissingCurrencyAction() {
+    if (!std::exchange(waitingConfirmationToPerformAction, false) || !asker) return;
+    if (const ActionToPerform action = actionToPerform) action();
+}
+
+std::string CurrenciesExchanger::NameOfCurrency(Currencies currency) const {
+    using enum DictionaryKeys;
+    const auto& language = config.currentLanguage;
+    switch (currency) {
+        case Currencies::FishBuck: return language.GetTranslation(shop_screen_bucks_subtitle);
+        case Currencies::ResearchCrystal:
+            return language.GetTranslation(shop_screen_crystals_subtitle);
+        case Currencies::Wood: return language.GetTranslation(shop_screen_wood_subtitle);
+        default: return "";
+    }
+}
+
+std::string CurrenciesExchanger::Message() const {
+    std::string message =
+        config.currentLanguage.GetTranslation(DictionaryKeys::missingcurrency_popup_message) +
+        "<br>";
+    for (const auto& [currency, amount] : missingCurrencies) {
+        message +=
+            fmt::format("<br>- {} ({})", NameOfCurrency(currency), NumberFormater::Format(amount));
+    }
+    return message;
+}
+
+CurrenciesExchanger& BuildCurrenciesExchanger(SceneObject& scene, GameData& data) {
+    auto& exchanger = scene.AddChild("CurrenciesExchanger")
+                          .Add<CurrenciesExchanger>({
+                              .playerGold = data.currencies.playerGold,
+                              .simpleDialog = data.foundation.simpleDialogData,
+                              .currentLanguage = data.foundation.language,
+                              .calculatedGoldPrice = data.currencies.calculatedGoldPrice,
+                              .openGoldStore = data.shop.openGoldStore,
+                          });
+    Listen(data.currencies.onCurrencyExchangeResponseReceived, exchanger,
+           &CurrenciesExchanger::ShowBuyMissingCurrencyPopUp);
+    Listen(data.currencies.onCurrencyExchangeConfirmationReceived, exchanger,
+           &CurrenciesExchanger::PerformMissingCurrencyAction);
+    return exchanger;
+}
+
+}  // namespace brinvale

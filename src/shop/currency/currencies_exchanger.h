@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "foundations/data/variable.h"
+#include "model/currencies/currencies.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace brinvale {
+
+class LanguageDictionaryDefinition;
+class SimpleDialogData;
+struct GameData;
+
+/// Lets the player pay in gold for the bucks, crystals or wood that an operation lacks, and then
+/// runs that operation. It outlives scenes; a new one replaces the old.
+class CurrenciesExchanger : public Component {
+public:
+    using ActionToPerform = std::function<void()>;
+
+    struct Config {
+        const UintVariable& playerGold;
+        SimpleDialogData& simpleDialog;
+        const LanguageDictionaryDefinition& currentLanguage;
+        const IntVariable& calculatedGoldPrice;
+        const GameEvent& openGoldStore;
+    };
+    explicit CurrenciesExchanger(Config config) : config(config) {}
+
+    static inline Handle<CurrenciesExchanger> Instance;
+
+    /// Replaces any exchange in progress. The exchange and its callbacks end with `caller`.
+    void MissingCurrencyCallback(const Tracked& caller, std::vector<MissingCurrency> missing,
+                                 ActionToPerform action, ActionToPerform goldStoreOpening = {});
+    void ShowBuyMissingCurrencyPopUp();
+    void ConfirmBuyingMissingCurrency();
+    void PerformMissingCurrencyAction();
+
+private:
+    void OnCreate() override;
+    std::string NameOfCurrency(Currencies currency) const;
+    std::string Message() const;
+
+    Config config;
+    bool waitingGoldPriceForBuyMissingCurrency = false;
+    bool waitingConfirmationToPerformAction = false;
+    Handle<const Tracked> asker;
+    ActionToPerform actionToPerform;
+    ActionToPerform customGoldStoreOpening;
+    std::vector<MissingCurrency> missingCurrencies;
+};
+
+CurrenciesExchanger& BuildCurrenciesExchanger(SceneObject& scene, GameData& data);
+
+}  // namespace brinvale
