@@ -1,10 +1,142 @@
+#include "foundations/data/listen.h"
+#include "foundations/kit/kit.h"
+#include "foundations/language/localization_manager.h"
+#include "foundations/layout/screen_variables.h"
+#include "foundations/screens/screen_transitions.h"
+#include "foundations/sound/sound_manager.h"
 #include "foundations/sound/sound_player.h"
-#include "scenes/scene_context.h"
+#include "foundations/ticker/ticker_manager.h"
+#include "model/game_data.h"
+#include "scenes/game.h"
+#include "server/server_connection_manager.h"
+#include "services/analytics_manager.h"
+#include "startup/app_state.h"
+#include "startup/connection/account_invalidated_pop_up.h"
+#include "startup/connection/pop_up_trying_to_reconnect.h"
+#include "startup/content/bundle_downloader.h"
+#include "startup/content/file_downloader.h"
+#include "startup/content/fish_bundles_downloader_manager.h"
+#include "startup/loading/loading_system.h"
+#include "startup/loading/location_downloader_overlay.h"
+#include "startup/log_recorder.h"
+#include "startup/scenes/scene_loader.h"
 
+// The scene loader, the ticker and the sound are made once. Every other manager is made anew by a
+// restart, which so forgets whatever switch, download or pop-up was under way.
 namespace brinvale {
+namespace {
 
-void BuildFirstScene(SceneObject& scene, const SceneContext&) {
-    BuildSoundPlayer(scene);
+SceneLoader& BuildSceneLoader(SceneObject& scene, GameData& data) {
+    if (SceneLoader::Instance) return *SceneLoader::Instance;
+    auto& loader = scene.AddChild("SceneLoader")
+                       .Add<SceneLoader>({
+                           .activeScene = data.startup.activeScene,
+                           .initialPlayerScene = data.connection.playerInitialScene,
+                           .shouldOpenWorldAtStart = data.startup.shouldOpenWorldAtStart,
+                       });
+    Listen(data.worldmap.onStartedSwitchingLocation, loader,
+           &SceneLoader::StartedSwitchingToLocation);
+    Listen(data.worldmap.locationSelectResponseReceivedEvent, loader,
+           &SceneLoader::ReadyToSwitchLocation);
+    return loader;
+}
+
+void BuildTicker(SceneObject& scene, FoundationData& data) {
+    if (TickerManager::Instance(scene.GetEngine())) return;
+    auto& ticker = scene.AddChild("TickerManager").Add<TickerManager>({data.secondsPaused});
+    Listen(data.onAppLoosedFocus, ticker, &TickerManager::OnAppLoosedFocus);
+    Listen(data.onAppRegainedFocus, ticker, &TickerManager::OnAppRegainedFocus);
+}
+
+void BuildSound(SceneObject& scene, SceneObject& managers, GameData& data) {
+    SoundManager& sound = BuildSoundPlayer(scene);
+    Listen(data.foundation.onPopUpOpened, managers, [&] { sound.OnPopUpOpened(); });
+    Listen(data.foundation.onPopUpClosed, managers, [&] { sound.OnPopUpClosed(); });
+    Listen(data.connection.userDataResponseEvent, managers, [&] {
+        sound.ToggleMusicVolume(data.account.playerSettings.SoundMusic);
+        sound.ToggleSfxVolume(data.account.playerSettings.SoundFX);
+    });
+}
+
+ServerConnectionManager& BuildGateway(SceneObject& scene, const SceneContext& context,
+                                      LogRecorder& recorder) {
+    return scene.AddChild("ServerConnectionManager")
+        .Add<ServerConnectionManager>({
+            .data = context.data,
+            .addresses = context.settings.servers,
+            .protocol = context.settings.protocol,
+            .restart = [] { SceneLoader::Instance->NormalLoadScene(0); },
+            .recentLog = [&recorder] { return recorder.LogString(); },
+            .onLogReported = [&recorder] { recorder.ClearAndClose(); },
+        });
+}
+
+void BuildFileDownloads(ServerConnectionManager& gateway, GameData& data) {
+    auto& files = gateway.Object().Add<FileDownloader>({gateway, data.shop});
+    Listen(data.shop.packsStatus.onScheduledPackIconNeeded, gateway.Object(),
+           [&] { files.DownloadIcon(data.shop.packsStatus.scheduledPack.status.pack_id); });
+
+    auto& localization = gateway.Object().Add<LocalizationManager>({
+        .settingsLanguage = data.account.playerSettings.Language,
+        .defaultSystemLanguageDictionary = data.foundation.language,
+        .download = std::bind_front(&FileDownloader::DownloadLanguageDefintion, &files),
+    });
+    Listen(data.startup.onStartLoadingLocalization, localization,
+           &LocalizationManager::LoadLanguageFromSettings);
+    localization.onLocalizationFinished.Add(gateway,
+                                            [&] { data.startup.onLocalizationFinished.Raise(); });
+    localization.onLocalizationFailed.Add(gateway,
+                                          [&] { gateway.Dialogs().ShowNativeDialogNoInternet(); });
+}
+
+BundleDownloader& BuildBundleDownloads(ServerConnectionManager& gateway,
+                                       const SceneContext& context) {
+    GameData& data = context.data;
+    auto& downloader = gateway.Object().Add<BundleDownloader>({gateway, data, context.bundles});
+    auto& fishes = gateway.Object().Add<FishBundlesDownloaderManager>({data, downloader});
+    Listen(data.startup.onMustDownloadFishesBundles, fishes,
+           &FishBundlesDownloaderManager::DownloadBundles);
+    Listen(data.startup.onFishesAssetDownloaded, fishes,
+           &FishBundlesDownloaderManager::RequestedBundlesHaveFinishedDownloading);
+    return downloader;
+}
+
+void BuildFade(SceneObject& canvas, SceneLoader& loader) {
+    ScreenTransitions& fade = ui::Cover(canvas);
+    loader.onStartedLoadingScene.Add(fade, [&fade] { fade.FadeOut(); });
+    loader.onFinishedLoadingScene.Add(fade, [&fade] { fade.FadeIn(); });
+    fade.onTransitionFilled.Add(loader, &SceneLoader::FinishLoadingScene);
+}
+
+}  // namespace
+
+void BuildFirstScene(SceneObject& scene, const SceneContext& context) {
+    GameData& data = context.data;
+    FoundationData& foundation = data.foundation;
+
+    SceneObject& managers = scene.AddChild("Managers");
+    managers.Add<KeptUntilRestart>();
+    auto& recorder = managers.Add<LogRecorder>();
+    managers.Add<FocusChecker>({foundation.onAppLoosedFocus, foundation.onAppRegainedFocus});
+    managers.Add<AspectRatioScaleReference>(foundation.aspectScale);
+    AnalyticsManager::InitializeSocialEvents();
+
+    SceneLoader& loader = BuildSceneLoader(scene, data);
+    BuildTicker(scene, foundation);
+    BuildSound(scene, managers, data);
+
+    ServerConnectionManager& gateway = BuildGateway(scene, context, recorder);
+    BuildFileDownloads(gateway, data);
+    BuildLoadingScreen(scene, {data, gateway, BuildBundleDownloads(gateway, context)});
+
+    SceneObject& cover = ui::NewCanvas(managers, "CoverCanvas", foundation, theme::order::Cover);
+    BuildLocationDownloaderOverlay(cover, data, loader);
+    BuildFade(cover, loader);
+
+    SceneObject& connection =
+        ui::NewCanvas(managers, "ConnectionCanvas", foundation, theme::order::Connection);
+    BuildReconnectPopUp(connection, data.connection);
+    BuildAccountInvalidatedPopUp(connection, data);
 }
 
 }  // namespace brinvale

@@ -44,8 +44,8 @@ void SceneLoader::NormalLoadScene(int index) {
 
 void SceneLoader::AbandonSwitch() {
     StopAllRoutines();
-    switchingLocation = false;
-    onRestarted.Invoke();
+    switchingLocation = loadingAsync = false;
+    sceneToLoadName.clear();
 }
 
 void SceneLoader::LoadSceneAdditive(std::string_view sceneName) {
@@ -101,7 +101,7 @@ void SceneLoader::FinishLoadingScene() {
     if (switchingLocation) return;
     if (loadingAsync) {
         asyncLoad->allowActivation = true;
-    } else {
+    } else if (!sceneToLoadName.empty()) {
         GetEngine().scenes.Load(sceneToLoadName);
     }
 }

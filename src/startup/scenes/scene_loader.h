@@ -55,10 +55,9 @@ public:
     void FinishLoadingScene();
     bool IsLoadingScene() const { return loadingScene; }
 
-    /// The fade covers the screen, uncovers it, or vanishes because the game restarts.
+    /// The fade covers the screen, and uncovers it.
     Signal<> onStartedLoadingScene;
     Signal<> onFinishedLoadingScene;
-    Signal<> onRestarted;
     std::shared_ptr<SceneLoad> asyncLoad;
 
 private:

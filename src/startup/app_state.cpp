@@ -1,0 +1,45 @@
+#include "startup/app_state.h"
+
+#include "engine/core/engine.h"
+#include "server/server_connection_manager.h"
+#include "services/analytics_manager.h"
+
+namespace brinvale {
+
+void KeptUntilRestart::OnCreate() {
+    if (SceneObject* earlier = GetEngine().scenes.PersistentRoot().FindChild(Object().name))
+        earlier->Destroy();
+    Object().KeepAcrossScenes();
+}
+
+void FocusChecker::OnPause(bool paused) {
+    const bool wasAway = std::exchange(waitingToRefocus, paused);
+    if (paused) return config.onApplicationHasLoseFocus.Raise();
+    if (!wasAway) return;
+    config.onApplicationHasRegainFocus.Raise();
+    AnalyticsManager::InitializeSocialEvents();
+}
+
+void StateCheckerManager::CheckState() const {
+    const FishingGameStatus status = config.fishingGameStatusVariable.Value;
+    if (status == FishingGameStatus::Matchmaking) return;
+    for (const auto& object : status == FishingGameStatus::Duel
+                                  ? config.disableInDuelModeObjects
+                                  : config.disableInNormalModeObjects) {
+        if (object) object->SetActive(false);
+    }
+}
+
+void BrinvaleManager::OnStart() {
+    const auto& gateway = ServerConnectionManager::Instance;
+    if (!gateway) return;
+    gateway->UserBuildings();
+    gateway->FishLabList();
+    gateway->OrderBoard();
+}
+
+void BrinvaleManager::AppHasRegainFocus() const {
+    if (const auto& gateway = ServerConnectionManager::Instance) gateway->UserBuildings();
+}
+
+}  // namespace brinvale

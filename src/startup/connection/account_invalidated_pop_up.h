@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace brinvale {
+
+class UIAnimations;
+struct GameData;
+
+/// Tells the player that the server no longer accepts this device's account.
+class AccountInvalidatedPopUp : public Component {
+public:
+    struct Config {
+        UIAnimations& popUpAnimations;
+        GameData& data;
+    };
+    explicit AccountInvalidatedPopUp(Config config) : config(config) {}
+
+    /// Has the language loaded first, if there is none yet.
+    void PopUp();
+    void LanguageLoaded();
+    void NewAccountButton();
+    void RecoverExistingAccount();
+    /// For when the recovery pop-up closes.
+    void CheckIfMustOpenAgain();
+
+private:
+    void OnCreate() override;
+
+    Config config;
+    bool iLoadLanguage = false;
+};
+
+void BuildAccountInvalidatedPopUp(SceneObject& canvas, GameData& data);
+
+}  // namespace brinvale

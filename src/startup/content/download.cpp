@@ -1,0 +1,78 @@
+#include "startup/content/download.h"
+
+#include <cctype>
+
+#include "engine/device/content.h"
+#include "engine/device/network.h"
+#include "engine/world/model/bundle.h"
+
+namespace brinvale {
+namespace {
+
+constexpr int ASSET_BUNDLE_INTERNAL_VERSION = 1;
+constexpr int httpOk = 200;
+
+}  // namespace
+
+std::string EncodeUrlSegment(std::string_view name) {
+    std::string encoded;
+    for (const unsigned char byte : name) {
+        // Dots are encoded too, since ".." would climb out of the folder.
+        if ((byte < 0x80 && std::isalnum(byte)) || byte == '_' || byte == '-') {
+            encoded += static_cast<char>(byte);
+        } else {
+            encoded += fmt::format("%{:02X}", byte);
+        }
+    }
+    return encoded;
+}
+
+DownloadError DownloadError::Of(const HttpTransfer& transfer) {
+    return {transfer.status, transfer.IsNetworkError() ? transfer.networkError
+                                                       : fmt::format("HTTP {}", transfer.status)};
+}
+
+std::string DownloadError::Detail() const {
+    return fmt::format("Error {}: {}", responseCode, text);
+}
+
+BundleRequest::BundleRequest(const Device& device, std::string url)
+    : cache(device.cache), name(url.substr(url.rfind('/') + 1)) {
+    if (const auto cached = cache.Read(name, ASSET_BUNDLE_INTERNAL_VERSION)) {
+        Open(*cached);
+    } else {
+        transfer = device.network.Send({.url = std::move(url)});
+    }
+}
+
+BundleRequest::~BundleRequest() = default;
+
+bool BundleRequest::Poll() {
+    if (!transfer) return true;
+    if (transfer->status == httpOk && !std::exchange(comingFromServer, true)) return false;
+    if (!transfer->done) return false;
+
+    if (transfer->Succeeded()) {
+        Open(transfer->body);
+        if (bundle) cache.Write(name, ASSET_BUNDLE_INTERNAL_VERSION, transfer->body);
+    } else {
+        error = DownloadError::Of(*transfer);
+    }
+    transfer.reset();
+    return true;
+}
+
+float BundleRequest::Progress() const {
+    return transfer ? transfer->progress : 1;
+}
+
+void BundleRequest::Open(std::string_view bytes) try {
+    bundle = std::make_shared<const Bundle>(bytes);
+} catch (const ContentError& problem) {
+    cache.Remove(name, ASSET_BUNDLE_INTERNAL_VERSION);
+    unreadable = true;
+    error = {transfer ? transfer->status : 0,
+             fmt::format("{} is unreadable: {}", name, problem.what())};
+}
+
+}  // namespace brinvale

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/device/device.h"
+#include "startup/content/asset_bundles.h"
+
+namespace brinvale {
+
+struct HttpTransfer;
+
+/// Makes a name from the server fit to stand inside one segment of an address.
+std::string EncodeUrlSegment(std::string_view name);
+
+/// Why a download failed.
+struct DownloadError {
+    /// Of a transfer that is done and has not succeeded.
+    static DownloadError Of(const HttpTransfer& transfer);
+    /// The line under the message of the no-internet dialog.
+    std::string Detail() const;
+
+    int responseCode = 0;
+    std::string text;
+};
+
+/// One bundle on its way from the cache or else the server. Only a whole, readable bundle gets
+/// into the cache or stays there. Dropping the request cancels it.
+class BundleRequest {
+public:
+    BundleRequest(const Device& device, std::string url);
+    ~BundleRequest();
+
+    /// Once a frame; true when the request is done.
+    bool Poll();
+    float Progress() const;
+    /// Never for a cache hit, and for at least one poll before a download is done.
+    bool IsComingFromServer() const { return comingFromServer; }
+
+    /// Empty after a failure.
+    BundlePtr bundle;
+    DownloadError error;
+    /// The bytes were there, but are no bundle.
+    bool unreadable = false;
+
+private:
+    void Open(std::string_view bytes);
+
+    ContentCache& cache;
+    const std::string name;
+    std::unique_ptr<HttpTransfer> transfer;
+    bool comingFromServer = false;
+};
+
+}  // namespace brinvale

@@ -1,0 +1,58 @@
+#include "engine/core/engine.h"
+#include "engine/device/shell.h"
+#include "foundations/data/listen.h"
+#include "foundations/display/string_text_displayer.h"
+#include "foundations/effects/simple_motion.h"
+#include "foundations/kit/kit.h"
+#include "model/game_data.h"
+#include "startup/loading/fill_bar.h"
+#include "startup/loading/loading_system.h"
+
+namespace brinvale {
+namespace {
+
+void BuildTitle(SceneObject& canvas) {
+    canvas.AddChild("Background", Placement::Fill())
+        .Add<Image>({.sprite = canvas.GetEngine().resources.GetSprite("title/background"),
+                     .fit = Image::Fit::Cover});
+
+    constexpr Vector2 logoSize{1020, 443};
+    SceneObject& logo = canvas.AddChild("Logo", Placement::Around({0.5f, 0.76f}, logoSize));
+    ui::Icon(logo, "title/logo", {.size = logoSize})
+        .Object()
+        .Add<OscilateTransform>({.amplitudeY = 12, .frequencyY = 1.8f});
+}
+
+}  // namespace
+
+void BuildLoadingScreen(SceneObject& scene, const LoadingSystem::Config& config) {
+    GameData& data = config.data;
+    auto& loading = scene.AddChild("LoadingSystem").Add<LoadingSystem>(config);
+    Listen(data.connection.onServerConnectionOpened, loading, &LoadingSystem::StartLoadingProcess);
+    Listen(data.connection.userDataResponseEvent, loading, &LoadingSystem::FetchDataReceived);
+    Listen(data.startup.onLocalizationFinished, loading, &LoadingSystem::LocalizationLoaded);
+    Listen(data.worldmap.locationsListResponseReceivedEvent, loading,
+           &LoadingSystem::LocationsListsLoaded);
+    Listen(data.startup.onAllAssetBundlesFinishedDownloading, loading,
+           &LoadingSystem::AllUnlockedLocationsBundleHasFinishedLoading);
+
+    SceneObject& canvas =
+        ui::NewCanvas(scene, "LoadingScreen", data.foundation, theme::order::Main);
+    BuildTitle(canvas);
+    BuildFishBar(canvas, loading.loadingProgressVariable,
+                 Placement::At(anchors::bottom, {820, 84}, {0, 230}));
+
+    SceneObject& status = ui::Label(canvas, "", theme::caption.Sized(50).OneLine(),
+                                    Placement::At(anchors::bottom, {1000, 80}, {0, 115}))
+                              .Object();
+    status.name = "LoadingStatus";
+    status.Add<StringTextDisplayer>({loading.loadingProgressStatus});
+
+    ui::Label(canvas, scene.GetEngine().device.shell.Facts().appVersion,
+              theme::note.Sized(32).Colored(colors::white.WithAlpha(0.75f)),
+              Placement::Bottom(44, {.bottom = 16}))
+        .Object()
+        .name = "VersionText";
+}
+
+}  // namespace brinvale

@@ -1,0 +1,287 @@
+#include "driver/journey.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "driver/sight.h"
+#include "engine/core/engine.h"
+#include "foundations/data/scene_names.h"
+#include "model/game_data.h"
+#include "platform/canvas/sdl_typeface.h"
+#include "platform/render/renderer.h"
+#include "scenes/game.h"
+#include "startup/scenes/scene_loader.h"
+
+namespace brinvale {
+namespace {
+
+constexpr float screenWidth = 1125;
+constexpr std::size_t logLinesInFailure = 8;
+
+const char* PictureFolder() {
+    return std::getenv("BRINVALE_PICTURES");
+}
+
+bool Holds(std::string_view text, std::string_view part) {
+    return text.find(part) != text.npos;
+}
+
+int64_t SecondsSince1970(const WallClock& clock) {
+    return std::chrono::system_clock::to_time_t(clock.UtcNow());
+}
+
+}  // namespace
+
+/// One run of the program.
+struct Journey::Client {
+    Client(const Device& ports, const Window* window)
+        : engine(ports),
+          renderer(window ? std::make_unique<Renderer>(*window, engine) : nullptr),
+          game(engine, {.servers = {"localhost"}}) {}
+
+    Engine engine;
+    std::unique_ptr<Renderer> renderer;
+    Game game;
+};
+
+Journey::Journey(JourneyOptions chosen)
+    : device{.randomSeed = chosen.seed},
+      dice(chosen.seed),
+      server({.contentFolder = BRINVALE_SERVER_CONTENT,
+              .store = store,
+              .dice = dice,
+              .clock = [this] { return SecondsSince1970(device.wallClock); },
+              .starter = chosen.starter}),
+      network(server, device.wallClock),
+      options(std::move(chosen)),
+      logListener(std::bind_front(&Journey::Hear, this)),
+      typeface(std::make_unique<SdlTypeface>(BRINVALE_CLIENT_CONTENT)) {
+    glm::ivec2& size = options.window;
+    if (const char* shape = std::getenv("BRINVALE_WINDOW"))
+        std::sscanf(shape, "%dx%d", &size.x, &size.y);
+    device.screenSize = {screenWidth, std::round(screenWidth * size.y / size.x)};
+    if (options.draw || PictureFolder())
+        window = std::make_unique<Window>(Window::Config{.size = size, .headless = true});
+}
+
+Journey::~Journey() = default;
+
+void Journey::Launch() {
+    client.reset();
+    device.shell.dialogs.clear();
+    const Device ports{device.preferences, network,          device.content,   device.cache,
+                       device.audio,       device.shell,     device.wallClock, *typeface,
+                       device.screenSize,  device.randomSeed};
+    client = std::make_unique<Client>(ports, window.get());
+}
+
+void Journey::Start() {
+    Launch();
+    WaitUntilPlaying();
+}
+
+bool Journey::IsPlaying() const {
+    const auto& loader = SceneLoader::Instance;
+    return loader && !loader->IsLoadingScene() &&
+           GetEngine().scenes.ActiveName() != firstSceneName && !Sees("CoverCanvas/Cover");
+}
+
+void Journey::WaitUntilPlaying() {
+    WaitFor("a playable scene", [this] { return IsPlaying(); });
+}
+
+void Journey::Pause(double seconds) {
+    GetEngine().SetPaused(true);
+    device.wallClock.Advance(seconds);
+    GetEngine().SetPaused(false);
+    RunFrame();
+}
+
+void Journey::RunFrame(float seconds) {
+    device.wallClock.Advance(seconds);
+    GetEngine().RunFrame(seconds);
+    if (options.arrange && PlayerId() != 0) EditPlayer(std::exchange(options.arrange, {}));
+    if (!firstError.empty()) Fail("The log has an error: " + std::exchange(firstError, {}));
+}
+
+void Journey::RunFor(float seconds) {
+    for (int left = RoundToInt(seconds / frameTime); left > 0; --left) RunFrame();
+}
+
+void Journey::WaitFor(std::string_view what, const Condition& condition, float limitSeconds) {
+    for (int left = RoundToInt(limitSeconds / frameTime); !condition(); --left) {
+        if (left == 0) Fail(fmt::format("Waited in vain for {}", what));
+        RunFrame();
+    }
+}
+
+SceneObject& Journey::WaitFor(std::string_view name, float limitSeconds) {
+    WaitFor(
+        name, [&] { return Sees(name); }, limitSeconds);
+    return *Find(name);
+}
+
+void Journey::WaitUntilGone(std::string_view name, float limitSeconds) {
+    WaitFor(
+        fmt::format("{} to go", name), [&] { return !Sees(name); }, limitSeconds);
+}
+
+void Journey::WaitForText(std::string_view name, std::string_view part, float limitSeconds) {
+    const auto shown = [&] { return Sees(name) && Holds(Text(name), part); };
+    WaitFor(fmt::format("\"{}\" in {}", part, name), shown, limitSeconds);
+}
+
+void Journey::AnswerNativeDialog(std::string_view title) {
+    const auto& dialogs = device.shell.dialogs;
+    WaitFor(fmt::format("the dialog \"{}\"", title),
+            [&] { return !dialogs.empty() && dialogs.front().title == title; });
+    device.shell.Choose();
+    RunFrame();
+}
+
+SceneObject* Journey::Find(std::string_view name) const {
+    for (SceneObject* object : sight::Named(GetEngine(), name)) {
+        if (sight::IsVisible(*object)) return object;
+    }
+    return nullptr;
+}
+
+bool Journey::CanTap(std::string_view name) const {
+    return std::ranges::any_of(sight::Named(GetEngine(), name), [](const SceneObject* object) {
+        return sight::WhyUntouchable(*object).empty();
+    });
+}
+
+std::string Journey::Text(std::string_view name) {
+    return sight::TextOf(WaitFor(name));
+}
+
+void Journey::Picture(std::string_view name) {
+    if (!PictureFolder()) return;
+    std::filesystem::create_directories(PictureFolder());
+    GetRenderer()->Capture().SavePng(
+        fmt::format("{}/{}_{}x{}.png", PictureFolder(), name, options.window.x, options.window.y));
+}
+
+Vector2 Journey::Reach(std::string_view name, float limitSeconds) {
+    // A control that never rests, such as a bobbing one, is touched on the move.
+    constexpr int patienceFrames = 45;
+    constexpr int restFrames = 3;
+
+    std::string reason;
+    Vector2 lastCenter{0};
+    int touchableFor = 0;
+    int restingFor = 0;
+    for (int left = RoundToInt(limitSeconds / frameTime); left >= 0; --left, RunFrame()) {
+        const std::vector<SceneObject*> candidates = sight::Named(GetEngine(), name);
+        const auto touchable = std::ranges::find_if(candidates, [](const SceneObject* object) {
+            return sight::WhyUntouchable(*object).empty();
+        });
+        if (touchable == candidates.end()) {
+            touchableFor = restingFor = 0;
+            reason = candidates.empty() ? "there is no such active object"
+                                        : sight::WhyUntouchable(*candidates.front());
+            if (!candidates.empty()) sight::ScrollIntoView(*candidates.front());
+            continue;
+        }
+        const Vector2 center = sight::CenterOf(**touchable);
+        const bool rests = glm::distance(center, std::exchange(lastCenter, center)) < 0.5f;
+        restingFor = rests ? restingFor + 1 : 0;
+        if (restingFor == restFrames || ++touchableFor == patienceFrames) return center;
+    }
+    Fail(fmt::format("Cannot touch {}: {}", name, reason));
+}
+
+void Journey::TapAt(Vector2 point) {
+    Press(point);
+    Release();
+}
+
+void Journey::Press(Vector2 point) {
+    GetEngine().input.Press(finger = point);
+    RunFrame();
+}
+
+void Journey::DragTo(Vector2 point, float seconds) {
+    for (int left = std::max(1, RoundToInt(seconds / frameTime)); left > 0; --left) {
+        GetEngine().input.Move(finger = Lerp(finger, point, 1.0f / static_cast<float>(left)));
+        RunFrame();
+    }
+}
+
+void Journey::Release() {
+    GetEngine().input.Release(finger);
+    RunFrame();
+}
+
+void Journey::ExpectCountersMatchServer() {
+    const CurrenciesData& shown = Data().currencies;
+    const std::pair<const char*, const UintVariable&> counters[] = {
+        {"bucks", shown.playerBucks},
+        {"gold", shown.playerGold},
+        {"crystals", shown.playerCrystals},
+        {"stars", shown.playerStars},
+    };
+    WaitFor("the server's replies", [this] { return network.IsIdle(); });
+    for (const auto& counter : counters) {
+        const auto owned = static_cast<unsigned>(Player().Count(counter.first));
+        WaitFor(fmt::format("{} {}, not {}", owned, counter.first, counter.second.Value),
+                [&] { return counter.second.Value == owned; });
+    }
+}
+
+int Journey::Logged(std::string_view text) const {
+    return static_cast<int>(
+        std::ranges::count_if(log, [text](const std::string& line) { return Holds(line, text); }));
+}
+
+Engine& Journey::GetEngine() const {
+    if (!client) throw JourneyFailure("The client has not been started");
+    return client->engine;
+}
+
+const SceneContext& Journey::Context() const {
+    return client->game.Context();
+}
+
+GameData& Journey::Data() const {
+    return Context().data;
+}
+
+Renderer* Journey::GetRenderer() const {
+    return client->renderer.get();
+}
+
+devserver::PlayerId Journey::PlayerId() const {
+    return std::atoll(device.preferences.GetString("user_id").c_str());
+}
+
+devserver::Player Journey::Player() {
+    return store.Load(PlayerId());
+}
+
+void Journey::EditPlayer(const std::function<void(devserver::Player&)>& change) {
+    store.Edit(PlayerId(), change);
+}
+
+void Journey::Hear(LogKind kind, std::string_view line) {
+    log.emplace_back(line);
+    if (kind < LogKind::Error && !Holds(line, "Missing translation") && !Holds(line, "No sprite"))
+        return;
+    const auto excuses = [line](const std::string& text) { return Holds(line, text); };
+    if (firstError.empty() && std::ranges::none_of(tolerated, excuses)) firstError = line;
+}
+
+void Journey::Fail(const std::string& reason) {
+    std::string report = fmt::format("{}\n  in the scene {}, {:.2f} s after the launch", reason,
+                                     GetEngine().scenes.ActiveName(), GetEngine().clock.RealNow());
+    for (const NativeDialog& dialog : device.shell.dialogs)
+        report += fmt::format("\n  under the dialog \"{}\"", dialog.title);
+    for (const std::string& line : std::span(log).last(std::min(log.size(), logLinesInFailure)))
+        report += "\n  log: " + line;
+    Picture("failure");
+    throw JourneyFailure(report);
+}
+
+}  // namespace brinvale

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "driver/local_network.h"
+#include "engine/core/log.h"
+#include "support/fake_device.h"
+
+namespace brinvale {
+
+class Engine;
+class Renderer;
+class SceneObject;
+class Window;
+struct GameData;
+struct SceneContext;
+
+/// Ends a journey that did not go as told.
+struct JourneyFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct JourneyOptions {
+    /// What the player registers with: a row of starters.tsv.
+    std::string starter = "new";
+    /// Changes the player right after the registration, before the client hears of them.
+    std::function<void(devserver::Player&)> arrange;
+    std::uint64_t seed = 1;
+    /// The window that the game is laid out for. BRINVALE_WINDOW=768x1024 overrides it.
+    glm::ivec2 window{540, 1170};
+    /// Has a renderer even when no pictures are asked for.
+    bool draw = false;
+};
+
+/// Plays the real game on a virtual clock, against the development server's rules.
+///
+/// Any error or missing translation in the log throws JourneyFailure, as does a step that cannot
+/// be taken. A `name` is an object's, or "Shop/Close" for a "Close" anywhere under a "Shop".
+class Journey {
+public:
+    static constexpr float frameTime = 1.0f / 60;
+    using Condition = std::function<bool()>;
+
+    explicit Journey(JourneyOptions options = {});
+    ~Journey();
+
+    // The client's life
+
+    /// Starts the client, ending a running one, on the same preferences and cache. No frame is run.
+    void Launch();
+    /// Launch and WaitUntilPlaying; also the way to restart.
+    void Start();
+    /// A playable scene is loaded and uncovered.
+    bool IsPlaying() const;
+    void WaitUntilPlaying();
+    /// Puts the game in the background for a while.
+    void Pause(double seconds);
+
+    // Time
+
+    void RunFrame(float seconds = frameTime);
+    void RunFor(float seconds);
+    /// `what` ends the sentence "Waited in vain for ...".
+    void WaitFor(std::string_view what, const Condition& condition, float limitSeconds = 30);
+    /// Until it is visible.
+    SceneObject& WaitFor(std::string_view name, float limitSeconds = 30);
+    void WaitUntilGone(std::string_view name, float limitSeconds = 30);
+    /// Until the visible text holds `part`.
+    void WaitForText(std::string_view name, std::string_view part, float limitSeconds = 30);
+    /// Waits for the system's dialog with that title, and presses its first button.
+    void AnswerNativeDialog(std::string_view title);
+
+    // Eyes
+
+    /// The first visible one, or null.
+    SceneObject* Find(std::string_view name) const;
+    bool Sees(std::string_view name) const { return Find(name) != nullptr; }
+    bool CanTap(std::string_view name) const;
+    /// A label's text, or all the texts under an object with a blank between. Waits to see it.
+    std::string Text(std::string_view name);
+    /// Writes <name>_<width>x<height>.png into the folder that BRINVALE_PICTURES names, if any.
+    void Picture(std::string_view name);
+
+    // Fingers. Points are screen pixels with y up; each step runs at least one frame.
+
+    /// Waits until the control is in view, uncovered, enabled and at rest, and gives its centre.
+    Vector2 Reach(std::string_view name, float limitSeconds = 10);
+    void Tap(std::string_view name) { TapAt(Reach(name)); }
+    void TapAt(Vector2 point);
+    void Press(Vector2 point);
+    void DragTo(Vector2 point, float seconds = 0.2f);
+    void Release();
+
+    // Checks
+
+    /// Waits until the balances that the player is shown are the server's.
+    void ExpectCountersMatchServer();
+    /// Errors that hold this text no longer fail the journey.
+    void Tolerate(std::string text) { tolerated.push_back(std::move(text)); }
+    /// How many log lines hold the text.
+    int Logged(std::string_view text) const;
+
+    // Behind the screen
+
+    Engine& GetEngine() const;
+    const SceneContext& Context() const;
+    GameData& Data() const;
+    /// Null unless the journey draws.
+    Renderer* GetRenderer() const;
+    /// The server's record of the signed-in player.
+    devserver::Player Player();
+    void EditPlayer(const std::function<void(devserver::Player&)>& change);
+
+    FakeDevice device;
+    devserver::Store store;
+    devserver::Dice dice;
+    devserver::GameServer server;
+    LocalNetwork network;
+    std::vector<std::string> log;
+
+private:
+    struct Client;
+
+    void Hear(LogKind kind, std::string_view line);
+    devserver::PlayerId PlayerId() const;
+    [[noreturn]] void Fail(const std::string& reason);
+
+    JourneyOptions options;
+    std::vector<std::string> tolerated;
+    std::string firstError;
+    Vector2 finger{0};
+    LogListener logListener;
+    std::unique_ptr<Typeface> typeface;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Client> client;
+};
+
+}  // namespace brinvale
