@@ -2,6 +2,8 @@
 #include "engine/world/collider.h"
 #include "fishing/aim/aim_view.h"
 #include "fishing/cast/cast_view.h"
+#include "fishing/explainer/explainer_view.h"
+#include "fishing/fight/fight_view.h"
 #include "fishing/fishing_session.h"
 #include "fishing/flow/flow_view.h"
 #include "fishing/hud/menu_view.h"
@@ -11,6 +13,7 @@
 #include "model/game_data.h"
 #include "scenes/scene_context.h"
 #include "scenes/screen_switcher.h"
+#include "server/callers.h"
 #include "server/server_connection_manager.h"
 #include "services/crash_reporter.h"
 #include "shop/flying/flying_view.h"
@@ -41,6 +44,12 @@ void SendCast(int bigFishBonus, std::string_view boosters, std::string_view duel
     ServerConnectionManager::Instance->FishCast(bigFishBonus, boosters, duelId);
 }
 
+void ReportOutcome(SceneObject& scene, GameData& data, const FightView& fight) {
+    auto& report = scene.AddChild("CatchReport").Add<FishCatchedServerManager>(data);
+    Listen(data.fishing.onFishCatched, report, &FishCatchedServerManager::OnFishCatched);
+    Listen(fight.onFishScaped, report, &FishCatchedServerManager::OnFishScaped);
+}
+
 }  // namespace
 
 void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
@@ -52,7 +61,7 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     SceneObject& main = canvas("MainCanvas", theme::order::Main);
     [[maybe_unused]] SceneObject& screens = canvas("ScreensCanvas", theme::order::Screens);
     SceneObject& statusBar = canvas("StatusBarCanvas", theme::order::StatusBar);
-    [[maybe_unused]] SceneObject& popUps = canvas("PopUpsCanvas", theme::order::PopUps);
+    SceneObject& popUps = canvas("PopUpsCanvas", theme::order::PopUps);
     SceneObject& effects = canvas("EffectsCanvas", theme::order::Effects);
 
     // First, for the views that listen to its tokens.
@@ -69,8 +78,8 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     BuildAim(canvas("AimCanvas", theme::order::World), camera, data, session);
     BuildCast(main, data, session, SendCast);
     BuildFishingFlow(main, data, session);
-
-    // + fight
+    ReportOutcome(scene, data, BuildFight(main, data, session));
+    BuildExplainer(popUps, session);
 
     // + catch
 
