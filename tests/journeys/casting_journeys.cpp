@@ -1,0 +1,73 @@
+#include <gmock/gmock.h>
+
+#include "driver/angling.h"
+#include "driver/journey.h"
+#include "engine/core/engine.h"
+#include "model/game_data.h"
+
+namespace brinvale {
+namespace {
+
+using devserver::Draw;
+using testing::HasSubstr;
+
+void CastInVain(Journey& journey, Timing timing) {
+    journey.dice.Rig(Draw::Bite, 0);
+    StartAttempt(journey);
+    Cast(journey, timing);
+}
+
+std::string LastCast(const Journey& journey) {
+    const auto& sent = journey.network.messages;
+    return *std::find_if(sent.rbegin(), sent.rend(), [](const std::string& message) {
+        return message.find("fish_cast") != message.npos;
+    });
+}
+
+TEST(Casting, TimingEarnsItsBonusAndNoBiteLeadsBackToStart) {
+    Journey journey;
+    journey.Start();
+    const struct {
+        Timing timing;
+        std::string bonus;
+        std::string praise;
+    } casts[] = {{Timing::Perfect, "10", "Perfect! +10% chance of a bigger fish"},
+                 {Timing::Nice, "5", "Nice! +5% chance of a bigger fish"},
+                 {Timing::Plain, "0", ""}};
+
+    for (const auto& cast : casts) {
+        CastInVain(journey, cast.timing);
+        journey.RunFor(0.4f);
+        journey.Picture("cast_bonus_" + cast.bonus);
+        EXPECT_THAT(LastCast(journey), HasSubstr(R"("big_fish_bonus":")" + cast.bonus + '"'));
+        EXPECT_EQ(journey.Sees("CastBonus") ? journey.Text("CastBonus") : "", cast.praise);
+
+        journey.WaitForText("BiteResult", "No bite");
+        journey.RunFor(0.3f);
+        journey.Picture("no_bite");
+        WaitUntilAtRest(journey);
+        journey.ExpectCountersMatchServer();
+    }
+    EXPECT_EQ(journey.network.Count("fish_cast"), 3);
+    EXPECT_EQ(journey.network.Count("fish_catch"), 0);
+}
+
+TEST(Casting, TheMarkerAndTheTargetZoneFollowTheAim) {
+    Journey journey;
+    journey.Start();
+    journey.RunFor(1);
+    journey.Picture("fishing_at_rest");
+    const Vector2 screen = journey.device.screenSize;
+    journey.Press(screen * Vector2(0.5f, 0.45f));
+    journey.DragTo(screen * Vector2(0.25f, 0.48f));
+    journey.Release();
+    EXPECT_LT(journey.WaitFor("AimMarker").Position().x, -1);
+
+    StartAttempt(journey);
+    journey.RunFor(0.6f);
+    journey.Picture("cast_gauge");
+    EXPECT_GT(journey.WaitFor("TargetZone").LocalEulerAngles().z, 5);
+}
+
+}  // namespace
+}  // namespace brinvale

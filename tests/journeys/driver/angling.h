@@ -1,0 +1,27 @@
+#pragma once
+
+namespace brinvale {
+
+class Journey;
+
+// The steps of a fishing attempt, taken by touch alone.
+
+enum class Timing { Perfect, Nice, Plain };
+
+/// Taps Start and waits for the Cast button.
+void StartAttempt(Journey& journey);
+/// Watches the needle and taps Cast.
+void Cast(Journey& journey, Timing timing = Timing::Perfect);
+/// From rest until the reel shows, past a new player's explainer. The fish is sure to bite.
+void HookAFish(Journey& journey);
+/// From the reel's showing until the fish is beaten.
+void WinTheFight(Journey& journey);
+/// Waits out the catch screen and taps Proceed.
+void Proceed(Journey& journey);
+/// Until Start is back.
+void WaitUntilAtRest(Journey& journey);
+
+/// One whole attempt, from rest to rest.
+void LandAFish(Journey& journey);
+
+}  // namespace brinvale
