@@ -36,7 +36,8 @@ void HookAFish(Journey& journey) {
     journey.dice.Rig(devserver::Draw::Bite, 1);
     StartAttempt(journey);
     Cast(journey);
-    journey.WaitFor("a bite", [&] { return journey.Sees("ReelControl/Reel") || journey.Sees("Explainer"); });
+    journey.WaitFor("a bite",
+                    [&] { return journey.Sees("ReelControl/Reel") || journey.Sees("Explainer"); });
     if (journey.Sees("Explainer")) journey.Tap("ExplainerButton");
     journey.WaitUntilGone("Explainer");
     journey.WaitFor("ReelControl/Reel");
