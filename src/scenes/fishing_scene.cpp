@@ -7,6 +7,7 @@
 #include "fishing/fishing_session.h"
 #include "fishing/flow/flow_view.h"
 #include "fishing/hud/menu_view.h"
+#include "fishing/result/result_view.h"
 #include "foundations/data/listen.h"
 #include "foundations/dialog/simple_dialog.h"
 #include "foundations/kit/kit.h"
@@ -81,7 +82,7 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     ReportOutcome(scene, data, BuildFight(main, data, session));
     BuildExplainer(popUps, session);
 
-    // + catch
+    BuildCatchResult(main, flying, data, session);
 
     // The interface around it.
     const StatusBar bar = BuildStatusBar(statusBar, data, flying, WoodCounter::WhenEarned);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "fishing/result/fish_caught_screen_animations.h"
+
+namespace brinvale {
+
+class FishCaughtScreen;
+class Flying3dManager;
+struct FishingSession;
+struct GameData;
+
+/// The catch screen, which leaves its middle free for the hanging fish.
+FishCaughtScreen& BuildCatchResult(
+    SceneObject& canvas, Flying3dManager& flying, GameData& data, FishingSession& session,
+    RedRibbonAppearance ribbon = RedRibbonAppearance::ShowAfterLimit);
+
+}  // namespace brinvale
