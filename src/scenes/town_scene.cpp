@@ -5,6 +5,8 @@
 #include "foundations/kit/kit.h"
 #include "model/game_data.h"
 #include "scenes/scene_context.h"
+#include "shop/flying/flying_view.h"
+#include "shop/status_bar/status_bar_view.h"
 #include "startup/app_state.h"
 #include "startup/scenes/scene_loader.h"
 
@@ -22,10 +24,19 @@ void BuildTownScene(SceneObject& scene, const SceneContext& context) {
     eye.SetLocalEulerAngles({45, 0, 0});
     eye.Add<Camera>({.isMain = true, .fieldOfView = 40});
 
-    SceneObject& canvas = ui::NewCanvas(scene, "MainCanvas", foundation, theme::order::Main);
+    const auto canvas = [&](const char* name, int order) -> SceneObject& {
+        return ui::NewCanvas(scene, name, foundation, order);
+    };
+    auto& flying = BuildFlyingCurrency(canvas("EffectsCanvas", theme::order::Effects));
+    // The shop lies in the fishing scene.
+    BuildStatusBar(canvas("StatusBarCanvas", theme::order::StatusBar), context.data, flying,
+                   WoodCounter::Always)
+        .AllowShopping(false);
+
     const auto back =
-        ui::RoundButton(canvas, "FishingButton", theme::blue, "icons/fishing",
-                        Placement::At(anchors::bottomLeft, {200, 200}, Vector2(theme::margin)));
+        ui::MenuButton(canvas("MainCanvas", theme::order::Main), "FishingButton", "icons/fishing",
+                       DictionaryKeys::brinvale_fishing_mode,
+                       Placement::At(anchors::bottomLeft, {240, 220}, Vector2(theme::margin)));
     back.onClick.Add(back.object.Add<AreaSwitch>(), &AreaSwitch::SwitchArea);
 }
 

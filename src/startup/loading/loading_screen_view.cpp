@@ -12,9 +12,11 @@ namespace brinvale {
 namespace {
 
 void BuildTitle(SceneObject& canvas) {
+    // Not through the engine's cache, which would keep so large a picture for the whole run.
+    const TexturePtr picture =
+        Texture::FromPng(canvas.GetEngine().resources.Read("title/background").value());
     canvas.AddChild("Background", Placement::Fill())
-        .Add<Image>({.sprite = canvas.GetEngine().resources.GetSprite("title/background"),
-                     .fit = Image::Fit::Cover});
+        .Add<Image>({.sprite = MakeSprite("title", picture), .fit = Image::Fit::Cover});
 
     constexpr Vector2 logoSize{1020, 443};
     SceneObject& logo = canvas.AddChild("Logo", Placement::Around({0.5f, 0.76f}, logoSize));
@@ -42,7 +44,7 @@ void BuildLoadingScreen(SceneObject& scene, const LoadingSystem::Config& config)
     BuildFishBar(canvas, loading.loadingProgressVariable,
                  Placement::At(anchors::bottom, {820, 84}, {0, 230}));
 
-    SceneObject& status = ui::Label(canvas, "", theme::caption.Sized(50).OneLine(),
+    SceneObject& status = ui::Label(canvas, "", theme::caption.OneLine(),
                                     Placement::At(anchors::bottom, {1000, 80}, {0, 115}))
                               .Object();
     status.name = "LoadingStatus";

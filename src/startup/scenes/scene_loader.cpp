@@ -55,7 +55,8 @@ void SceneLoader::LoadSceneAdditive(std::string_view sceneName) {
 
 void SceneLoader::LoadAsync() {
     config.shouldOpenWorldAtStart.SetValue(false);
-    if (!GetEngine().scenes.IsRegistered(Prefs().GetString(loadedAreaKey)))
+    const std::string area = Prefs().GetString(loadedAreaKey);
+    if (area != fishingSceneName && area != townSceneName)
         Prefs().SetString(loadedAreaKey, ChooseInitialScene());
     LoadAsync(Prefs().GetString(loadedAreaKey));
 }

@@ -7,7 +7,7 @@
 #include "driver/sight.h"
 #include "engine/core/engine.h"
 #include "foundations/data/scene_names.h"
-#include "model/game_data.h"
+#include "foundations/text/number_formater.h"
 #include "platform/canvas/sdl_typeface.h"
 #include "platform/render/renderer.h"
 #include "scenes/game.h"
@@ -216,18 +216,17 @@ void Journey::Release() {
 }
 
 void Journey::ExpectCountersMatchServer() {
-    const CurrenciesData& shown = Data().currencies;
-    const std::pair<const char*, const UintVariable&> counters[] = {
-        {"bucks", shown.playerBucks},
-        {"gold", shown.playerGold},
-        {"crystals", shown.playerCrystals},
-        {"stars", shown.playerStars},
+    static constexpr std::pair<const char*, const char*> counters[] = {
+        {"stars", "StarsCounter/Amount"},       {"pearls", "PearlsCounter/Amount"},
+        {"crystals", "CrystalsCounter/Amount"}, {"bucks", "BucksCounter/Amount"},
+        {"gold", "GoldCounter/Amount"},
     };
     WaitFor("the server's replies", [this] { return network.IsIdle(); });
-    for (const auto& counter : counters) {
-        const auto owned = static_cast<unsigned>(Player().Count(counter.first));
-        WaitFor(fmt::format("{} {}, not {}", owned, counter.first, counter.second.Value),
-                [&] { return counter.second.Value == owned; });
+    const devserver::Player player = Player();
+    for (const auto& [currency, label] : counters) {
+        const std::string owned = NumberFormater::Format(player.Count(currency));
+        WaitFor(fmt::format("{} {} in place of {}", owned, currency, Text(label)),
+                [&, label = label] { return Text(label) == owned; });
     }
 }
 
