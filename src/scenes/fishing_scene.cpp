@@ -1,6 +1,7 @@
-#include "engine/world/camera.h"
 #include "engine/world/collider.h"
 #include "fishing/aim/aim_view.h"
+#include "fishing/camera/camera_view.h"
+#include "fishing/camera/warm_up_view.h"
 #include "fishing/cast/cast_view.h"
 #include "fishing/explainer/explainer_view.h"
 #include "fishing/fight/fight_view.h"
@@ -8,6 +9,7 @@
 #include "fishing/flow/flow_view.h"
 #include "fishing/hud/menu_view.h"
 #include "fishing/result/result_view.h"
+#include "fishing/tackle/tackle_view.h"
 #include "foundations/data/listen.h"
 #include "foundations/dialog/simple_dialog.h"
 #include "foundations/kit/kit.h"
@@ -28,13 +30,6 @@ namespace {
 struct SessionOwner : Component {
     FishingSession session;
 };
-
-Camera& BuildCamera(SceneObject& scene) {
-    SceneObject& eye = scene.AddChild("Main Camera");
-    eye.SetLocalPosition({0, 5, 0});
-    eye.SetLocalEulerAngles({11, 0, 0});
-    return eye.Add<Camera>({.isMain = true, .fieldOfView = 63});
-}
 
 // Not part of the location, which arrives after the aim pointer has cast its first rays.
 void BuildWaterCollider(SceneObject& scene) {
@@ -69,11 +64,12 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     Flying3dManager& flying = BuildFlyingCurrency(effects);
 
     // The world.
-    Camera& camera = BuildCamera(scene);
+    Camera& camera = BuildFishingCamera(scene, data, session);
+    BuildFishingLights(scene, data);
     BuildWaterCollider(scene);
     scene.AddChild("LocationLoader").Add<LocationLoader>({data, context.bundles});
-
-    // + tackle
+    BuildTackle(scene, data, session, context.resourcesLoader);
+    BuildWarmUp(scene);
 
     // One attempt.
     BuildAim(canvas("AimCanvas", theme::order::World), camera, data, session);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/maths/maths.h"
+
+namespace brinvale {
+
+/// Where a beaten fish comes to, and leaves the water.
+inline constexpr Vector3 catchingPoint{-0.2f, 0, 11.5f};
+
+}  // namespace brinvale

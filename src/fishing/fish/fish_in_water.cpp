@@ -1,0 +1,37 @@
+#include "fishing/fish/fish_in_water.h"
+
+#include "engine/core/scene_object.h"
+#include "engine/world/sprite_renderer.h"
+
+namespace brinvale {
+namespace {
+
+/// Shares of the remaining way covered in a second.
+constexpr float chaseRate = 6, turnRate = 9;
+/// Slower than this, it keeps its heading.
+constexpr float steerageSpeed = 0.2f;
+/// A fish that is being reeled in still pulls away from the rod.
+constexpr float pullAway = 0.7f;
+
+}  // namespace
+
+void Swimmer::OnEnable() {
+    Object().SetPosition(target.Position());
+}
+
+void Swimmer::OnUpdate() {
+    const Vector3 way = target.Position() - Object().Position();
+    Object().SetPosition(Object().Position() + way * Clamp01(chaseRate * DeltaTime()));
+
+    const float sideways = way.x * chaseRate;
+    if (std::abs(sideways) < steerageSpeed) return;
+    heading = Lerp(heading, glm::degrees(std::atan2(sideways, pullAway)), turnRate * DeltaTime());
+    Object().SetLocalEulerAngles({0, heading, 0});
+}
+
+void FishShadow::OnUpdate() {
+    config.spriteRenderer.material.color.a =
+        Lerp(config.maxAlphaValue, 0, config.fishHp_normaliced);
+}
+
+}  // namespace brinvale

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "foundations/data/fishing_game_status.h"
+
+namespace brinvale {
+
+class Animator;
+class ResourcesLoader;
+struct SODuelFound;
+
+/// The animator of the fish model below an object; null when there is none.
+Animator* FindFishAnimator(const SceneObject& holder);
+
+/// Hangs the model of the caught fish from its object, by the mouth.
+class FishInstancer : public Component {
+public:
+    struct Config {
+        StringReference fishName;
+        ResourcesLoader& loader;
+        FishingGameStatusReference fishingGameStatus;
+        const SODuelFound& duelInfo;
+        StringReference playerLocation;
+    };
+    explicit FishInstancer(Config config) : config(std::move(config)) {}
+
+    void InstanceCurrentFish();
+    void TriggerCatchedFishAnim();
+
+private:
+    Config config;
+    std::string currentFishName;
+};
+
+/// Sizes its object by the weight of the caught fish, so that a minnow and a ray both fit the view.
+class FishSizeSystem : public Component {
+public:
+    struct Config {
+        float minScaleReference = 1;
+        float maxScaleReference = 1;
+        /// In kilograms.
+        FloatReference fish_weight;
+    };
+    explicit FishSizeSystem(Config config) : config(config) {}
+
+    void SetScale();
+
+private:
+    Config config;
+};
+
+}  // namespace brinvale
