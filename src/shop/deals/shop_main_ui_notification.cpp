@@ -1,0 +1,34 @@
+#include "shop/deals/shop_main_ui_notification.h"
+
+#include "engine/core/engine.h"
+#include "engine/device/preferences.h"
+#include "foundations/data/listen.h"
+#include "model/game_data.h"
+
+namespace brinvale {
+
+void ShopMainUINotification::CheckIfShowNotification() {
+    const Deal& deal = config.playerDeals.DailyDeal;
+    config.dot.SetActive(!Prefs().HasKey(lastDealsSeenKey) ||
+                         Prefs().GetString(lastDealsSeenKey) != deal.deal_date);
+
+    CancelCall(nextDeal);
+    const double wait = SecondsUntil(GetEngine().device.wallClock, deal.next_deal_date);
+    nextDeal = CallAfter(static_cast<float>(std::max(wait, 0.0)),
+                         &ShopMainUINotification::ShowNotificationAfterNextDeal);
+}
+
+void ShopMainUINotification::ShowNotificationAfterNextDeal() {
+    config.dot.SetActive(true);
+}
+
+void AddShopNotification(SceneObject& holder, SceneObject& dot, GameData& data) {
+    auto& notification = holder.Add<ShopMainUINotification>({dot, data.shop.playerDeals});
+    for (GameEvent* change :
+         {&data.shop.onDealsAlreadySeen, &data.shop.shopItemsResponseReceivedEvent,
+          &data.startup.userDataResponseEvent, &data.foundation.onAppRegainedFocus}) {
+        Listen(*change, notification, &ShopMainUINotification::CheckIfShowNotification);
+    }
+}
+
+}  // namespace brinvale

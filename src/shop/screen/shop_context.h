@@ -1,0 +1,18 @@
+#pragma once
+
+namespace brinvale {
+
+class ResourcesLoader;
+class ShopCheckout;
+class TokenDelivery;
+struct GameData;
+
+/// What every tile and panel of the shop works with.
+struct ShopContext {
+    GameData& data;
+    ResourcesLoader& resources;
+    ShopCheckout& checkout;
+    TokenDelivery& tokens;
+};
+
+}  // namespace brinvale

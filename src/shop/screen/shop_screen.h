@@ -1,0 +1,91 @@
+#pragma once
+
+#include "foundations/kit/frames.h"
+#include "foundations/kit/lists.h"
+#include "foundations/screens/screenable.h"
+#include "model/shop/shop_items.h"
+#include "shop/screen/shop_context.h"
+
+#include <array>
+
+namespace brinvale {
+
+class ConfirmationTextFadeUp;
+class DailyDeal;
+class FreeDealPanel;
+class Shelf;
+class WoodShopItemDisplayer;
+
+/// One of the shop's tabs, with the page that it shows.
+struct ShopTab {
+    void SetActive(bool active) const;
+
+    ui::TabWidget button;
+    SceneObject& container;
+};
+
+/// Covers a page whose goods cannot be bought, and says why.
+struct Membrane {
+    void Show(std::string_view reason, std::string_view sprite) const;
+
+    SceneObject& object;
+    Image& icon;
+    Text& text;
+};
+
+/// The screen in which gold and bucks buy deals, baits, bucks, crystals, boosters and wood.
+class ShopScreen : public Component, public IScreenable {
+public:
+    static constexpr int FISH_TO_UNLOCK_BOOSTERS = 20;
+
+    struct Config {
+        ShopContext shop;
+        ScreenAnimation& animation;
+        Text& subtitle;
+        /// Shown until the first catalogue has come.
+        SceneObject& loadingIcon;
+        ConfirmationTextFadeUp& confirmation;
+        /// In the order of ShopPurchaseType.
+        std::array<ShopTab, 6> tabs;
+        DailyDeal& dailyDeal;
+        FreeDealPanel& freeDeal;
+        Shelf& baits;
+        Shelf& bucks;
+        Shelf& crystals;
+        Shelf& boosters;
+        Membrane boostersMembrane;
+        WoodShopItemDisplayer& halfWood;
+        WoodShopItemDisplayer& fullWood;
+        Membrane woodMembrane;
+    };
+    explicit ShopScreen(Config config) : IScreenable(Screens::Shop), config(config) {}
+
+    void OpenScreen() override;
+    void CloseScreen(bool triggerEvent) override;
+    void CloseAndOpenGoldStore();
+
+    /// The catalogue has come.
+    void DisplayData();
+    /// A tab's button.
+    void SwitchTo(ShopPurchaseType tab);
+    void ApplyDailyDealPurchase();
+    /// Both wood offers were worked out from the amount that was in store before.
+    void RetireWoodOffers();
+
+private:
+    void Close(const GameEvent* eventAfterwards);
+    void ShowChosenTab();
+    std::string SubtitleOf(ShopPurchaseType tab) const;
+    void Fill(ShopPurchaseType tab);
+    void ShowDealsShop();
+    void ShowBoostersShop();
+    void ShowWoodShop();
+
+    Config config;
+    bool hasCatalogue = false;
+};
+
+/// It needs the scene's Flying3dManager.
+ShopScreen& BuildShopScreen(SceneObject& canvas, GameData& data, ResourcesLoader& resources);
+
+}  // namespace brinvale

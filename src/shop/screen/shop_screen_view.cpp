@@ -1,0 +1,110 @@
+#include "foundations/data/listen.h"
+#include "foundations/kit/kit.h"
+#include "model/game_data.h"
+#include "shop/currency/confirmation_text.h"
+#include "shop/currency/token_delivery.h"
+#include "shop/deals/deals_view.h"
+#include "shop/deals/shop_main_ui_notification.h"
+#include "shop/goods/shelf.h"
+#include "shop/screen/shop_checkout.h"
+#include "shop/screen/shop_screen.h"
+#include "shop/tiles/shop_tiles.h"
+
+namespace brinvale {
+namespace {
+
+constexpr float subtitleHeight = 104;
+
+// A row that is cut off shows that the baits scroll.
+constexpr Shelf::Fit baitFit{440, 2.5f, 540, 660};
+constexpr Shelf::Fit currencyFit{500, 2, 540, 820};
+constexpr Shelf::Fit boosterFit{1000, 3, 360, 520};
+constexpr Shelf::Fit woodFit{1000, 2, 360, 620};
+
+ShopTab AddTab(SceneObject& bar, SceneObject& pages, const std::string& name,
+               std::string_view icon) {
+    SceneObject& page = pages.AddChild(name + "Page", Placement::Fill());
+    page.SetActive(false);
+    return {ui::Tab(bar, name + "Tab", icon), page};
+}
+
+Membrane AddMembrane(SceneObject& page) {
+    SceneObject& cover = page.AddChild("Membrane", Placement::Fill());
+    cover.Add<Image>({.color = theme::cream.WithAlpha(0.72f)});
+    SceneObject& sign = ui::Panel(cover, "Sign", theme::panel, ui::Sized(860, 560), colors::white);
+    return {cover, ui::Icon(sign, "", Placement::Top(240, {.top = 56})),
+            ui::Label(sign, "", theme::heading.Sized(50), Placement::Fill({60, 310, 60, 56}))};
+}
+
+void Wire(ShopScreen& screen, const ShopScreen::Config& parts) {
+    const auto& [data, resources, checkout, tokens] = parts.shop;
+    for (std::size_t i = 0; i < parts.tabs.size(); ++i) {
+        parts.tabs[i].button.onClick.Add(
+            screen, [&screen, i] { screen.SwitchTo(static_cast<ShopPurchaseType>(i)); });
+    }
+    Listen(data.shop.shopItemsResponseReceivedEvent, screen, &ShopScreen::DisplayData);
+    Listen(data.shop.onDailyDealPurchased, screen, &ShopScreen::ApplyDailyDealPurchase);
+    Listen(data.shop.purchaseDoneEvent, checkout, &ShopCheckout::PurchaseDone);
+
+    checkout.onCloseShopAndOpenGoldStore.Add(screen, &ShopScreen::CloseAndOpenGoldStore);
+    checkout.onPurchased.Add(screen, [&screen](ShopPurchaseType type) {
+        if (type == ShopPurchaseType::wood) screen.RetireWoodOffers();
+    });
+    tokens.onDelivered.Add(screen, [&screen](Currencies currency) {
+        if (currency == Currencies::Wood) screen.CloseScreen(true);
+    });
+}
+
+}  // namespace
+
+ShopScreen& BuildShopScreen(SceneObject& canvas, GameData& data, ResourcesLoader& resources) {
+    const auto frame = ui::FullScreen(canvas, "Shop", DictionaryKeys::shop_screen_title);
+    SceneObject& bar = ui::TabBar(frame.body);
+    Text& subtitle =
+        ui::Label(frame.body, "", theme::heading.Sized(60).OneLine(),
+                  Placement::Top(subtitleHeight, {theme::margin, ui::tabBarHeight, theme::margin}));
+    subtitle.Object().name = "Subtitle";
+    SceneObject& pages =
+        frame.body.AddChild("Pages", Placement::Fill({.top = ui::tabBarHeight + subtitleHeight}));
+
+    auto& confirmation = BuildConfirmationText(frame.body);
+    auto& tokens = frame.holder.Add<TokenDelivery>(data.currencies);
+    auto& checkout =
+        frame.holder.Add<ShopCheckout>({data, pages.Add<CanvasGroup>(), tokens, confirmation});
+    const ShopContext shop{data, resources, checkout, tokens};
+
+    const ShopTab deals = AddTab(bar, pages, "Deals", "icons/deal");
+    const ShopTab baits = AddTab(bar, pages, "Baits", "icons/bait");
+    const ShopTab bucks = AddTab(bar, pages, "Bucks", "icons/bucks");
+    const ShopTab crystals = AddTab(bar, pages, "Crystals", "icons/crystals");
+    const ShopTab boosters = AddTab(bar, pages, "Boosters", "icons/booster_speed");
+    const ShopTab wood = AddTab(bar, pages, "Wood", "icons/wood");
+    AddShopNotification(frame.holder, deals.button.notificationMark, data);
+
+    const DealPanels panels = BuildDeals(deals.container, frame.holder, shop);
+    SceneObject& woodGrid = BuildShelf(wood.container, woodFit).Grid();
+    const ShopScreen::Config parts{
+        .shop = shop,
+        .animation = frame.animation,
+        .subtitle = subtitle,
+        .loadingIcon = ui::LoadingIcon(pages),
+        .confirmation = confirmation,
+        .tabs = {deals, baits, bucks, crystals, boosters, wood},
+        .dailyDeal = panels.daily,
+        .freeDeal = panels.free,
+        .baits = BuildShelf(baits.container, baitFit),
+        .bucks = BuildShelf(bucks.container, currencyFit),
+        .crystals = BuildShelf(crystals.container, currencyFit),
+        .boosters = BuildShelf(boosters.container, boosterFit),
+        .boostersMembrane = AddMembrane(boosters.container),
+        .halfWood = BuildWoodTile(woodGrid, shop),
+        .fullWood = BuildWoodTile(woodGrid, shop),
+        .woodMembrane = AddMembrane(wood.container),
+    };
+    auto& screen = frame.holder.Add<ShopScreen>(parts);
+    Wire(screen, parts);
+    frame.close.onClick.Add(screen, [&screen] { screen.CloseScreen(true); });
+    return screen;
+}
+
+}  // namespace brinvale
