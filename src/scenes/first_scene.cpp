@@ -9,7 +9,10 @@
 #include "model/game_data.h"
 #include "scenes/game.h"
 #include "server/server_connection_manager.h"
+#include "services/adverts/rewarded_ads_manager.h"
+#include "services/adverts/sandbox_adverts.h"
 #include "services/analytics_manager.h"
+#include "shop/currency/currencies_exchanger.h"
 #include "startup/app_state.h"
 #include "startup/connection/account_invalidated_pop_up.h"
 #include "startup/connection/pop_up_trying_to_reconnect.h"
@@ -21,7 +24,7 @@
 #include "startup/log_recorder.h"
 #include "startup/scenes/scene_loader.h"
 
-// The scene loader, the ticker and the sound are made once. Every other manager is made anew by a
+// The scene loader, the ticker, the sound and the adverts are made once. Every other manager is made anew by a
 // restart, which so forgets whatever switch, download or pop-up was under way.
 namespace brinvale {
 namespace {
@@ -55,6 +58,15 @@ void BuildSound(SceneObject& scene, SceneObject& managers, GameData& data) {
     Listen(data.connection.userDataResponseEvent, managers, [&] {
         sound.ToggleMusicVolume(data.account.playerSettings.SoundMusic);
         sound.ToggleSfxVolume(data.account.playerSettings.SoundFX);
+    });
+}
+
+void BuildAdverts(SceneObject& scene, const SceneContext& context) {
+    SceneObject& adverts = scene.AddChild("RewardedAdsManager");
+    adverts.Add<RewardedAdsManager>({
+        .events = context.data.account.adverts,
+        .network = context.settings.sandbox ? SandboxAdverts(adverts, context.data.foundation)
+                                            : AdvertNetwork(),
     });
 }
 
@@ -124,6 +136,8 @@ void BuildFirstScene(SceneObject& scene, const SceneContext& context) {
     SceneLoader& loader = BuildSceneLoader(scene, data);
     BuildTicker(scene, foundation);
     BuildSound(scene, managers, data);
+    BuildAdverts(scene, context);
+    BuildCurrenciesExchanger(scene, data);
 
     ServerConnectionManager& gateway = BuildGateway(scene, context, recorder);
     BuildFileDownloads(gateway, data);

@@ -19,7 +19,9 @@
 #include "server/callers.h"
 #include "server/server_connection_manager.h"
 #include "services/crash_reporter.h"
+#include "shop/currency/confirmation_text.h"
 #include "shop/flying/flying_view.h"
+#include "shop/screen/shop_screen.h"
 #include "shop/status_bar/status_bar_view.h"
 #include "startup/scenes/location_loader.h"
 
@@ -55,13 +57,14 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
         return ui::NewCanvas(scene, name, data.foundation, order);
     };
     SceneObject& main = canvas("MainCanvas", theme::order::Main);
-    [[maybe_unused]] SceneObject& screens = canvas("ScreensCanvas", theme::order::Screens);
+    SceneObject& screens = canvas("ScreensCanvas", theme::order::Screens);
     SceneObject& statusBar = canvas("StatusBarCanvas", theme::order::StatusBar);
     SceneObject& popUps = canvas("PopUpsCanvas", theme::order::PopUps);
     SceneObject& effects = canvas("EffectsCanvas", theme::order::Effects);
 
     // First, for the views that listen to its tokens.
     Flying3dManager& flying = BuildFlyingCurrency(effects);
+    BuildGeneralConfirmationText(effects);
 
     // The world.
     Camera& camera = BuildFishingCamera(scene, data, session);
@@ -84,9 +87,11 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     const StatusBar bar = BuildStatusBar(statusBar, data, flying, WoodCounter::WhenEarned);
     Listen(session.startCastButtonPressed, statusBar, [bar] { bar.AllowShopping(false); });
     Listen(session.showMainUIButtonsNowEvent, statusBar, [bar] { bar.AllowShopping(true); });
-    [[maybe_unused]] const MainMenu menu = BuildMainMenu(main, data, session);
+    const MainMenu menu = BuildMainMenu(main, data, session);
 
-    [[maybe_unused]] ScreensManager& switcher = BuildScreenSwitcher(scene, data);
+    ScreensManager& switcher = BuildScreenSwitcher(scene, data);
+    switcher.Add(BuildShopScreen(screens, data, context.resourcesLoader));
+    BuildShopButton(menu.screens, data).Add(switcher, &ScreensManager::OpenShopFromButton);
     // + screens
 
     BuildSimpleDialog(canvas("DialogCanvas", theme::order::Dialog),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/component.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/signal.h"
 #include "shop/flying/flying_3d_manager.h"
 

@@ -26,7 +26,7 @@ void AddShopNotification(SceneObject& holder, SceneObject& dot, GameData& data) 
     auto& notification = holder.Add<ShopMainUINotification>({dot, data.shop.playerDeals});
     for (GameEvent* change :
          {&data.shop.onDealsAlreadySeen, &data.shop.shopItemsResponseReceivedEvent,
-          &data.startup.userDataResponseEvent, &data.foundation.onAppRegainedFocus}) {
+          &data.connection.userDataResponseEvent, &data.foundation.onAppRegainedFocus}) {
         Listen(*change, notification, &ShopMainUINotification::CheckIfShowNotification);
     }
 }

@@ -1,6 +1,7 @@
 #include "shop/screen/shop_screen.h"
 
 #include "engine/core/engine.h"
+#include "engine/device/preferences.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundations/sound/sound_manager.h"

@@ -13,6 +13,7 @@ namespace brinvale {
 class ConfirmationTextFadeUp;
 class DailyDeal;
 class FreeDealPanel;
+class GameEvent;
 class Shelf;
 class WoodShopItemDisplayer;
 
@@ -87,5 +88,7 @@ private:
 
 /// It needs the scene's Flying3dManager.
 ShopScreen& BuildShopScreen(SceneObject& canvas, GameData& data, ResourcesLoader& resources);
+/// The main interface's way to the shop, with a dot for unseen deals. Gives back its click.
+Signal<>& BuildShopButton(SceneObject& menu, GameData& data);
 
 }  // namespace brinvale

@@ -107,4 +107,11 @@ ShopScreen& BuildShopScreen(SceneObject& canvas, GameData& data, ResourcesLoader
     return screen;
 }
 
+Signal<>& BuildShopButton(SceneObject& menu, GameData& data) {
+    const auto button =
+        ui::MenuButton(menu, "ShopButton", "icons/shop", DictionaryKeys::mainUI_Shop_btn);
+    AddShopNotification(button.object, ui::Badge(button.object).object, data);
+    return button.onClick;
+}
+
 }  // namespace brinvale
