@@ -24,8 +24,8 @@
 #include "startup/log_recorder.h"
 #include "startup/scenes/scene_loader.h"
 
-// The scene loader, the ticker, the sound and the adverts are made once. Every other manager is made anew by a
-// restart, which so forgets whatever switch, download or pop-up was under way.
+// The scene loader, the ticker, the sound and the adverts are made once. Every other manager is
+// made anew by a restart, which so forgets whatever switch, download or pop-up was under way.
 namespace brinvale {
 namespace {
 

@@ -18,8 +18,12 @@ DealGood Bucks(int count) {
 }
 
 DealGood Crystals(int count) {
-    return {"currencys/research_crystals_2", ui::backdrop::crystals, "", "",
-            Currencies::ResearchCrystal,     count};
+    return {"currencys/research_crystals_2",
+            ui::backdrop::crystals,
+            "",
+            "",
+            Currencies::ResearchCrystal,
+            count};
 }
 
 DealGood Gold(int count) {

@@ -60,16 +60,18 @@ SceneObject& AddTaken(SceneObject& panel, std::string_view picture, DictionaryKe
 DailyDeal::Ribbon AddRibbon(SceneObject& goods, std::string name) {
     constexpr float nameHeight = 76;
     SceneObject& ribbon = goods.AddChild(std::move(name), ui::Sized(0, 0));
-    const auto showcase = ui::Showcase(ribbon, colors::white, Placement::Fill({.bottom = nameHeight}));
+    const auto showcase =
+        ui::Showcase(ribbon, colors::white, Placement::Fill({.bottom = nameHeight}));
     showcase.amount.SetFontSize(68);
-    return {ribbon, showcase,
-            ui::Label(ribbon, "", theme::heading.Sized(46).OneLine(), Placement::Bottom(nameHeight))};
+    return {
+        ribbon, showcase,
+        ui::Label(ribbon, "", theme::heading.Sized(46).OneLine(), Placement::Bottom(nameHeight))};
 }
 
 FreeDealPanel& BuildFreeDeal(SceneObject& page, SceneObject& holder, const ShopContext& shop) {
-    const DealCard card =
-        AddCard(page, "FreeDeal", Shop_promo_free_deal, theme::green.color, theme::green.outline,
-                Placement::Between({0, 0}, {1, freeShare}, {theme::gap, 0, theme::gap, theme::gap}));
+    const DealCard card = AddCard(
+        page, "FreeDeal", Shop_promo_free_deal, theme::green.color, theme::green.outline,
+        Placement::Between({0, 0}, {1, freeShare}, {theme::gap, 0, theme::gap, theme::gap}));
     ui::Icon(card.header, "icons/gift", Placement::At(anchors::right, {132, 132}, {-24, 10}));
 
     SceneObject& ready = card.body.AddChild("Ready", Placement::Fill());

@@ -10,11 +10,10 @@ constexpr float priceHeight = 136;
 constexpr Insets cardPadding{inset, inset, inset, inset + 10};
 
 SceneObject& TextColumn(SceneObject& card, TileShape shape) {
-    SceneObject& texts = Column(
-        card, "Texts", Sized(0, 0),
-        {.padding = Insets::Symmetric(shape == TileShape::Wide ? 30 : 0, 0),
-         .spacing = shape == TileShape::Wide ? 22.0f : 10.0f,
-         .stretch = true});
+    SceneObject& texts = Column(card, "Texts", Sized(0, 0),
+                                {.padding = Insets::Symmetric(shape == TileShape::Wide ? 30 : 0, 0),
+                                 .spacing = shape == TileShape::Wide ? 22.0f : 10.0f,
+                                 .stretch = true});
     if (shape == TileShape::Wide) texts.Add<LayoutElement>({.flexibleWidth = 4});
     return texts;
 }

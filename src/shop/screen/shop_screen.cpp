@@ -24,7 +24,8 @@ constexpr int fogLayerOfSawmill = 2;
 
 template <class Item, class Build>
 void Stock(Shelf& shelf, const std::vector<Item>& items, Build build, const ShopContext& shop) {
-    shelf.Stock(items, [build, shop](SceneObject& grid) -> auto& { return build(grid, shop); });
+    shelf.Stock(
+        items, [ build, shop ](SceneObject & grid) -> auto& { return build(grid, shop); });
 }
 
 }  // namespace

@@ -35,10 +35,10 @@ int64_t SecondsSince1970(const WallClock& clock) {
 
 /// One run of the program.
 struct Journey::Client {
-    Client(const Device& ports, const Window* window)
+    Client(const Device& ports, const Window* window, bool sandbox)
         : engine(ports),
           renderer(window ? std::make_unique<Renderer>(*window, engine) : nullptr),
-          game(engine, {.servers = {"localhost"}}) {}
+          game(engine, {.servers = {"localhost"}, .sandbox = sandbox}) {}
 
     Engine engine;
     std::unique_ptr<Renderer> renderer;
@@ -73,7 +73,7 @@ void Journey::Launch() {
     const Device ports{device.preferences, network,          device.content,   device.cache,
                        device.audio,       device.shell,     device.wallClock, *typeface,
                        device.screenSize,  device.randomSeed};
-    client = std::make_unique<Client>(ports, window.get());
+    client = std::make_unique<Client>(ports, window.get(), options.sandbox);
 }
 
 void Journey::Start() {

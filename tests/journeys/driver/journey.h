@@ -35,6 +35,8 @@ struct JourneyOptions {
     glm::ivec2 window{540, 1170};
     /// Has a renderer even when no pictures are asked for.
     bool draw = false;
+    /// As --sandbox: there are adverts and a store.
+    bool sandbox = false;
 };
 
 /// Plays the real game on a virtual clock, against the development server's rules.
