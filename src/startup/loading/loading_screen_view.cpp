@@ -18,6 +18,12 @@ void BuildTitle(SceneObject& canvas) {
     canvas.AddChild("Background", Placement::Fill())
         .Add<Image>({.sprite = MakeSprite("title", picture), .fit = Image::Fit::Cover});
 
+    // A wide screen crops the picture's dark foot, on which the status line stands.
+    SceneObject& depths =
+        canvas.AddChild("Depths", Placement::Around(anchors::bottom, {2000, 520}, {0, 260}));
+    depths.Add<Image>({.color = theme::navy, .bottomTint = colors::white.WithAlpha(0)});
+    depths.SetLocalEulerAngles({0, 0, 180});
+
     constexpr Vector2 logoSize{1020, 443};
     SceneObject& logo = canvas.AddChild("Logo", Placement::Around({0.5f, 0.76f}, logoSize));
     ui::Icon(logo, "title/logo", {.size = logoSize})
