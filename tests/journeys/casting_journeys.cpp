@@ -24,6 +24,46 @@ std::string LastCast(const Journey& journey) {
     });
 }
 
+TEST(Casting, ANewPlayersFirstCatchGoesThroughTheExplainerAndTheSecondDoesNot) {
+    Journey journey;
+    journey.Start();
+    journey.dice.Rig(Draw::Bite, 1);
+    StartAttempt(journey);
+    Cast(journey);
+    journey.WaitFor("Waiting");
+    journey.RunFor(0.8f);
+    journey.Picture("waiting_for_a_bite");
+
+    journey.WaitFor("Explainer");
+    journey.RunFor(15);
+    EXPECT_FALSE(journey.Sees("ReelControl/Reel")) << "the fish waits for a slow reader";
+    journey.Tap("ExplainerButton");
+    journey.WaitForText("BiteResult", "Fish on!");
+    WinTheFight(journey);
+    Proceed(journey);
+    WaitUntilAtRest(journey);
+    EXPECT_GT(journey.Player().Count("stars"), 0);
+    journey.ExpectCountersMatchServer();
+
+    journey.dice.Rig(Draw::Bite, 1);
+    StartAttempt(journey);
+    Cast(journey, Timing::Plain);
+    WinTheFight(journey);
+    Proceed(journey);
+    WaitUntilAtRest(journey);
+    EXPECT_EQ(journey.Player().fishCaught, 2);
+    journey.ExpectCountersMatchServer();
+}
+
+TEST(Casting, ASlowServerOnlyMakesTheAttemptLonger) {
+    Journey journey({.starter = "veteran"});
+    journey.Start();
+    journey.network.delay = 3;
+    LandAFish(journey);
+    journey.ExpectCountersMatchServer();
+    EXPECT_TRUE(journey.CanTap("Start"));
+}
+
 TEST(Casting, TimingEarnsItsBonusAndNoBiteLeadsBackToStart) {
     Journey journey;
     journey.Start();

@@ -113,15 +113,15 @@ Clip WaitClip(SceneObject& waiting, CastBonus& bonus) {
 
 void BuildBonusAndWait(SceneObject& canvas, GameData& data, FishingSession& session) {
     SceneObject& praise =
-        canvas.AddChild("CastBonus", Placement::Around({0.5f, 0.74f}, {1040, 280}));
+        canvas.AddChild("CastBonus", Placement::Around({0.5f, 0.82f}, {1040, 280}));
     Text& bonusText = ui::Label(praise, "", theme::shout.Sized(160).OneLine(), Placement::Top(200));
     Text& chanceText = ui::Label(praise, "", theme::caption.Sized(54), Placement::Bottom(80));
 
     SceneObject& waiting = canvas.AddChild("Waiting", fishing_layout::mainButton);
-    ui::Pulse(ui::Label(waiting, DictionaryKeys::waiting_for_a_bait_lbl, theme::caption.Sized(64),
-                        ui::Sized(1000, 120))
-                  .Object(),
-              0.04f);
+    SceneObject& plate = ui::Panel(waiting, "Plate", theme::track, ui::Sized(760, 126));
+    ui::Label(plate, DictionaryKeys::waiting_for_a_bait_lbl, theme::buttonText,
+              Placement::Fill(Insets::Symmetric(50, 0)));
+    ui::Pulse(plate, 0.03f);
     auto& waitAnim = waiting.Add<Animator>();
 
     auto& bonus = praise.Add<CastBonus>({
