@@ -4,6 +4,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/shine_effect.h"
 #include "fishing/quality/quality_view.h"
+#include "fishing/quality/stars_slider.h"
 #include "foundations/kit/kit.h"
 #include "foundations/sound/sound_player.h"
 
@@ -83,6 +84,21 @@ TEST_F(StarsBarTest, BouncesOnlyTheStarsOfTheRecord) {
     RunFor(2);
     EXPECT_EQ(bar.Items()[2].bounceAnimation.CurrentState(), "bounce");
     EXPECT_EQ(bar.Items()[3].bounceAnimation.CurrentState(), "rest");
+}
+
+TEST(StarsSliderTest, KeepsTheRowBetweenItsLimitsAndAtItsHeight) {
+    Stage stage;
+    const auto at = [&](Vector3 position) -> SceneObject& {
+        SceneObject& object = stage.scene.AddChild("Mark");
+        object.SetLocalPosition(position);
+        return object;
+    };
+    SceneObject& row = at({0, 7, 0});
+    auto& slider = row.Add<StarsSlider>({row, at({-100, 0, 0}), at({300, 0, 0})});
+    for (const auto& [progress, x] : {std::pair(0.5f, 100), {-1, -100}, {2, 300}}) {
+        slider.SetProgress(progress);
+        EXPECT_EQ(row.LocalPosition(), Vector3(x, 7, 0));
+    }
 }
 
 struct WeightTest : testing::Test, AttemptStage {
