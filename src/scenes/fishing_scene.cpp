@@ -1,5 +1,8 @@
+#include "account/tutorials/minitutorials_manager.h"
 #include "engine/world/collider.h"
 #include "fishing/aim/aim_view.h"
+#include "fishing/baits/baits_view.h"
+#include "fishing/boosters/boosters_view.h"
 #include "fishing/camera/camera_view.h"
 #include "fishing/camera/warm_up_view.h"
 #include "fishing/cast/cast_view.h"
@@ -7,6 +10,7 @@
 #include "fishing/fight/fight_view.h"
 #include "fishing/fishing_session.h"
 #include "fishing/flow/flow_view.h"
+#include "fishing/flow/start_cast_button.h"
 #include "fishing/hud/menu_view.h"
 #include "fishing/result/result_view.h"
 #include "fishing/tackle/tackle_view.h"
@@ -77,7 +81,7 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     // One attempt.
     BuildAim(canvas("AimCanvas", theme::order::World), camera, data, session);
     BuildCast(main, data, session, SendCast);
-    BuildFishingFlow(main, data, session);
+    StartCastButton& start = BuildFishingFlow(main, data, session);
     ReportOutcome(scene, data, BuildFight(main, data, session));
     BuildExplainer(popUps, session);
 
@@ -88,6 +92,11 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     Listen(session.startCastButtonPressed, statusBar, [bar] { bar.AllowShopping(false); });
     Listen(session.showMainUIButtonsNowEvent, statusBar, [bar] { bar.AllowShopping(true); });
     const MainMenu menu = BuildMainMenu(main, data, session);
+    BuildBaits(menu.bait, popUps, data, session, context.resourcesLoader);
+    auto& tutorials =
+        scene.AddChild("Tutorials").Add<MinitutorialsManager>(data.foundation.fishingGameStatus);
+    BuildBoosters(scene, menu.boosters, data, session, tutorials,
+                  [&start] { start.PushedButton(); });
 
     ScreensManager& switcher = BuildScreenSwitcher(scene, data);
     switcher.Add(BuildShopScreen(screens, data, context.resourcesLoader));

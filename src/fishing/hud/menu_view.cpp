@@ -4,6 +4,7 @@
 #include "fishing/fishing_session.h"
 #include "fishing/hud/main_interface.h"
 #include "foundations/data/listen.h"
+#include "foundations/display/number_text_displayer.h"
 #include "foundations/kit/kit.h"
 #include "foundations/screens/main_ui_options_displayer.h"
 #include "model/game_data.h"
@@ -20,12 +21,26 @@ SceneObject& AddRail(SceneObject& parent, std::string name, Vector2 corner) {
                       {.spacing = theme::gap, .alignment = anchors::top});
 }
 
-/// `side` is -1 for the left and 1 for the right.
-Placement BesideMainButton(float side) {
-    Placement place = fishing_layout::mainButton;
-    place.position.x = side * ((place.size.x + buttonSize) / 2 + 56);
-    place.size = Vector2(buttonSize);
-    return place;
+/// Level with the main button.
+Placement InCorner(Vector2 corner) {
+    const float lift = fishing_layout::mainButton.position.y - buttonSize / 2;
+    return Placement::At(corner, Vector2(buttonSize), {corner.x > 0 ? -edge : edge, lift});
+}
+
+void AddLocationName(SceneObject& parent, const WorldMapData& worldmap) {
+    const float sides = buttonSize + 2 * edge;
+    SceneObject& title =
+        ui::Column(parent, "Location", Placement::Top(0, {sides, theme::statusBarHeight, sides, 0}),
+                   {.alignment = anchors::top, .stretch = true});
+    const std::string name =
+        ui::DataOf(parent).language.GetTranslation(worldmap.playerLocationName.Value);
+    ui::Label(title, name, theme::title).Object().name = "LocationName";
+
+    SceneObject& stars = ui::Row(title, "LocationStars", {}, {.spacing = 8});
+    ui::Icon(stars, "icons/stars", ui::Sized(52, 52));
+    ui::Label(stars, "", theme::caption.Sized(40).OneLine())
+        .Object()
+        .Add<UintTextDisplayer>(worldmap.playerLocationStars);
 }
 
 MainInterface& AddMainInterface(SceneObject& canvas, FoundationData& data,
@@ -51,16 +66,18 @@ MainMenu BuildMainMenu(SceneObject& canvas, GameData& data, FishingSession& sess
     SceneObject& normalTop = bar(top, "Normal");
     SceneObject& normalBottom = bar(bottom, "Normal");
 
-    const Placement overMainButton = Placement::Around(anchors::bottom, {560, 170}, {0, 410});
-    const RectTransform& boosterPlace = bottom.AddChild("BoosterPlace", overMainButton).Frame();
+    const Placement overCorner = Placement::At(anchors::bottomRight, {buttonSize, 0}, {-edge, 330});
+    const RectTransform& boosterPlace = bottom.AddChild("BoosterPlace", overCorner).Frame();
+    AddLocationName(normalTop, data.worldmap);
     const MainMenu menu{
         .screens = AddRail(normalTop, "ScreenButtons", anchors::topRight),
         .offers = AddRail(normalTop, "Offers", anchors::topLeft),
-        .corner = normalBottom.AddChild("Corner", BesideMainButton(1)),
+        .corner = normalBottom.AddChild("Corner", InCorner(anchors::bottomRight)),
         .duelTop = bar(top, "Duel"),
         .duelBottom = bar(bottom, "Duel"),
-        .bait = bottom.AddChild("BaitPlace", BesideMainButton(-1)),
-        .boosters = ui::Row(bottom, "Boosters", overMainButton),
+        .bait = bottom.AddChild("BaitPlace", InCorner(anchors::bottomLeft)),
+        .boosters = ui::Column(bottom, "Boosters", overCorner,
+                               {.spacing = 20, .alignment = anchors::bottom}),
     };
     auto& options = main.Object().Add<MainUI_Options_Displayer>({
         .normal = {normalTop, normalBottom, boosterPlace},

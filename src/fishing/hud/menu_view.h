@@ -16,7 +16,7 @@ struct MainMenu {
     /// What stands for them in a duel.
     SceneObject& duelTop;
     SceneObject& duelBottom;
-    /// Left of the main button, and above it.
+    /// The place left of the main button, and a column above the right corner.
     SceneObject& bait;
     SceneObject& boosters;
 };

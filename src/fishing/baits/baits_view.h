@@ -1,0 +1,14 @@
+#pragma once
+
+namespace brinvale {
+
+class ResourcesLoader;
+class SceneObject;
+struct FishingSession;
+struct GameData;
+
+/// The bait button, which fills `buttonPlace`, and the pop-up that it opens.
+void BuildBaits(SceneObject& buttonPlace, SceneObject& popUpCanvas, GameData& data,
+                FishingSession& session, ResourcesLoader& resources);
+
+}  // namespace brinvale

@@ -1,0 +1,130 @@
+#include "fishing/baits/pop_up_bait_selection.h"
+
+#include "engine/core/scene_object.h"
+#include "engine/device/preferences.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "fishing/baits/bait_item.h"
+#include "foundations/language/language_dictionary_definition.h"
+#include "foundations/popups/ui_animations.h"
+#include "foundations/sound/sound_manager.h"
+#include "foundations/text/number_formater.h"
+#include "foundations/util/pool.h"
+#include "model/duels/duel_found.h"
+#include "server/server_connection_manager.h"
+
+namespace brinvale {
+namespace {
+
+constexpr std::string_view baitBeforeDuelKey = "PlayerSelectedBait";
+
+}  // namespace
+
+void PopUp_BaitSelection::OnStart() {
+    config.uiAnimations.SetTouchBGDelegate([this] { CloseWindow(); });
+    if (MustRestoreBait()) ServerConnectionManager::Instance->FetchBaitList();
+}
+
+void PopUp_BaitSelection::OpenBaitSelection() {
+    if (loading) return;
+    loading = waitingForFetchData = true;
+    temporalBaitSelection = config.selectedBait.bait;
+    entryWasTapped = false;
+    config.noBaitAvailablePanel.SetActive(false);
+    config.loadingIcon.SetActive(true);
+    config.baitItemsPool.DisableAll();
+
+    ServerConnectionManager::Instance->FetchBaitList(DuelId());
+    DisplaySelectedBait(temporalBaitSelection);
+    config.uiAnimations.Object().SetActive(true);
+    config.uiAnimations.PopUp();
+}
+
+void PopUp_BaitSelection::DisplaySelectedBait(const Bait& bait) {
+    const Header& header = config.header;
+    const BaitLooks& looks = config.looks;
+    const bool endless = looks.InDuel() && IsLocationBait(bait.bait_name);
+    const bool none = !endless && (bait.bait_name.empty() || bait.amount <= 0);
+
+    header.questionMark.SetActive(none);
+    header.baitAmountFrame.SetActive(!none && !endless);
+    header.baitAmountText.SetText(NumberFormater::Format(bait.amount));
+    header.selectedBaitIcon.SetSprite(looks.Picture(none ? "" : bait.bait_name));
+    header.selectedBaitName.SetText(
+        none ? looks.language.GetTranslation(DictionaryKeys::popUp_baitSelection_noBaitSelected)
+             : looks.language.Format(DictionaryKeys::popUp_baitSelection_baitNameFormat,
+                                     looks.Subject(bait.bait_name)));
+}
+
+void PopUp_BaitSelection::DisplayBaits() {
+    if (!config.uiAnimations.Object().IsActiveInHierarchy()) return;
+    waitingForFetchData = false;
+    config.loadingIcon.SetActive(false);
+    config.baitItemsPool.DisableAll();
+
+    const std::vector<Bait>& baits = config.baitList.baits;
+    config.noBaitAvailablePanel.SetActive(baits.empty());
+    if (baits.empty()) DisplaySelectedBait({});
+    for (const Bait& bait : baits) {
+        SceneObject& entry = config.baitItemsPool.GetObject();
+        entry.Get<BaitItem>().SetBait(bait, bait.bait_name == temporalBaitSelection.bait_name,
+                                      [this](const Bait& tapped) { SelectBait(tapped); });
+        entry.SetAsLastSibling();
+        entry.SetActive(true);
+    }
+}
+
+void PopUp_BaitSelection::SelectBait(const Bait& bait) {
+    PlaySfx(SfxKeys::sfx_028_bait_select);
+    temporalBaitSelection = bait;
+    entryWasTapped = true;
+    DisplaySelectedBait(bait);
+    for (SceneObject* entry : config.baitItemsPool.ActiveObjects()) {
+        auto& item = entry->Get<BaitItem>();
+        item.ToggleSelection(item.BaitName() == bait.bait_name);
+    }
+}
+
+Routine PopUp_BaitSelection::Close(Exit exit) {
+    while (waitingForFetchData) co_await Seconds(0.05f);
+    // Closed already, or by another button that waited for the list too.
+    if (!std::exchange(loading, false)) co_return;
+
+    if (exit == Exit::Confirm) {
+        if (entryWasTapped) {
+            ServerConnectionManager::Instance->BaitSelect(temporalBaitSelection.bait_name,
+                                                          DuelId());
+            config.selectedBait.bait = temporalBaitSelection;
+        }
+        config.onBaitSelectionClosed.Raise();
+    }
+    if (exit == Exit::Shop) config.shopType.SetValue(ShopPurchaseType::bait);
+    config.uiAnimations.PopOut(true, exit == Exit::Shop ? &config.openShopEvent : nullptr);
+}
+
+void PopUp_BaitSelection::FetchListResponse() {
+    if (!MustRestoreBait()) return;
+    const std::string saved = Prefs().GetString(baitBeforeDuelKey);
+    Prefs().DeleteKey(baitBeforeDuelKey);
+
+    const std::vector<Bait>& baits = config.baitList.baits;
+    if (baits.empty()) {
+        config.selectedBait.bait.bait_name.clear();
+        return config.selectNullBait.Raise();
+    }
+    const auto left = std::ranges::find_if(
+        baits, [&](const Bait& bait) { return bait.bait_name == saved && bait.amount > 0; });
+    const Bait& choice = left == baits.end() ? baits.front() : *left;
+    ServerConnectionManager::Instance->BaitSelect(choice.bait_name);
+}
+
+bool PopUp_BaitSelection::MustRestoreBait() const {
+    return config.looks.fishingGameStatusReference.Value() == FishingGameStatus::Normal &&
+           Prefs().HasKey(baitBeforeDuelKey);
+}
+
+std::string_view PopUp_BaitSelection::DuelId() const {
+    return config.looks.InDuel() ? config.looks.currentDuel.duel_id : std::string_view();
+}
+
+}  // namespace brinvale

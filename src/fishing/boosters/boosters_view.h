@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+namespace brinvale {
+
+class MinitutorialsManager;
+class SceneObject;
+struct FishingSession;
+struct GameData;
+
+/// The booster switches in their column, and their tutorial on a canvas of its own in `scene`.
+/// `pressStart` is what the tutorial's last button does.
+void BuildBoosters(SceneObject& scene, SceneObject& column, GameData& data, FishingSession& session,
+                   MinitutorialsManager& tutorials, std::function<void()> pressStart);
+
+}  // namespace brinvale
