@@ -3,9 +3,9 @@
 #include "fishing/baits/bait_item.h"
 #include "fishing/baits/pop_up_bait_selection.h"
 #include "fishing/fishing_session.h"
-#include "fishing/hud/tags.h"
 #include "foundations/data/listen.h"
 #include "foundations/kit/kit.h"
+#include "foundations/kit/tags.h"
 #include "foundations/util/pool.h"
 #include "model/game_data.h"
 
@@ -22,8 +22,8 @@ ui::PressableWidget AddBaitButton(SceneObject& place, SelectedBait& selected,
     const auto button =
         ui::MenuButton(place, "BaitButton", "", DictionaryKeys::mainUI_Bait_btn, Placement::Fill());
     const auto amount =
-        AmountTag(button.object, Placement::Around(anchors::topRight, {104, 58}, {-26, 0}));
-    SceneObject& plus = GreenDot(button.object, "Plus", "icons/plus", 76);
+        ui::AmountTag(button.object, Placement::Around(anchors::topRight, {104, 58}, {-26, 0}));
+    SceneObject& plus = ui::GreenDot(button.object, "Plus", "icons/plus", 76);
     ui::Pulse(plus, 0.15f);
 
     auto& display = button.object.Add<MainUI_BaitBtn>(
@@ -48,7 +48,7 @@ void BuildEntry(SceneObject& entry, const BaitLooks& looks) {
                    .looks = looks},
         .background = background,
         .shine = shine,
-        .tick = GreenDot(entry, "Tick", "icons/check", 72),
+        .tick = ui::GreenDot(entry, "Tick", "icons/check", 72),
     });
     const ui::PressableWidget button = ui::Pressable(entry);
     button.animations.settings.muteButton = true;
@@ -64,7 +64,7 @@ PopUp_BaitSelection::Header AddHeader(SceneObject& body) {
     Image& icon = ui::Icon(disc, "", Placement::Fill(Insets::All(18)));
     Text& question = ui::Label(disc, "?", theme::shout,
                                Placement::Around(anchors::topRight, {100, 130}, {-30, -44}));
-    const auto amount = AmountTag(disc, Placement::At(anchors::bottom, {130, 62}, {0, -10}));
+    const auto amount = ui::AmountTag(disc, Placement::At(anchors::bottom, {130, 62}, {0, -10}));
 
     SceneObject& words =
         ui::Column(header, "Words", ui::Sized(0, 0), {.spacing = 4, .stretch = true});

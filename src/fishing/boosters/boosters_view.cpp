@@ -6,16 +6,16 @@
 #include "fishing/boosters/boosters_mini_tutorial.h"
 #include "fishing/fishing_layout.h"
 #include "fishing/fishing_session.h"
-#include "fishing/hud/tags.h"
 #include "foundations/data/listen.h"
 #include "foundations/kit/kit.h"
+#include "foundations/kit/tags.h"
 #include "model/game_data.h"
 #include "server/server_connection_manager.h"
 
 namespace brinvale {
 namespace {
 
-constexpr float switchSize = 150;
+constexpr float switchSize = 160;
 
 // The tutorial dims the main interface, but neither the boosters nor a shop that they open.
 constexpr int tutorialOrder = theme::order::Main + 1;
@@ -27,7 +27,7 @@ BoostersManager::Switch AddSwitch(SceneObject& column, std::string name, std::st
     ui::Pressable(object);
 
     SceneObject& off = object.AddChild("Off", Placement::Fill(Insets::All(6)));
-    ui::Icon(off, icon).SetColor(Color::Hex(0xB4BEC8));
+    ui::Icon(off, icon).SetColor(Color::Hex(0xD5DCE2));
 
     SceneObject& on = object.AddChild("On", Placement::Fill());
     Image& rays = ui::Icon(on, "effects/rays", Placement::Fill(Insets::All(-56)));
@@ -35,10 +35,10 @@ BoostersManager::Switch AddSwitch(SceneObject& column, std::string name, std::st
     ui::Spin(rays.Object(), 14);
     ui::Icon(on, "ui/circle").SetColor(theme::sunshine);
     ui::Icon(on, icon);
-    GreenDot(on, "Tick", "icons/check", 60);
+    ui::GreenDot(on, "Tick", "icons/check", 60);
 
     return {object, on, off,
-            AmountTag(object, Placement::At(anchors::bottom, {96, 50}, {0, -14})).text};
+            ui::AmountTag(object, Placement::At(anchors::bottom, {100, 50}, {0, -22})).text};
 }
 
 void WireSwitches(BoostersManager& manager, GameData& data, FishingSession& session) {

@@ -29,9 +29,9 @@ Placement InCorner(Vector2 corner) {
 
 void AddLocationName(SceneObject& parent, const WorldMapData& worldmap) {
     const float sides = buttonSize + 2 * edge;
-    SceneObject& title =
-        ui::Column(parent, "Location", Placement::Top(0, {sides, theme::statusBarHeight, sides, 0}),
-                   {.alignment = anchors::top, .stretch = true});
+    SceneObject& title = ui::Column(parent, "Location",
+                                    Placement::Top(150, {sides, theme::statusBarHeight, sides, 0}),
+                                    {.alignment = anchors::top, .stretch = true});
     const std::string name =
         ui::DataOf(parent).language.GetTranslation(worldmap.playerLocationName.Value);
     ui::Label(title, name, theme::title).Object().name = "LocationName";
@@ -77,7 +77,7 @@ MainMenu BuildMainMenu(SceneObject& canvas, GameData& data, FishingSession& sess
         .duelBottom = bar(bottom, "Duel"),
         .bait = bottom.AddChild("BaitPlace", InCorner(anchors::bottomLeft)),
         .boosters = ui::Column(bottom, "Boosters", overCorner,
-                               {.spacing = 20, .alignment = anchors::bottom}),
+                               {.spacing = 30, .alignment = anchors::bottom}),
     };
     auto& options = main.Object().Add<MainUI_Options_Displayer>({
         .normal = {normalTop, normalBottom, boosterPlace},

@@ -4,6 +4,7 @@
 #include "foundations/data/listen.h"
 #include "foundations/display/number_text_displayer.h"
 #include "foundations/kit/kit.h"
+#include "foundations/kit/tags.h"
 #include "foundations/sound/sound_triggers.h"
 #include "model/game_data.h"
 #include "shop/flying/flying_3d_manager.h"
@@ -43,10 +44,9 @@ ui::PressableWidget AddPlus(SceneObject& counter, std::string name) {
     const float reach = (theme::statusBarHeight - pillHeight) / 2;
     const ui::PressableWidget plus = ui::Pressable(
         counter.AddChild(std::move(name), Placement::Fill(Insets::Symmetric(0, -reach))));
-    SceneObject& disc = ui::Icon(plus.object, "ui/round_green",
-                                 Placement::At(anchors::right, Vector2(plusSize), {-3, -1}))
-                            .Object();
-    ui::Icon(disc, "icons/plus", Placement::Between({0.2f, 0.25f}, {0.8f, 0.85f}));
+    ui::GreenDot(plus.object, "Plus", "icons/plus", plusSize)
+        .Frame()
+        .Place(Placement::At(anchors::right, Vector2(plusSize), {-3, -1}));
     return plus;
 }
 

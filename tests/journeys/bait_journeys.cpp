@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include "driver/angling.h"
+#include "driver/journey.h"
+#include "engine/core/engine.h"
+#include "model/game_data.h"
+
+namespace brinvale {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr char localBait[] = "bait_location_belize";
+constexpr char tarponBait[] = "bait_megalops_atlanticus";
+
+void StockTheBox(devserver::Player& player) {
+    player.owned[localBait] = 24;
+    player.owned[tarponBait] = 7;
+    for (const char* fish : {"caranx_ruber", "balistes_vetula", "holacanthus_ciliaris",
+                             "gymnothorax_funebris", "microspathodon_chrysurus"})
+        player.owned[std::string("bait_") + fish] = 12;
+}
+
+void Choose(Journey& journey, std::string_view bait, std::string_view exit) {
+    journey.Tap("BaitButton");
+    journey.Tap(bait);
+    journey.Tap(exit);
+    journey.WaitUntilGone("BaitSelection");
+}
+
+TEST(Baits, AConfirmedBaitIsUsedByTheNextCast) {
+    Journey journey({.arrange = StockTheBox});
+    journey.Start();
+    journey.WaitForText("BaitButton/Amount", "24");
+
+    Choose(journey, tarponBait, "BaitSelection/Close");
+    journey.Tap("BaitButton");
+    journey.WaitForText("BaitName", "Belize Bait");
+    journey.Tap("ConfirmBait");
+    journey.WaitUntilGone("BaitSelection");
+    EXPECT_EQ(journey.network.Count("bait_select"), 0);
+
+    journey.Tap("BaitButton");
+    journey.Tap(tarponBait);
+    journey.WaitForText("BaitName", "Tarpon Bait");
+    journey.RunFor(0.3f);
+    journey.Picture("bait_selection");
+    journey.Tap("ConfirmBait");
+    journey.WaitForText("BaitButton/Amount", "7");
+
+    journey.dice.Rig(devserver::Draw::Bite, 1);
+    StartAttempt(journey);
+    EXPECT_FALSE(journey.Sees("BaitButton"));
+    EXPECT_FALSE(journey.CanTap("GoldPlus"));
+    Cast(journey);
+    journey.WaitFor("the cast", [&] { return journey.Player().Count(tarponBait) == 6; });
+    EXPECT_EQ(journey.Player().Count(localBait), 24);
+    journey.ExpectCountersMatchServer();
+}
+
+TEST(Baits, ASlowOrRepeatedListIsShownOnceAndClosingWaitsForIt) {
+    Journey journey({.arrange = StockTheBox});
+    journey.Start();
+    std::string reply;
+    journey.network.editMessage = [&](std::string& text) {
+        if (text.find("\"baits\"") != text.npos) reply = text;
+    };
+    journey.Tap("BaitButton");
+    SceneObject& list = *journey.WaitFor(tarponBait).Parent();
+    journey.network.Push(reply);
+    journey.RunFor(0.5f);
+    int entries = 0;
+    for (const SceneObject& entry : list.Children()) entries += entry.IsActive();
+    EXPECT_EQ(entries, 7);
+    journey.Tap("BaitSelection/Close");
+    journey.WaitUntilGone("BaitSelection");
+
+    journey.network.delay = 2;
+    journey.Tap("BaitButton");
+    journey.Tap("BaitSelection/Close");
+    journey.Tap("MoreBaits");
+    EXPECT_TRUE(journey.Sees("BaitSelection/Loading"));
+    journey.WaitUntilGone("BaitSelection");
+    journey.Reach("Start");
+}
+
+TEST(Baits, AnEmptyBoxLeadsToTheShopsBaits) {
+    Journey journey({.arrange = [](devserver::Player& player) { player.owned[localBait] = 0; }});
+    journey.Start();
+    journey.WaitFor("BaitButton/Plus");
+    journey.Picture("main_no_bait");
+    journey.Data().shop.shopTypeToBeShown.SetValue(ShopPurchaseType::wood);
+    journey.Tap("BaitButton");
+    journey.WaitFor("NoBaitAvailable");
+    EXPECT_EQ(journey.Text("BaitName"), "No bait selected");
+    journey.Reach("MoreBaits");
+    journey.Picture("bait_selection_empty");
+    journey.Tap("MoreBaits");
+    journey.WaitUntilGone("BaitSelection");
+    EXPECT_EQ(journey.Data().shop.shopTypeToBeShown.Value, ShopPurchaseType::bait);
+}
+
+TEST(Baits, TheBaitFromBeforeADuelComesBackOrElseTheFirst) {
+    Journey journey({.arrange = StockTheBox});
+    for (const auto& [saved, restored] :
+         {std::pair(tarponBait, tarponBait), std::pair("bait_scarus_guacamaia", localBait)}) {
+        journey.device.preferences.SetString("PlayerSelectedBait", saved);
+        journey.Start();
+        journey.RunFor(1);
+        EXPECT_EQ(journey.Player().selectedBait, restored);
+        EXPECT_EQ(journey.Data().fishing.playerSelectedBait.bait.bait_name, restored);
+        EXPECT_FALSE(journey.device.preferences.HasKey("PlayerSelectedBait"));
+    }
+}
+
+TEST(Baits, ADuelsLocationBaitIsNotCounted) {
+    Journey journey({.arrange = StockTheBox});
+    journey.Start();
+    GameData& data = journey.Data();
+    journey.device.preferences.SetString("PlayerSelectedBait", tarponBait);
+    data.foundation.fishingGameStatus.SetValue(FishingGameStatus::Duel);
+    data.duels.duelFound.duel_id = "d7";
+    data.duels.duelFound.location = "lake_george";
+    data.duels.onFishingGameStatusHasBeenUpdated.Raise();
+    data.fishing.playerSelectedBait.SetBait({"bait_location_lake_george", -1});
+    EXPECT_FALSE(journey.Sees("LocationName"));
+    EXPECT_FALSE(journey.Sees("BaitButton/Amount"));
+    EXPECT_FALSE(journey.Sees("BaitButton/Plus"));
+
+    journey.Tap("BaitButton");
+    journey.WaitForText("BaitName", "Lake George Bait");
+    EXPECT_FALSE(journey.Sees("Choice/Amount"));
+    journey.WaitFor(tarponBait);
+    EXPECT_THAT(journey.network.messages.back(), HasSubstr(R"("duel_id":"d7")"));
+    EXPECT_TRUE(journey.device.preferences.HasKey("PlayerSelectedBait"));
+
+    data.duels.onDuelHasFinished.Raise();
+    journey.WaitUntilGone("BaitSelection");
+}
+
+}  // namespace
+}  // namespace brinvale

@@ -1,0 +1,62 @@
+#include <gmock/gmock.h>
+
+#include "driver/angling.h"
+#include "driver/journey.h"
+#include "model/game_data.h"
+
+namespace brinvale {
+namespace {
+
+using testing::HasSubstr;
+
+JourneyOptions HavingCaught(int fish) {
+    return {.arrange = [fish](devserver::Player& player) { player.fishCaught = fish; }};
+}
+
+void ConfirmTheBait(Journey& journey) {
+    journey.Tap("BaitButton");
+    journey.Tap("ConfirmBait");
+}
+
+TEST(Boosters, SkippingFreesTheSwitchesWhichOutlastARestart) {
+    Journey journey(HavingCaught(20));
+    journey.Start();
+    ConfirmTheBait(journey);
+    journey.Tap("SkipTutorial");
+    journey.Tap("SpeedBooster");
+    journey.Tap("BiteBooster");
+    journey.Reach("Start");
+
+    journey.EditPlayer([](devserver::Player& player) { player.owned["booster_bite"] = 0; });
+    journey.Start();
+    journey.WaitFor("SpeedBooster/On");
+    EXPECT_TRUE(journey.Sees("WeightBooster/Off"));
+    EXPECT_TRUE(journey.Sees("BiteBooster/Off"));
+    ConfirmTheBait(journey);
+    journey.Reach("Start");
+    EXPECT_FALSE(journey.Sees("BoostersTutorial"));
+}
+
+TEST(Boosters, OneThatRanOutLeadsToTheShopExceptInADuel) {
+    Journey journey({.starter = "veteran", .arrange = [](devserver::Player& player) {
+                         player.owned["booster_bite"] = 0;
+                     }});
+    // A recovered account is spared the tutorial.
+    journey.device.preferences.SetInt("MustCheckBoostersTutrialStatus", 1);
+    journey.Start();
+    journey.Tap("WeightBooster");
+    journey.RunFor(0.5f);
+    journey.Picture("main_veteran");
+
+    GameData& data = journey.Data();
+    data.foundation.fishingGameStatus.SetValue(FishingGameStatus::Duel);
+    journey.Tap("BiteBooster");
+    EXPECT_NE(data.shop.shopTypeToBeShown.Value, ShopPurchaseType::booster);
+    data.foundation.fishingGameStatus.SetValue(FishingGameStatus::Normal);
+    journey.Tap("BiteBooster");
+    EXPECT_EQ(data.shop.shopTypeToBeShown.Value, ShopPurchaseType::booster);
+    EXPECT_FALSE(data.fishing.playerBoosters.biteActivated);
+}
+
+}  // namespace
+}  // namespace brinvale
