@@ -18,6 +18,41 @@ void ConfirmTheBait(Journey& journey) {
     journey.Tap("ConfirmBait");
 }
 
+TEST(Boosters, TheTwentiethCatchStartsTheTutorialWhichEndsInABoostedCast) {
+    Journey journey(HavingCaught(19));
+    journey.Start();
+    ConfirmTheBait(journey);
+    journey.Reach("Start");
+    EXPECT_FALSE(journey.Sees("WeightBooster"));
+
+    HookAFish(journey);
+    WinTheFight(journey);
+    Proceed(journey);
+    journey.WaitForText("BoostersTutorial/Dialog", "Weight Booster");
+    journey.RunFor(1);
+    journey.Picture("boosters_tutorial");
+    EXPECT_FALSE(journey.CanTap("BiteBooster"));
+    EXPECT_FALSE(journey.CanTap("Start"));
+
+    // Off and on again: an earlier switch no longer moves the tutorial.
+    for (int tap = 0; tap < 3; ++tap) journey.Tap("WeightBooster");
+    EXPECT_THAT(journey.Text("BoostersTutorial/Dialog"), HasSubstr("Bite Booster"));
+    journey.Tap("BiteBooster");
+    journey.Tap("SpeedBooster");
+    journey.WaitForText("BoostersTutorial/Dialog", journey.Data().account.playerUsername.Value);
+    journey.Picture("boosters_tutorial_end");
+    journey.Tap("TutorialStart");
+
+    Cast(journey);
+    WinTheFight(journey);
+    Proceed(journey);
+    WaitUntilAtRest(journey);
+    for (const char* booster : {"WeightBooster", "BiteBooster", "SpeedBooster"})
+        EXPECT_EQ(journey.Text(booster), "x4");
+    EXPECT_FALSE(journey.Sees("BoostersTutorial"));
+    journey.ExpectCountersMatchServer();
+}
+
 TEST(Boosters, SkippingFreesTheSwitchesWhichOutlastARestart) {
     Journey journey(HavingCaught(20));
     journey.Start();
