@@ -22,6 +22,7 @@ namespace {
 
 /// The gauge's centre; the hit points stand above it and the warning below.
 constexpr Vector2 gaugeAnchor{0.5f, 0.77f};
+constexpr theme::Surface alarmGlow{"fight/alarm", Insets::All(126)};
 
 /// What the fight's components tell only one another.
 struct FightState : Component {
@@ -57,8 +58,7 @@ struct WarningView {
 /// A red glow behind the gauge and a banner under it, both throbbing.
 WarningView BuildWarning(SceneObject& gaugeContainer) {
     SceneObject& warning = gaugeContainer.AddChild("TensionWarning", Placement::Fill());
-    SceneObject& glow = ui::Panel(warning, "Glow", theme::shadow,
-                                  Placement::Fill(Insets::All(-125)), Color::Hex(0xFF2A1A));
+    SceneObject& glow = ui::Panel(warning, "Glow", alarmGlow, Placement::Fill(Insets::All(-115)));
     ui::Pulse(glow, 0.1f, 0.4f);
 
     SceneObject& banner =
@@ -178,8 +178,6 @@ FightView BuildFight(SceneObject& canvas, GameData& data, FishingSession& sessio
     }
     Listen(session.fishEscapedSimpleDialogShown, fight, jolt);
     Listen(session.fishScapedEvent, fishHp, &FishHp::FishScaped);
-    // The next fish must not arrive already tired.
-    Listen(session.onAttemptEnded, fight, [&session] { session.fishHp_normalized.SetValue(1); });
     return {state.onFishScaped};
 }
 
