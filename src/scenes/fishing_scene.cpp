@@ -8,6 +8,7 @@
 #include "fishing/cast/cast_view.h"
 #include "fishing/explainer/explainer_view.h"
 #include "fishing/fight/fight_view.h"
+#include "fishing/fight/tension_bar_minigame_test.h"
 #include "fishing/fishing_session.h"
 #include "fishing/flow/flow_view.h"
 #include "fishing/flow/start_cast_button.h"
@@ -84,6 +85,7 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     StartCastButton& start = BuildFishingFlow(main, data, session);
     ReportOutcome(scene, data, BuildFight(main, data, session));
     BuildExplainer(popUps, session);
+    AddTensionBarMinigameTest(popUps);
 
     BuildCatchResult(main, flying, data, session);
 
