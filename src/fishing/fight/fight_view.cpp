@@ -62,8 +62,9 @@ WarningView BuildWarning(SceneObject& gaugeContainer) {
     ui::Pulse(glow, 0.1f, 0.4f);
 
     SceneObject& banner =
-        ui::Panel(warning, "Banner", theme::fill,
-                  Placement::Around(anchors::bottom, {720, 116}, {20, -120}), theme::red.color);
+        ui::Panel(warning, "Banner", theme::pill,
+                  Placement::Around(anchors::bottom, {720, 124}, {20, -124}), theme::navy);
+    ui::Panel(banner, "Face", theme::fill, Placement::Fill(Insets::All(7)), theme::red.color);
     ui::Pulse(banner, 0.06f, 0.4f);
     ui::Icon(banner, "icons/warning", Placement::Around(anchors::left, {150, 150}, {24, 8}));
     Text& text = ui::Label(banner, "", theme::buttonText.Sized(56).Outlined(theme::red.outline),

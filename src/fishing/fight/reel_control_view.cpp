@@ -68,7 +68,7 @@ void BuildCountdown(SceneObject& handle, const Cursor& cursor) {
 
 ReelControlView BuildReelControl(SceneObject& parent, FishingSession& session, FishEscape& escape) {
     SceneObject& container = parent.AddChild(
-        "ReelControl", Placement::At(anchors::bottom, {440, trackHeight}, {330, 110}));
+        "ReelControl", Placement::At(anchors::bottomRight, {440, trackHeight}, {0, 110}));
     container.SetActive(false);
     Animator& animator = AddAppearance(container, {.fromScale = 0.85f, .takesTouches = true});
 
