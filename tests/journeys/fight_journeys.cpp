@@ -25,6 +25,12 @@ void ReelFor(Journey& journey, ReelingPlayer& player, float seconds) {
     ReelUntil(journey, player, "time to pass", [&] { return (seconds -= Journey::frameTime) < 0; });
 }
 
+bool Heard(const Journey& journey, std::string_view sound) {
+    return std::ranges::any_of(journey.device.audio.played, [sound](const auto& played) {
+        return played.name.ends_with(sound);
+    });
+}
+
 std::string LastReport(const Journey& journey) {
     const auto& messages = journey.network.messages;
     const auto found = std::find_if(messages.rbegin(), messages.rend(), [](const auto& message) {
@@ -83,10 +89,12 @@ TEST(FightJourney, TheLineSnapsAtTheLimit) {
 
     ReelingPlayer player(journey.GetEngine());
     ReelFor(journey, player, 2);
+    EXPECT_FALSE(Heard(journey, "line_tension"));
     player.HoldAt(1);
     ReelUntil(journey, player, "the warning", [&] { return journey.Sees("TensionWarning"); });
     ReelFor(journey, player, 0.15f);
     EXPECT_EQ(journey.Text("TensionWarning"), "Tension too high!");
+    EXPECT_TRUE(Heard(journey, "line_tension"));
     journey.Picture("fight_warning");
     ReelToTheEnd(journey, player);
 
@@ -102,6 +110,7 @@ TEST(FightJourney, ABeginnerWhoNeverTakesTheReelIsShownAgain) {
     HookAFish(journey);
     journey.RunFor(6.5f);
     EXPECT_EQ(journey.Text("ReelControl/Badge"), "4");
+    EXPECT_TRUE(Heard(journey, "countdown"));
     journey.Picture("fight_countdown");
 
     journey.WaitForText("ExplainerButton", "Got It", 4);

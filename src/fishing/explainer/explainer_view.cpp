@@ -133,6 +133,7 @@ void BuildExplainer(SceneObject& canvas, FishingSession& session) {
         .language = ui::DataOf(canvas).language,
         .onFishBite = &session.biteEvent,
         .fishScapedEvent = &session.fishScapedEvent,
+        .fadeSpeed = 0.3f,
     });
     AddClips(animator, demo, reel, explainer);
 
