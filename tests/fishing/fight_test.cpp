@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "attempt_stage.h"
+#include "engine/world/particle_effect.h"
 #include "fishing/explainer/explainer_view.h"
 #include "fishing/fight/fight_view.h"
+#include "fishing/fight/fish_hp.h"
 #include "foundations/dialog/simple_dialog.h"
 #include "foundations/kit/kit.h"
 #include "support/reeling_player.h"
@@ -244,6 +246,19 @@ TEST(Explainer, DemonstratesThenHandsOverTheBiteOrTheEscape) {
         stage.RunFor(0.5f);
         EXPECT_THAT(stage.heard, ElementsAre(afterEscape ? "escaped" : "bite"));
         EXPECT_FALSE(stage.IsOpen("Explainer"));
+    }
+}
+
+TEST(Splashes, PlayWhileTheFishIsTired) {
+    FloatVariable share{0.36f};
+    Stage stage;
+    SceneObject& fish = stage.scene.AddChild("Fish");
+    auto& particles = fish.Add<ParticleEffect>({.rate = 30, .loop = true, .lifetime = {0.2f}});
+    fish.Add<ActivateSplashesWithHp>({share, particles});
+    for (const float value : {0.36f, 0.35f, 0.5f}) {
+        share.Value = value;
+        stage.RunFor(0.5f);
+        EXPECT_EQ(particles.IsPlaying(), value == 0.35f);
     }
 }
 

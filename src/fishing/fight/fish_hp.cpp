@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
+#include "engine/world/particle_effect.h"
 #include "foundations/kit/indicators.h"
 #include "foundations/language/language_dictionary_definition.h"
 
@@ -56,6 +57,14 @@ void Fish_Hp_Bar::Show() {
     if (std::exchange(shownHp, whole) == whole) return;
     config.hpValue.SetText(config.currentLanguage.Format(DictionaryKeys::hp_bar_display_format,
                                                          static_cast<std::int64_t>(whole)));
+}
+
+void ActivateSplashesWithHp::OnUpdate() {
+    if (config.hpFish_normalized > 0.35f) {
+        config.particles.Stop();
+    } else if (!config.particles.IsPlaying()) {
+        config.particles.Play();
+    }
 }
 
 }  // namespace brinvale

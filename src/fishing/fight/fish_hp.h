@@ -10,6 +10,7 @@ namespace brinvale {
 
 class Animator;
 class LanguageDictionaryDefinition;
+class ParticleEffect;
 class Text;
 namespace ui {
 class BarFill;
@@ -66,6 +67,21 @@ private:
     Config config;
     bool showingHpBar = false;
     std::optional<float> shownHp;
+};
+
+/// Lets a tired fish thrash at the surface.
+class ActivateSplashesWithHp : public Component {
+public:
+    struct Config {
+        FloatReference hpFish_normalized;
+        ParticleEffect& particles;
+    };
+    explicit ActivateSplashesWithHp(Config config) : config(config) {}
+
+private:
+    void OnUpdate() override;
+
+    Config config;
 };
 
 }  // namespace brinvale
