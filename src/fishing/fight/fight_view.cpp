@@ -179,6 +179,8 @@ FightView BuildFight(SceneObject& canvas, GameData& data, FishingSession& sessio
     }
     Listen(session.fishEscapedSimpleDialogShown, fight, jolt);
     Listen(session.fishScapedEvent, fishHp, &FishHp::FishScaped);
+    // The next fish must not arrive already tired.
+    Listen(session.onAttemptEnded, fight, [&session] { session.fishHp_normalized.SetValue(1); });
     return {state.onFishScaped};
 }
 
