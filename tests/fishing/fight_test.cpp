@@ -193,7 +193,7 @@ TEST(ReelControl, StartsInTheUpperHalfAndFollowsADragAnywhere) {
     FightStage stage;
     const float& position = stage.session.normalizedCursorPosition.Value;
     stage.Bite();
-    stage.Tap({50, 1500});
+    stage.Tap({950, 1500});
     EXPECT_TRUE(stage.Shows("FakeCursor"));
 
     stage.Press(stage.OnTrack(-0.5f));
@@ -205,7 +205,7 @@ TEST(ReelControl, StartsInTheUpperHalfAndFollowsADragAnywhere) {
     EXPECT_TRUE(stage.IsOpen("TensionGauge"));
 
     stage.Release();
-    stage.Press({50, 100});
+    stage.Press({950, 100});
     EXPECT_EQ(position, 1);
 }
 

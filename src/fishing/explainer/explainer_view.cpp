@@ -101,9 +101,9 @@ void BuildExplainer(SceneObject& canvas, FishingSession& session) {
     const GaugeWidget gauge =
         TensionGauge(Miniature(stage, anchors::top, {0, -236}), demonstratedStars);
     const ReelWidget reel =
-        ReelOnTrack(Miniature(stage, anchors::bottomRight, {-200, 325}), trackHeight);
+        ReelOnTrack(Miniature(stage, anchors::bottomLeft, {170, 325}), trackHeight);
     ui::Label(stage, DictionaryKeys::explain_controls_move_the_joystick_description,
-              theme::caption.Sized(58), Placement::Between({0.05f, 0.08f}, {0.6f, 0.62f}));
+              theme::caption.Sized(58), Placement::Between({0.41f, 0.08f}, {0.96f, 0.62f}));
     auto& demo = stage.Add<Demonstration>({gauge, reel, bar.fill});
     gauge.lamp.Object().Add<ShowCurrentSection>(demo.section);
 

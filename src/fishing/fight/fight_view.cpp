@@ -15,6 +15,7 @@
 #include "foundations/data/listen.h"
 #include "foundations/kit/kit.h"
 #include "foundations/sound/audio_source_control.h"
+#include "foundations/sound/sound_manager.h"
 #include "model/game_data.h"
 
 namespace brinvale {
@@ -170,6 +171,8 @@ FightView BuildFight(SceneObject& canvas, GameData& data, FishingSession& sessio
     Listen(session.reelMinigameStartedEvent, fishHp, &FishHp::StartBattle);
     Listen(session.reelMinigameStartedEvent, hpBar, &Fish_Hp_Bar::FadeIn);
     reelIn.onWarning.Add(fight, jolt);
+    // The pointer's loop of creaks begins only after the length of one.
+    reelIn.onWarning.Add(fight, [] { PlaySfx(SfxKeys::sfx_019_line_tension); });
 
     // An escape ends the fight at once, so that the fish cannot be landed behind the dialog.
     for (GameEvent* end : {&data.fishing.onFishCatched, &session.fishEscapedSimpleDialogShown}) {

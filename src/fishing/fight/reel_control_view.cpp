@@ -31,12 +31,12 @@ SceneObject& BuildFakeCursor(SceneObject& track) {
 /// A speech bubble beside the track.
 Animator& BuildStartLabel(SceneObject& track) {
     SceneObject& bubble = ui::Panel(track, "StartLabel", theme::card,
-                                    {.anchorMin = anchors::left,
-                                     .anchorMax = anchors::left,
-                                     .pivot = anchors::right,
-                                     .position = {-46, 0},
-                                     .size = {520, 210}});
-    ui::Icon(bubble, "fight/bubble_tail", Placement::Around(anchors::right, {56, 64}, {12, 4}));
+                                    {.anchorMin = anchors::right,
+                                     .anchorMax = anchors::right,
+                                     .pivot = anchors::left,
+                                     .position = {46, 0},
+                                     .size = {500, 200}});
+    ui::Icon(bubble, "fight/bubble_tail", Placement::Around(anchors::left, {56, 64}, {-12, 4}));
     ui::Label(bubble, DictionaryKeys::joystick_start, theme::heading.Sized(50),
               Placement::Fill({30, 22, 30, 30}));
 
@@ -68,7 +68,7 @@ void BuildCountdown(SceneObject& handle, const Cursor& cursor) {
 
 ReelControlView BuildReelControl(SceneObject& parent, FishingSession& session, FishEscape& escape) {
     SceneObject& container = parent.AddChild(
-        "ReelControl", Placement::At(anchors::bottomRight, {440, trackHeight}, {0, 110}));
+        "ReelControl", Placement::At(anchors::bottomLeft, {420, trackHeight}, {0, 110}));
     container.SetActive(false);
     Animator& animator = AddAppearance(container, {.fromScale = 0.85f, .takesTouches = true});
 
