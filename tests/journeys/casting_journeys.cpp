@@ -57,6 +57,8 @@ TEST(Casting, ANewPlayersFirstCatchGoesThroughTheExplainerAndTheSecondDoesNot) {
 
 TEST(Casting, ASlowServerOnlyMakesTheAttemptLonger) {
     Journey journey({.starter = "veteran"});
+    // The tutorial would cover Start after the catch.
+    journey.device.preferences.SetInt("boosters_minitutorial_showned", 1);
     journey.Start();
     journey.network.delay = 3;
     LandAFish(journey);
