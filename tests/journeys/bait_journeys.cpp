@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "driver/angling.h"
-#include "driver/journey.h"
+#include "driver/shopping.h"
 #include "engine/core/engine.h"
 #include "model/game_data.h"
 
@@ -84,7 +84,7 @@ TEST(Baits, ASlowOrRepeatedListIsShownOnceAndClosingWaitsForIt) {
     journey.Reach("Start");
 }
 
-TEST(Baits, AnEmptyBoxLeadsToTheShopsBaits) {
+TEST(Baits, AnEmptyBoxIsRefilledInTheShop) {
     Journey journey({.arrange = [](devserver::Player& player) { player.owned[localBait] = 0; }});
     journey.Start();
     journey.WaitFor("BaitButton/Plus");
@@ -96,8 +96,15 @@ TEST(Baits, AnEmptyBoxLeadsToTheShopsBaits) {
     journey.Reach("MoreBaits");
     journey.Picture("bait_selection_empty");
     journey.Tap("MoreBaits");
-    journey.WaitUntilGone("BaitSelection");
-    EXPECT_EQ(journey.Data().shop.shopTypeToBeShown.Value, ShopPurchaseType::bait);
+    journey.Tap("bait_location_belize/BuyWithBucks");
+    journey.WaitForText("Shop/Confirmation", "added");
+    CloseShop(journey);
+
+    Choose(journey, "BaitSelection/bait_location_belize", "ConfirmBait");
+    journey.WaitForText("BaitButton/Amount", "20");
+    LandAFish(journey);
+    journey.WaitForText("BaitButton/Amount", "19");
+    journey.ExpectCountersMatchServer();
 }
 
 TEST(Baits, TheBaitFromBeforeADuelComesBackOrElseTheFirst) {

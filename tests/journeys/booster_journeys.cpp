@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "driver/angling.h"
-#include "driver/journey.h"
+#include "driver/shopping.h"
 #include "model/game_data.h"
 
 namespace brinvale {
@@ -86,11 +86,17 @@ TEST(Boosters, OneThatRanOutLeadsToTheShopExceptInADuel) {
     GameData& data = journey.Data();
     data.foundation.fishingGameStatus.SetValue(FishingGameStatus::Duel);
     journey.Tap("BiteBooster");
-    EXPECT_NE(data.shop.shopTypeToBeShown.Value, ShopPurchaseType::booster);
+    journey.RunFor(1);
+    EXPECT_FALSE(journey.Sees("Shop"));
+
     data.foundation.fishingGameStatus.SetValue(FishingGameStatus::Normal);
     journey.Tap("BiteBooster");
-    EXPECT_EQ(data.shop.shopTypeToBeShown.Value, ShopPurchaseType::booster);
-    EXPECT_FALSE(data.fishing.playerBoosters.biteActivated);
+    journey.Tap("booster_bite/BuyWithGold");
+    journey.WaitForText("Shop/Confirmation", "added");
+    CloseShop(journey);
+    journey.WaitForText("BiteBooster", "x10");
+    EXPECT_TRUE(journey.Sees("BiteBooster/Off"));
+    journey.ExpectCountersMatchServer();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "foundations/text/number_formater.h"
 #include "model/duels/duel_found.h"
 #include "model/fishing/bait.h"
+#include "shop/goods/bait_names.h"
 #include "startup/content/resources_loader.h"
 
 namespace brinvale {
@@ -22,10 +23,7 @@ SpritePtr BaitLooks::Picture(const std::string& baitName) const {
 std::string BaitLooks::Subject(const std::string& baitName) const {
     if (IsLocationBait(baitName))
         return language.GetTranslation(InDuel() ? currentDuel.location : playerLocation.Value());
-
-    constexpr std::string_view prefix = "bait_";
-    return language.GetTranslation(
-        baitName.starts_with(prefix) ? "fish_" + baitName.substr(prefix.size()) : baitName);
+    return language.GetTranslation(FishKeyOfBait(baitName));
 }
 
 void MainUI_BaitBtn::DisplaySelectedBait() {

@@ -13,9 +13,14 @@ namespace brinvale {
 namespace {
 
 constexpr float entryHeight = 290;
-/// Two rows and a glimpse of the third.
-constexpr float listHeight = 2.45f * entryHeight;
+constexpr int columns = 3;
 constexpr float headerHeight = 230;
+
+/// Room for up to two rows, and a glimpse of a third.
+float ListHeight(std::size_t entries) {
+    const auto rows = static_cast<float>((entries + columns - 1) / columns);
+    return std::clamp(rows, 1.0f, 2.4f) * (entryHeight + theme::gap) + theme::margin;
+}
 
 ui::PressableWidget AddBaitButton(SceneObject& place, SelectedBait& selected,
                                   const BaitLooks& looks) {
@@ -38,14 +43,14 @@ void BuildEntry(SceneObject& entry, const BaitLooks& looks) {
     SceneObject& shine = ui::Icon(entry, "effects/glow", picture).Object();
     shine.Get<Image>().SetColor(theme::blue.color.WithAlpha(0.3f));
 
+    Image& icon = ui::Icon(entry, "", picture);
+    Text& amount = ui::Label(entry, "", theme::caption.Sized(40).OneLine().Aligned(anchors::right),
+                             Placement::At(anchors::bottomRight, {150, 52}, {-22, 100}));
+    Text& name =
+        ui::Label(entry, "", theme::body.Sized(33), Placement::Bottom(80, {22, 0, 22, 22}));
+
     auto& item = entry.Add<BaitItem>({
-        .ribbon = {.mainInfoText = ui::Label(
-                       entry, "", theme::heading.Sized(36).OneLine().Aligned(anchors::left),
-                       Placement::At(anchors::topLeft, {120, 50}, {20, -12})),
-                   .secondInfoText = ui::Label(entry, "", theme::body.Sized(33),
-                                               Placement::Bottom(82, {14, 0, 14, 22})),
-                   .icon = ui::Icon(entry, "", picture),
-                   .looks = looks},
+        .ribbon = {amount, name, icon, looks},
         .background = background,
         .shine = shine,
         .tick = ui::GreenDot(entry, "Tick", "icons/check", 72),
@@ -77,8 +82,9 @@ PopUp_BaitSelection::Header AddHeader(SceneObject& body) {
 }
 
 SceneObject& AddEmptyNotice(SceneObject& well) {
-    SceneObject& notice = ui::Column(well, "NoBaitAvailable", Placement::Fill(Insets::All(80)));
-    ui::Icon(notice, "icons/shop", ui::Sized(240, 240));
+    SceneObject& notice =
+        ui::Column(well, "NoBaitAvailable", Placement::Fill(Insets::All(theme::gap)));
+    ui::Icon(notice, "icons/shop", ui::Sized(160, 160));
     ui::Label(notice, DictionaryKeys::popUp_baitSelection_noBaitSelectedDescription, theme::body);
     return notice;
 }
@@ -88,8 +94,13 @@ PopUp_BaitSelection& AddSelectionPopUp(SceneObject& canvas, GameData& data, Fish
     const auto popUp =
         ui::PopUp(canvas, "BaitSelection", DictionaryKeys::popUp_baitSelection_title, 1020);
     const PopUp_BaitSelection::Header header = AddHeader(popUp.body);
-    SceneObject& well = ui::Panel(popUp.body, "Baits", theme::well, ui::Sized(0, listHeight));
-    const auto list = ui::ScrollGrid(well, 3, entryHeight, Placement::Fill(Insets::All(6)));
+    SceneObject& well = ui::Panel(popUp.body, "Baits", theme::well, ui::Sized(0, 0));
+    auto& room = well.Add<LayoutElement>({.height = ListHeight(0)});
+    Listen(data.fishing.fetchedBaitListEvent, popUp.holder,
+           [&room, &list = data.fishing.locationBaitList] {
+               room.Configure({.height = ListHeight(list.baits.size())});
+           });
+    const auto list = ui::ScrollGrid(well, columns, entryHeight, Placement::Fill(Insets::All(6)));
     SceneObject& loading = ui::LoadingIcon(well);
 
     auto& selection = popUp.holder.Add<PopUp_BaitSelection>({
