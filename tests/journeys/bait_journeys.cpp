@@ -81,6 +81,7 @@ TEST(Baits, ASlowOrRepeatedListIsShownOnceAndClosingWaitsForIt) {
     journey.Tap("MoreBaits");
     EXPECT_TRUE(journey.Sees("BaitSelection/Loading"));
     journey.WaitUntilGone("BaitSelection");
+    CloseShop(journey);
     journey.Reach("Start");
 }
 

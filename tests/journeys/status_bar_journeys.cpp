@@ -12,8 +12,8 @@ TEST(StatusBar, ThePlusOnBucksOpensTheirTabAndTheMenuComesBack) {
     EXPECT_FALSE(journey.Sees("WoodCounter"));
 
     journey.Tap("BucksPlus");
+    journey.WaitUntilGone("BaitButton");
     journey.Tap("bucks_500/BuyWithGold");
-    EXPECT_FALSE(journey.Sees("BaitButton"));
     journey.ExpectCountersMatchServer();
     for (const char* sound : {"spend_gold", "collect_bucks"}) {
         EXPECT_THAT(

@@ -44,8 +44,10 @@ void BuildEntry(SceneObject& entry, const BaitLooks& looks) {
     shine.Get<Image>().SetColor(theme::blue.color.WithAlpha(0.3f));
 
     Image& icon = ui::Icon(entry, "", picture);
-    Text& amount = ui::Label(entry, "", theme::caption.Sized(40).OneLine().Aligned(anchors::right),
-                             Placement::At(anchors::bottomRight, {150, 52}, {-22, 100}));
+    Text& amount = ui::Label(
+        entry, "",
+        theme::heading.Sized(40).Outlined(colors::white).OneLine().Aligned(anchors::right),
+        Placement::At(anchors::bottomRight, {150, 52}, {-22, 100}));
     Text& name =
         ui::Label(entry, "", theme::body.Sized(33), Placement::Bottom(80, {22, 0, 22, 22}));
 

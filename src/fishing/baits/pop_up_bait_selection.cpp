@@ -85,10 +85,15 @@ void PopUp_BaitSelection::SelectBait(const Bait& bait) {
     }
 }
 
-Routine PopUp_BaitSelection::Close(Exit exit) {
+void PopUp_BaitSelection::Close(Exit exit) {
+    if (!loading) return;
+    StopAllRoutines();
+    StartRoutine(CloseOnceListed(exit));
+}
+
+Routine PopUp_BaitSelection::CloseOnceListed(Exit exit) {
     while (waitingForFetchData) co_await Seconds(0.05f);
-    // Closed already, or by another button that waited for the list too.
-    if (!std::exchange(loading, false)) co_return;
+    loading = false;
 
     if (exit == Exit::Confirm) {
         if (entryWasTapped) {

@@ -45,10 +45,10 @@ public:
     void FetchListResponse();
     void SelectBait(const Bait& bait);
 
-    // Each waits until the list has been shown.
-    void Confirm() { StartRoutine(Close(Exit::Confirm)); }
-    void CloseWindow() { StartRoutine(Close(Exit::Cancel)); }
-    void OpenShop() { StartRoutine(Close(Exit::Shop)); }
+    // Each waits until the list has been shown; the last one asked for meanwhile counts.
+    void Confirm() { Close(Exit::Confirm); }
+    void CloseWindow() { Close(Exit::Cancel); }
+    void OpenShop() { Close(Exit::Shop); }
     void CloseIfDuelFinished() { CloseWindow(); }
 
 private:
@@ -58,7 +58,8 @@ private:
     bool MustRestoreBait() const;
     std::string_view DuelId() const;
     void DisplaySelectedBait(const Bait& bait);
-    Routine Close(Exit exit);
+    void Close(Exit exit);
+    Routine CloseOnceListed(Exit exit);
 
     Config config;
     Bait temporalBaitSelection;
