@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/signal.h"
+#include "model/worldmap/location_fish_list.h"
+
+namespace brinvale {
+
+class FishUIInstancer;
+class Image;
+class ResourcesLoader;
+class Text;
+struct GameData;
+namespace ui {
+class BarFill;
+}
+
+/// One fish of the location's list. Its model is loaded when the frame first comes into view, and
+/// is a silhouette until the fish has been caught.
+class AvailableFishFrame : public Component {
+public:
+    struct Config {
+        GameData& data;
+        ResourcesLoader& loader;
+        FishUIInstancer& fish;
+        SceneObject& loadingIcon;
+        Text& fishName;
+        Text& fishStars;
+        ui::BarFill& starsFill;
+
+        // What an ordinary fish has.
+        Text* fishLevel = nullptr;
+        Text* barText = nullptr;
+        Image* baitIcon = nullptr;
+        // What the legendary one has.
+        SceneObject* legendaryLockIcon = nullptr;
+    };
+    explicit AvailableFishFrame(Config config) : config(config) {}
+
+    void SetFrame(const LocationFishItem& item, bool legendaryUnlocked);
+    void FrameCLicked() { openFishInfo.Invoke(shown.name); }
+
+    /// With the fish's wire name.
+    Signal<const std::string&> openFishInfo;
+
+private:
+    void OnAfterUpdate() override;
+
+    Config config;
+    LocationFishItem shown;
+    bool modelIsCurrent = false;
+};
+
+}  // namespace brinvale
