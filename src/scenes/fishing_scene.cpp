@@ -29,6 +29,8 @@
 #include "shop/screen/shop_screen.h"
 #include "shop/status_bar/status_bar_view.h"
 #include "startup/scenes/location_loader.h"
+#include "worldmap/fish_list/pop_up_available_fish.h"
+#include "worldmap/map/world_map_view.h"
 
 namespace brinvale {
 namespace {
@@ -51,6 +53,20 @@ void ReportOutcome(SceneObject& scene, GameData& data, const FightView& fight) {
     auto& report = scene.AddChild("CatchReport").Add<FishCatchedServerManager>(data);
     Listen(data.fishing.onFishCatched, report, &FishCatchedServerManager::OnFishCatched);
     Listen(fight.onFishScaped, report, &FishCatchedServerManager::OnFishScaped);
+}
+
+void AddExploration(SceneObject& screens, const MainMenu& menu, ScreensManager& switcher,
+                    const SceneContext& context) {
+    const auto fish = ui::MenuButton(menu.screens, "FishListButton", "icons/fish_list",
+                                     DictionaryKeys::mainUI_AvailableFish_btn);
+    fish.onClick.Add(switcher, &ScreensManager::OpenAvailableFish);
+    switcher.Add(BuildFishList(screens, context.data, context.resourcesLoader));
+
+    const auto map = ui::MenuButton(menu.corner, "WorldMapButton", "icons/world_map",
+                                    DictionaryKeys::mainUI_worldMap_btn);
+    map.onClick.Add(switcher, &ScreensManager::OpenWorldMap);
+    switcher.Add(
+        BuildWorldMap({screens, map.object, menu.offers}, context.data, context.resourcesLoader));
 }
 
 }  // namespace
@@ -103,6 +119,7 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     ScreensManager& switcher = BuildScreenSwitcher(scene, data);
     switcher.Add(BuildShopScreen(screens, data, context.resourcesLoader));
     BuildShopButton(menu.screens, data).Add(switcher, &ScreensManager::OpenShopFromButton);
+    AddExploration(screens, menu, switcher, context);
     // + screens
 
     BuildSimpleDialog(canvas("DialogCanvas", theme::order::Dialog),

@@ -50,7 +50,8 @@ SceneObject& AddSwimmingRoom(SceneObject& pane) {
 Text& AddHint(SceneObject& pane, ui::Caption caption, Color color) {
     SceneObject& strip = ui::Panel(pane, "Hint", theme::rounded.Scaled(0.8f),
                                    Placement::Bottom(hintHeight, Insets::All(10)), color);
-    return ui::Label(strip, std::move(caption), hintStyle, Placement::Fill({hintHeight + 8, 8, 14, 8}));
+    return ui::Label(strip, std::move(caption), hintStyle,
+                     Placement::Fill({hintHeight + 8, 8, 14, 8}));
 }
 
 Image& AddHintIcon(Text& hint, std::string_view sprite) {
@@ -59,7 +60,8 @@ Image& AddHintIcon(Text& hint, std::string_view sprite) {
 }
 
 Text& AddTag(SceneObject& row, ui::Caption caption, const theme::Accent& accent, float width) {
-    SceneObject& tag = ui::Panel(row, "Tag", theme::fill, ui::Sized(width, starsHeight), accent.color);
+    SceneObject& tag =
+        ui::Panel(row, "Tag", theme::fill, ui::Sized(width, starsHeight), accent.color);
     return ui::Label(tag, std::move(caption),
                      theme::caption.Sized(32).Outlined(accent.outline).OneLine(),
                      Placement::Fill(Insets::Symmetric(16, 4)));
@@ -68,7 +70,8 @@ Text& AddTag(SceneObject& row, ui::Caption caption, const theme::Accent& accent,
 ui::BarWidget AddStarsBar(SceneObject& row) {
     SceneObject& place = row.AddChild("Stars", ui::Sized(0, starsHeight));
     place.Add<LayoutElement>({.flexibleWidth = 1});
-    const auto bar = ui::ProgressBar(place, "Bar", theme::gold.color, Placement::Fill({.left = 40}));
+    const auto bar =
+        ui::ProgressBar(place, "Bar", theme::gold.color, Placement::Fill({.left = 40}));
     bar.label.SetFontSize(32);
     ui::Icon(place, "icons/stars", Placement::At(anchors::left, {72, 72}, {0, 3}));
     return bar;
@@ -131,7 +134,8 @@ PopUp_AvailableFish& BuildFishList(SceneObject& canvas, GameData& data, Resource
 
     const auto grid = ui::ScrollGrid(screen.body, 2, frameHeight);
     std::array<AvailableFishFrame*, PopUp_AvailableFish::frameCount> frames{};
-    for (auto& frame : frames) frame = &AddFrame(grid.content, data, loader, &frame == &frames.back());
+    for (auto& frame : frames)
+        frame = &AddFrame(grid.content, data, loader, &frame == &frames.back());
 
     const auto caught = ui::Counter(screen.footer, "Caught", "icons/fish",
                                     Placement::At(anchors::left, {410, 84}, {theme::margin, 0}));
@@ -152,7 +156,8 @@ PopUp_AvailableFish& BuildFishList(SceneObject& canvas, GameData& data, Resource
     Listen(data.worldmap.locationFishResponseReceivedEvent, list, &PopUp_AvailableFish::LoadFishes);
     screen.close.onClick.Add(list, [&list] { list.CloseScreen(true); });
     baitShop.onClick.Add(list, &PopUp_AvailableFish::OpenBaitShop);
-    for (auto* frame : frames) frame->openFishInfo.Add(list, &PopUp_AvailableFish::OpenFishInfoPopUp);
+    for (auto* frame : frames)
+        frame->openFishInfo.Add(list, &PopUp_AvailableFish::OpenFishInfoPopUp);
     return list;
 }
 

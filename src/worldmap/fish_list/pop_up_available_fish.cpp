@@ -99,9 +99,10 @@ void PopUp_AvailableFish::OpenFishInfoPopUp(const std::string& fishName) {
 
 void PopUp_AvailableFish::ShowHeadings(int totalCaught) {
     const LanguageDictionaryDefinition& language = config.data.foundation.language;
-    const std::string place = language.GetTranslation(config.data.worldmap.playerLocationName.Value);
-    config.title.SetText(
-        language.Format(DictionaryKeys::availablefish_title_format, StringsFormater::ToUpper(place)));
+    const std::string place =
+        language.GetTranslation(config.data.worldmap.playerLocationName.Value);
+    config.title.SetText(language.Format(DictionaryKeys::availablefish_title_format,
+                                         StringsFormater::ToUpper(place)));
     config.caught.SetText(language.Format(DictionaryKeys::availablefish_caught_format, totalCaught,
                                           static_cast<int>(frameCount)));
 }

@@ -17,7 +17,7 @@ constexpr int interfaceModelsLayer = 11;
 constexpr float largestScale = 1.1f;
 
 SceneObject& SceneOf(SceneObject& object) {
-    return object.Parent() ? SceneOf(*object.Parent()) : object;
+    return object.Parent()->Parent() ? SceneOf(*object.Parent()) : object;
 }
 
 /// Each species has a pace of its own, so that neighbours do not beat their tails in step.
@@ -161,7 +161,8 @@ void FishUIInstancer::Fit() {
     const Bounds bounds = RestBoundsOf(*fishHolder);
     if (bounds.Empty()) return;
     const Vector2 room = Object().Frame().Size() / Vector2(bounds.Size());
-    const float aspectScale = std::clamp(config.data.foundation.aspectScale.Value, 1.0f, largestScale);
+    const float aspectScale =
+        std::clamp(config.data.foundation.aspectScale.Value, 1.0f, largestScale);
     fishHolder->SetLocalScale(std::min(room.x, room.y) * aspectScale / largestScale);
     fishHolder->SetLocalPosition({Object().Frame().LocalRect().Center(), 0});
 }

@@ -20,7 +20,9 @@ void AddRoute(SceneObject& row, float side) {
 }
 
 SceneObject& AddVeil(SceneObject& picture, std::string name, Color color) {
-    return picture.AddChild(std::move(name), Placement::Fill()).Add<Image>({.color = color}).Object();
+    return picture.AddChild(std::move(name), Placement::Fill())
+        .Add<Image>({.color = color})
+        .Object();
 }
 
 ui::BarWidget AddBar(SceneObject& parent, std::string name, Color color, std::string_view icon,
@@ -33,7 +35,8 @@ ui::BarWidget AddBar(SceneObject& parent, std::string name, Color color, std::st
 
 /// Sticks out over the picture's top right corner.
 Image& AddAvatar(SceneObject& card) {
-    Image& avatar = ui::Icon(card, "", Placement::Around(anchors::topRight, {190, 190}, {-80, -70}));
+    Image& avatar =
+        ui::Icon(card, "", Placement::Around(anchors::topRight, {190, 190}, {-80, -70}));
     avatar.Object().name = "Avatar";
     ui::Pulse(avatar.Object(), 0.06f, 1.8f);
     return avatar;
@@ -86,7 +89,8 @@ WorldMap_Location_Frame& BuildLocationFrame(SceneObject& list, GameData& data,
     ui::Icon(undated, "icons/world_map", ui::Sized(260, 260));
     SceneObject& travelSign = AddTravelSign(picture);
     // Paper-coloured corners round the picture off.
-    ui::Panel(picture, "Mount", {"worldmap/mount", Insets::All(28)}, Placement::Fill(Insets::All(-2)));
+    ui::Panel(picture, "Mount", {"worldmap/mount", Insets::All(28)},
+              Placement::Fill(Insets::All(-2)));
 
     SceneObject& nameplate =
         card.AddChild("Nameplate", Placement::Bottom(nameplateHeight - 16, {36, 0, 36, 16}));

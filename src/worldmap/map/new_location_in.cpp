@@ -27,7 +27,8 @@ void NewLocationIn::SetNewLocationTimer() {
 void NewLocationIn::Tick() {
     if (!mustTick) return;
     auto& locations = config.locationsList.locations;
-    const auto record = std::ranges::find(locations, locationToBeRelease, &LocationStatus::location);
+    const auto record =
+        std::ranges::find(locations, locationToBeRelease, &LocationStatus::location);
     if (record == locations.end() || record->release_in <= 0) {
         mustTick = false;
         Hide();

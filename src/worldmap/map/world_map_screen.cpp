@@ -110,7 +110,8 @@ void WorldMapScreen::LocationClicked(const std::string& location, LocationStatus
         case LocationStatusEnum::Dated_ComingSoon:
         case LocationStatusEnum::ComingSoon:
             return dialog.SetOkDialog(worldmap_simpledialog_comingsoon_title,
-                                      worldmap_simpledialog_comingsoon_content, {}, SimpleDialog_OK);
+                                      worldmap_simpledialog_comingsoon_content, {},
+                                      SimpleDialog_OK);
     }
 }
 
