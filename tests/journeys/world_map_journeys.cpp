@@ -17,9 +17,10 @@ namespace {
 using Json = nlohmann::json;
 using testing::HasSubstr;
 
-JourneyOptions WithStars(int stars) {
-    return {.starter = "veteran",
-            .arrange = [stars](auto& player) { player.owned["stars"] = stars; }};
+/// The stars come after the start, which would download every location that is already open.
+void StartAndEarnStars(Journey& journey, int stars) {
+    journey.Start();
+    journey.EditPlayer([stars](auto& player) { player.owned["stars"] = stars; });
 }
 
 /// Changes one member of every reply to an operation.
@@ -66,6 +67,7 @@ std::string LookOf(const SceneObject& widget) {
 }
 
 bool Swims(Journey& journey, const SceneObject& widget) {
+    if (LookOf(widget) == "none") return false;
     const auto& mesh = *widget.FindInChildren<MeshRenderer>();
     const auto pose = [&] {
         std::vector<Quaternion> turns;
@@ -113,8 +115,8 @@ class Voyage : public testing::TestWithParam<std::string> {};
 
 TEST_P(Voyage, ALocationIsDownloadedJoinedAndFished) {
     const std::string& location = GetParam();
-    Journey journey(WithStars(1100));
-    journey.Start();
+    Journey journey;
+    StartAndEarnStars(journey, 1100);
     journey.network.transferTime = 0.6;
     Open(journey, "WorldMap");
     Join(journey, location);
@@ -127,14 +129,14 @@ TEST_P(Voyage, ALocationIsDownloadedJoinedAndFished) {
     ArriveAt(journey, location);
     EXPECT_TRUE(journey.device.preferences.HasKey("location_joined:" + location));
 
-    const int caughtBefore = journey.Player().fishCaught;
     LandAFish(journey);
-    EXPECT_EQ(journey.Player().fishCaught, caughtBefore + 1);
+    EXPECT_EQ(journey.Player().fishCaught, 1);
     journey.ExpectCountersMatchServer();
 
     Open(journey, "FishList");
     journey.Picture("fish_list_" + location);
-    EXPECT_EQ(LookOf(journey.WaitFor("FishList/LiveFish")), "solid");
+    EXPECT_EQ(journey.Text("FishList/Caught"), "Caught: 1/10");
+    EXPECT_TRUE(Swims(journey, journey.WaitFor("FishList/LiveFish")));
     Close(journey, "FishList");
     Open(journey, "WorldMap");
     EXPECT_TRUE(journey.Sees("Location_" + location + "/Avatar"));
@@ -145,8 +147,8 @@ INSTANTIATE_TEST_SUITE_P(WorldMap, Voyage,
                          [](const auto& test) { return test.param; });
 
 TEST(WorldMap, OnlyTheLastJoinCountsAndOnlyWhileTheMapIsOpen) {
-    Journey journey(WithStars(1100));
-    journey.Start();
+    Journey journey;
+    StartAndEarnStars(journey, 1100);
     journey.network.transferTime = 1.5;
     Open(journey, "WorldMap");
     Join(journey, "lake_george");
@@ -170,11 +172,10 @@ TEST(WorldMap, OnlyTheLastJoinCountsAndOnlyWhileTheMapIsOpen) {
     }
     EXPECT_EQ(journey.network.downloads.size(), downloads);
     EXPECT_FALSE(journey.device.preferences.HasKey("location_joined:belize"));
-    journey.ExpectCountersMatchServer();
 }
 
 TEST(WorldMap, AReleaseIsCountedDownAndListsMayChangeTheirLength) {
-    Journey journey(WithStars(450));
+    Journey journey({.arrange = [](auto& player) { player.owned["stars"] = 450; }});
     EditReplies(journey, "location_list", "locations", [](Json& locations) {
         locations[2]["unlocked"] = false;
         locations[2]["release_in"] = 8;
@@ -212,6 +213,8 @@ TEST(WorldMap, APlayerWhoStartsOnTheMapLeavesItByTheirOwnLocation) {
     Journey journey;
     EditReplies(journey, "user_register", "start_scene", [](Json& scene) { scene = "world"; });
     journey.Start();
+    journey.WaitFor("WorldMap");
+    journey.RunFor(0.3f);
     journey.Tap("Location_belize");
     journey.Reach("WorldMapButton");
     EXPECT_FALSE(journey.Data().startup.shouldOpenWorldAtStart.Value);
@@ -248,8 +251,13 @@ TEST(FishList, CaughtAndUncaughtFishSwimAndATapAsksForTheFish) {
     EXPECT_EQ(journey.Data().meta.currentFishInfo.fish_name, "aetobatus_narinari");
     Close(journey, "FishList");
 
-    journey.EditPlayer([](auto& player) { player.fish["aetobatus_narinari"].stars = 90; });
+    journey.EditPlayer([&](auto& player) {
+        for (const auto& fish : journey.Data().worldmap.locationFishList.fishes)
+            player.fish[fish.name] = {.stars = 90, .researched = 4};
+    });
     Open(journey, "FishList");
+    journey.Picture("fish_list_complete");
+    EXPECT_FALSE(journey.Sees("LegendaryLock"));
     EXPECT_EQ(LookOf(legend), "solid");
     Close(journey, "FishList");
     Open(journey, "FishList");

@@ -47,9 +47,9 @@ SceneObject& AddSwimmingRoom(SceneObject& pane) {
 }
 
 /// A cream strip along the foot, with room for an icon before its text.
-Text& AddHint(SceneObject& pane, ui::Caption caption, Color color) {
+Text& AddHint(SceneObject& pane, ui::Caption caption) {
     SceneObject& strip = ui::Panel(pane, "Hint", theme::rounded.Scaled(0.8f),
-                                   Placement::Bottom(hintHeight, Insets::All(10)), color);
+                                   Placement::Bottom(hintHeight, Insets::All(10)), theme::cream);
     return ui::Label(strip, std::move(caption), hintStyle,
                      Placement::Fill({hintHeight + 8, 8, 14, 8}));
 }
@@ -86,7 +86,7 @@ AvailableFishFrame& AddFrame(SceneObject& grid, GameData& data, ResourcesLoader&
 
     SceneObject& room = AddSwimmingRoom(pane);
     Image& glow = ui::Icon(room, legendary ? "effects/rays" : "effects/glow", ui::Sized(420, 420));
-    glow.SetColor(legendary ? theme::sunshine.WithAlpha(0.8f) : colors::white.WithAlpha(0.35f));
+    glow.SetColor(legendary ? theme::cream.WithAlpha(0.8f) : colors::white.WithAlpha(0.35f));
     if (legendary) ui::Spin(glow.Object(), 24);
     SceneObject& swimmer = room.AddChild("LiveFish", Placement::Fill());
     swimmer.Add<OscilateTransform>({.amplitudeX = 10,
@@ -110,14 +110,16 @@ AvailableFishFrame& AddFrame(SceneObject& grid, GameData& data, ResourcesLoader&
     };
     if (legendary) {
         AddTag(row, DictionaryKeys::availablefish_LEGENDARY, theme::gold, 210);
-        AddHintIcon(AddHint(pane, DictionaryKeys::availablefish_legendary_BarText, theme::cream),
-                    "icons/crown");
-        config.legendaryLockIcon =
-            &ui::Icon(room, "icons/lock", Placement::At(anchors::bottomRight, {120, 120})).Object();
-        config.legendaryLockIcon->name = "LegendaryLock";
+        AddHintIcon(AddHint(pane, DictionaryKeys::fish_caught_fish_legendary), "icons/crown");
+        // Its hint lies over the other.
+        SceneObject& lock = pane.AddChild("LegendaryLock", Placement::Fill());
+        AddHintIcon(AddHint(lock, DictionaryKeys::availablefish_legendary_BarText), "icons/crown");
+        ui::Icon(AddSwimmingRoom(lock), "icons/lock",
+                 Placement::At(anchors::bottomRight, {120, 120}));
+        config.legendaryLockIcon = &lock;
     } else {
         config.fishLevel = &AddTag(row, "", theme::green, 170);
-        config.barText = &AddHint(pane, "", theme::cream);
+        config.barText = &AddHint(pane, "");
         config.baitIcon = &AddHintIcon(*config.barText, "");
     }
 

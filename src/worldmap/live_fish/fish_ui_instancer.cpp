@@ -15,6 +15,8 @@ namespace {
 constexpr int interfaceModelsLayer = 11;
 /// Wide screens show a fish up to this much larger, and then it fills its rectangle.
 constexpr float largestScale = 1.1f;
+/// Lifts a silhouette from black to the navy of the interface.
+constexpr Vector3 deepWater{0.02f, 0.15f, 0.27f};
 
 SceneObject& SceneOf(SceneObject& object) {
     return object.Parent()->Parent() ? SceneOf(*object.Parent()) : object;
@@ -149,6 +151,7 @@ void FishUIInstancer::SetMaterial() {
         } else if (useDarkMaterial) {
             material.blending = Blending::CutOut;
             material.color = config.darkSiluetteColor;
+            material.emission = deepWater;
             material.gloss = 0;
         } else {
             material.color = config.solid;

@@ -9,7 +9,7 @@ constexpr float routeHeight = 90;
 constexpr float border = 22;
 constexpr float nameplateHeight = 160;
 constexpr float starsWidth = 290;
-constexpr Color dusk = theme::navy.WithAlpha(0.45f);
+constexpr Color dusk = theme::navy.WithAlpha(0.28f);
 
 /// The dotted way that leads here from the postcard above. `side` is where this one lies.
 void AddRoute(SceneObject& row, float side) {
