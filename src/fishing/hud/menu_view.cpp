@@ -66,7 +66,7 @@ MainMenu BuildMainMenu(SceneObject& canvas, GameData& data, FishingSession& sess
     SceneObject& normalTop = bar(top, "Normal");
     SceneObject& normalBottom = bar(bottom, "Normal");
 
-    const Placement overCorner = Placement::At(anchors::bottomRight, {buttonSize, 0}, {-edge, 330});
+    const Placement overCorner = Placement::At(anchors::bottomRight, {buttonSize, 0}, {-edge, 355});
     const RectTransform& boosterPlace = bottom.AddChild("BoosterPlace", overCorner).Frame();
     AddLocationName(normalTop, data.worldmap);
     const MainMenu menu{
