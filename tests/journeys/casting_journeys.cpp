@@ -66,6 +66,49 @@ TEST(Casting, ASlowServerOnlyMakesTheAttemptLonger) {
     EXPECT_TRUE(journey.CanTap("Start"));
 }
 
+TEST(Casting, AnAttemptOutlastsAConnectionLostAtEitherRequest) {
+    Journey journey({.starter = "veteran"});
+    journey.Start();
+    journey.dice.Rig(Draw::Bite, 1);
+    StartAttempt(journey);
+    journey.Reach("MainButton");
+    journey.network.GoDown();
+    journey.network.GoUp();
+    Cast(journey);
+    journey.WaitFor("ReelControl/Reel");
+
+    journey.network.delay = 4;
+    WinTheFight(journey);
+    journey.network.delay = 0.05;
+    journey.network.CutConnections();
+    Proceed(journey);
+    WaitUntilAtRest(journey);
+    journey.ExpectCountersMatchServer();
+}
+
+TEST(Casting, OutOfBaitStartLeadsToTheBaitListAndWorksAgainWithAnother) {
+    Journey journey({.arrange = [](devserver::Player& player) {
+        player.owned["bait_location_belize"] = 1;
+        player.owned["bait_atlantic_tarpon"] = 2;
+    }});
+    journey.Start();
+    CastInVain(journey, Timing::Plain);
+    journey.WaitForText("BiteResult", "No bite");
+
+    journey.Tap("Start");
+    journey.WaitForText("SimpleDialog", "No Bait");
+    journey.Reach("SimpleDialog/Yes");
+    journey.Picture("out_of_bait");
+    journey.Tap("SimpleDialog/Yes");
+    journey.Tap("BaitSelection/bait_atlantic_tarpon");
+    journey.Tap("ConfirmBait");
+
+    LandAFish(journey);
+    EXPECT_EQ(journey.Player().Count("bait_atlantic_tarpon"), 1);
+    EXPECT_EQ(journey.network.Count("fish_cast"), 2);
+    journey.ExpectCountersMatchServer();
+}
+
 TEST(Casting, TimingEarnsItsBonusAndNoBiteLeadsBackToStart) {
     Journey journey;
     journey.Start();
