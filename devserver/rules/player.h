@@ -25,6 +25,8 @@ struct Cast {
     std::string fish;
     int stars = 0;
     double weight = 0;
+    /// The reply to the report, for a client that lost it and asks again.
+    std::string answer;
 };
 
 /// All that the server knows of one player.

@@ -9,7 +9,7 @@ namespace brinvale::devserver {
 
 // With defaults, so that a player saved before a field existed still loads.
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FishRecord, catches, stars, researched)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Cast, open, fish, stars, weight)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Cast, open, fish, stars, weight, answer)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, id, username, renamed, registeredAt, owned,
                                                 tankBucks, location, firstVisits, selectedBait,
                                                 rodLevel, cast, fish, fishCaught, heaviestCatch,

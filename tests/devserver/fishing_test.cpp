@@ -18,8 +18,10 @@ TEST_F(NewPlayer, CatchesOnlyWhatACastHooked) {
     EXPECT_EQ(Refused("fish_catch", landed), "no_cast");
 
     Cast();
-    EXPECT_GT(Catch()["stats"]["stars"], 0);
-    EXPECT_EQ(Refused("fish_catch", landed), "no_cast");
+    const Json reply = Catch();
+    EXPECT_GT(reply["stats"]["stars"], 0);
+    EXPECT_EQ(Catch(), reply) << "a repeated report is answered alike";
+    EXPECT_EQ(store.Load(1).fishCaught, 1);
 }
 
 TEST_F(NewPlayer, GainsStarsOnlyBeyondTheRecord) {

@@ -56,9 +56,7 @@ TEST(Casting, ANewPlayersFirstCatchGoesThroughTheExplainerAndTheSecondDoesNot) {
 }
 
 TEST(Casting, ASlowServerOnlyMakesTheAttemptLonger) {
-    Journey journey({.starter = "veteran"});
-    // The tutorial would cover Start after the catch.
-    journey.device.preferences.SetInt("boosters_minitutorial_showned", 1);
+    Journey journey;
     journey.Start();
     journey.network.delay = 3;
     LandAFish(journey);
@@ -67,15 +65,14 @@ TEST(Casting, ASlowServerOnlyMakesTheAttemptLonger) {
 }
 
 TEST(Casting, AnAttemptOutlastsAConnectionLostAtEitherRequest) {
-    Journey journey({.starter = "veteran"});
+    Journey journey;
     journey.Start();
     journey.dice.Rig(Draw::Bite, 1);
     StartAttempt(journey);
-    journey.Reach("MainButton");
-    journey.network.GoDown();
-    journey.network.GoUp();
     Cast(journey);
-    journey.WaitFor("ReelControl/Reel");
+    journey.dice.Rig(Draw::Bite, 1);
+    journey.network.CutConnections();
+    journey.Tap("ExplainerButton");
 
     journey.network.delay = 4;
     WinTheFight(journey);
@@ -89,7 +86,7 @@ TEST(Casting, AnAttemptOutlastsAConnectionLostAtEitherRequest) {
 TEST(Casting, OutOfBaitStartLeadsToTheBaitListAndWorksAgainWithAnother) {
     Journey journey({.arrange = [](devserver::Player& player) {
         player.owned["bait_location_belize"] = 1;
-        player.owned["bait_atlantic_tarpon"] = 2;
+        player.owned["bait_megalops_atlanticus"] = 2;
     }});
     journey.Start();
     CastInVain(journey, Timing::Plain);
@@ -100,11 +97,11 @@ TEST(Casting, OutOfBaitStartLeadsToTheBaitListAndWorksAgainWithAnother) {
     journey.Reach("SimpleDialog/Yes");
     journey.Picture("out_of_bait");
     journey.Tap("SimpleDialog/Yes");
-    journey.Tap("BaitSelection/bait_atlantic_tarpon");
+    journey.Tap("BaitSelection/bait_megalops_atlanticus");
     journey.Tap("ConfirmBait");
 
     LandAFish(journey);
-    EXPECT_EQ(journey.Player().Count("bait_atlantic_tarpon"), 1);
+    EXPECT_EQ(journey.Player().Count("bait_megalops_atlanticus"), 1);
     EXPECT_EQ(journey.network.Count("fish_cast"), 2);
     journey.ExpectCountersMatchServer();
 }

@@ -139,17 +139,23 @@ Json FishCast(Turn& turn) {
 }
 
 Json FishCatch(Turn& turn) {
-    const Cast cast = std::exchange(turn.player.cast, {});
+    const Cast cast = turn.player.cast;
+    const bool caught = turn.request.Flag("fish_caught");
+    if (!cast.answer.empty()) {
+        Json repeated = Json::parse(cast.answer);
+        if (repeated.contains("fish") == caught) return repeated;
+    }
     Require(cast.open, "no_cast");
 
     Json reply;
-    if (turn.request.Flag("fish_caught")) {
+    if (caught) {
         const Species* species = Named(turn.Here().fish, cast.fish);
         Require(species, "no_fish_hooked");
         reply["fish"] = Land(turn, *species, cast);
     }
     reply["stats"] = turn.Counts({"pearls", "stars"});
     reply["location"] = turn.Whereabouts();
+    turn.player.cast = {.answer = reply.dump()};
     return reply;
 }
 
