@@ -64,8 +64,8 @@ Animator& AddMoves(Camera& camera, FlareControl& flare) {
 // The table's intensities come on top of the location's sun and sky, hence the dim colour.
 Light& AddFillLight(SceneObject& lights, const char* name, LayerMask layers) {
     SceneObject& lamp = lights.AddChild(name);
-    lamp.SetLocalEulerAngles({18, 14, 0});
-    return lamp.Add<Light>({.color = {0.25f, 0.25f, 0.23f}, .layers = layers});
+    lamp.SetLocalEulerAngles({8, -16, 0});
+    return lamp.Add<Light>({.color = {0.19f, 0.19f, 0.17f}, .layers = layers});
 }
 
 }  // namespace
@@ -104,6 +104,10 @@ FishingModeLightsManager& BuildFishingLights(SceneObject& scene, GameData& data)
     SceneObject& lights = holder.AddChild("FishingLights");
     lights.SetActive(false);
     const LayerMask tackle = MaskOf(tackle_layers::tackle);
+    // It outshines the location's sun, which may stand behind the fish.
+    SceneObject& key = lights.AddChild("KeyLight");
+    key.SetLocalEulerAngles({32, 34, 0});
+    key.Add<Light>({.color = {0.35f, 0.33f, 0.26f}, .layers = tackle});
     auto& manager = holder.Add<FishingModeLightsManager>(
         {.fishingLights = lights,
          .fishesLight = AddFillLight(lights, "FishesLight", tackle),

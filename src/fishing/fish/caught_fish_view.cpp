@@ -24,7 +24,7 @@ using Poses = std::vector<std::vector<float>>;
 /// The middle of the hanging fish, between the catch screen's panels.
 constexpr float hangY = 4.62f, hangZ = 3.4f;
 /// From a quarter of the screen's height to all that those panels leave.
-constexpr float smallestFish = 1.12f, largestFish = 1.66f;
+constexpr float smallestFish = 1.2f, largestFish = 1.66f;
 /// Above the top of the screen.
 constexpr Vector3 overhead{0, 7.2f, hangZ};
 
@@ -42,7 +42,7 @@ const Poses leaping {{0,      startX, -0.9f,        startZ,        1.5f,  10,  -
                      {1.9f,  -0.02f,   hangY,       hangZ,         1,      4,    0,   1},
                      {2.4f,   0,       hangY,       hangZ,         1,   -1.5f,   0,   1}};
 const Poses hanging {{0,      0,       hangY,       hangZ,         1,   -1.5f,   0,   1},
-                     {1.4f,   0.015f,  hangY + 0.02f,hangZ,        1,    1.5f,   0,   1},
+                     {1.4f,   0.015f,  hangY + 0.02f,hangZ,        1,    1.5f,  12,   1},
                      {2.8f,   0,       hangY,       hangZ,         1,   -1.5f,   0,   1}};
 const Poses leaving {{0,      0,       hangY,       hangZ,         1,      0,    0,   1},
                      {0.12f,  0,       hangY - 0.12f,hangZ,        1,      0,    0,   0.5f},
@@ -50,6 +50,7 @@ const Poses leaving {{0,      0,       hangY,       hangZ,         1,      0,   
                      {0.45f,  0,       hangY + 3.2f,hangZ,         1,      0,    0,   0}};
 // clang-format on
 
+constexpr int overHalo = 2;
 constexpr float slowMotionEnd = 0.7f;
 constexpr float presentedTime = 1.1f;
 constexpr float goneTime = 0.45f;
@@ -85,19 +86,23 @@ ParticleEffect& AddShedWater(SceneObject& spin, ParticleEffect::Config config) {
     config.color = Color::Hex(0xE6F8FF);
     SceneObject& body = spin.AddChild("ShedWater");
     body.SetLocalPosition({0, -0.55f, 0});
-    return body.Add<ParticleEffect>(std::move(config));
+    auto& drops = body.Add<ParticleEffect>(std::move(config));
+    drops.sortingOrder = overHalo;
+    return drops;
 }
 
 SpriteRenderer& AddHalo(SceneObject& halo) {
-    halo.SetLocalPosition({0, hangY - 0.16f, hangZ + 1.5f});
+    halo.SetLocalPosition({0, hangY - 0.18f, hangZ + 1.5f});
     halo.SetLocalEulerAngles({11, 0, 0});
+    // Over the middle of the rays, so that a silver fish stands out too.
+    halo.Add<SpriteRenderer>({.size = {3.1f, 4.2f}, .color = Color::Hex(0x0B3556, 0.8f)}).sortingOrder = 1;
     SceneObject& rays = halo.AddChild("Rays");
     rays.Add<Animator>().AddState(
         {.name = "turning",
          .clip = {.tracks = {{EulerAngle(rays, Z), Curve::Linear({{0, 0}, {40, 360}})}},
                   .loop = true}});
     return rays.Add<SpriteRenderer>(
-        {.sprite = halo.GetEngine().resources.GetSprite("effects/rays"), .size = Vector2(3.6f)});
+        {.sprite = halo.GetEngine().resources.GetSprite("effects/rays"), .size = Vector2(4.4f)});
 }
 
 void AddClips(Animator& animator, const Rig& rig, const SceneObject& realTip,
@@ -164,7 +169,7 @@ void BuildCaughtFish(SceneObject& parent, GameData& data, FishingSession& sessio
                                            .duelInfo = data.duels.duelFound,
                                            .playerLocation = data.worldmap.playerLocationName});
     auto& interaction = rig.spin.Add<HangingFishInteraction>(
-        {.rotationSpeed = 12,
+        {.rotationSpeed = 7,
          .splash = AddShedWater(rig.spin, {.burst = 36, .speed = {0.5f, 1.5f}})});
     interaction.SetEnabled(false);
     auto& slowMotion = holder.Add<TimeScaleLerper>(
@@ -185,7 +190,7 @@ void BuildCaughtFish(SceneObject& parent, GameData& data, FishingSession& sessio
         instancer.InstanceCurrentFish();
         halo.material.color = data.fishing.fishCaughtIsLegendary.Value
                                   ? Color::Hex(0xFFD23C, 0.9f)
-                                  : colors::white.WithAlpha(0.55f);
+                                  : colors::white.WithAlpha(0.75f);
     });
     Listen(session.onFishJumpsOutOfWater, holder, [&] {
         PlayWithChildren(burst);

@@ -12,6 +12,8 @@ constexpr float chaseRate = 6, turnRate = 9;
 constexpr float steerageSpeed = 0.2f;
 /// A fish that is being reeled in still pulls away from the rod.
 constexpr float pullAway = 0.7f;
+/// Close in, the fish's range is wider than the picture, so it is drawn toward the middle.
+constexpr float nearNarrowing = 0.62f, narrowestZ = 12, widestZ = 21;
 
 }  // namespace
 
@@ -20,7 +22,9 @@ void Swimmer::OnEnable() {
 }
 
 void Swimmer::OnUpdate() {
-    const Vector3 way = target.Position() - Object().Position();
+    Vector3 goal = target.Position();
+    goal.x *= Lerp(nearNarrowing, 1, InverseLerp(narrowestZ, widestZ, goal.z));
+    const Vector3 way = goal - Object().Position();
     Object().SetPosition(Object().Position() + way * Clamp01(chaseRate * DeltaTime()));
 
     const float sideways = way.x * chaseRate;

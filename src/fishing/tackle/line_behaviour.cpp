@@ -1,6 +1,7 @@
 #include "fishing/tackle/line_behaviour.h"
 
 #include "engine/core/scene_object.h"
+#include "engine/world/line_renderer.h"
 #include "fishing/tackle/keyed_clip.h"
 
 namespace brinvale {
@@ -49,10 +50,12 @@ void LineBehaviour::SetTension(float tension) {
     lineTension.SetValue(tension * lineTensionMultiplayer);
 }
 
-void AddLineFades(Animator& anim, float& opacity) {
+void AddLineFades(Animator& anim, LineRenderer& line) {
+    const Property opacity{[&line] { return line.material.color.a; },
+ [&line](float value) { line.material.color.a = value; line.SetEnabled(value > 0); }};
     const auto add = [&](const char* name, float target, float seconds) {
         anim.AddState({.name = name,
-                       .clip = KeyedClip({property::Field(opacity)}, {{0, target}}),
+                       .clip = KeyedClip({opacity}, {{0, target}}),
                        .trigger = name,
                        .blend = seconds});
     };

@@ -7,6 +7,8 @@
 
 namespace brinvale {
 
+class LineRenderer;
+
 /// Writes the line's tension: it swings during the cast, sags on the water and tightens at a bite.
 class LineBehaviour : public Component {
 public:
@@ -62,6 +64,6 @@ private:
 };
 
 /// Gives an animator the states "out" (the first), "appear" and "disappear" of a line's opacity.
-void AddLineFades(Animator& anim, float& opacity);
+void AddLineFades(Animator& anim, LineRenderer& line);
 
 }  // namespace brinvale

@@ -8,6 +8,11 @@
 #include "foundations/effects/copy_placement.h"
 
 namespace brinvale {
+namespace {
+
+constexpr int overSpray = 3;
+
+}  // namespace
 
 CastLine BuildLine(SceneObject& parent, FishingSession& session, SceneObject& rodTip,
                    SceneObject& floater) {
@@ -20,8 +25,9 @@ CastLine BuildLine(SceneObject& parent, FishingSession& session, SceneObject& ro
 
     auto& renderer = curve.Add<LineRenderer>({.width = CastLine::width});
 
+    renderer.sortingOrder = overSpray;
     auto& animator = holder.Add<Animator>();
-    AddLineFades(animator, renderer.material.color.a);
+    AddLineFades(animator, renderer);
     auto& line = holder.Add<LineBehaviour>(
         {.anim = animator,
          .lineObject = curve,

@@ -23,8 +23,8 @@
 namespace brinvale {
 namespace {
 
-constexpr Vector3 hands{0, 3.4f, 1.95f};
-constexpr float rodScale = 0.85f;
+/// Below the picture, since nobody is drawn to hold the rod.
+constexpr Vector3 hands{0.52f, 3.08f, 1.75f};
 /// About its own length, so that the reel and the bend are seen from the side.
 constexpr float rodTwist = -52;
 constexpr float lineWidth = 0.006f;
@@ -60,7 +60,7 @@ void BuildThreadedLine(SceneObject& rod, FishingSession& session, SceneObject& m
     for (const GetBlendValues* guide : guides) points.push_back(&guide->Object());
     LineRenderer& renderer = AddString(rod, std::move(points));
     auto& fades = renderer.Object().Add<Animator>();
-    AddLineFades(fades, renderer.material.color.a);
+    AddLineFades(fades, renderer);
 
     auto& line = renderer.Object().Add<IdleLineColor>(fades);
     Listen(session.startCastButtonPressed, line, &IdleLineColor::Appear);
@@ -125,7 +125,6 @@ RodParts BuildRod(SceneObject& parent, FishingData& fishing, FishingSession& ses
     arm.SetActive(false);
     SceneObject& lean = arm.AddChild("Lean");
     SceneObject& model = parent.GetEngine().resources.GetModel("models/rod").Instantiate(lean);
-    model.SetLocalScale(rodScale);
     model.SetLocalEulerAngles({0, rodTwist, 0});
     SceneObject& tip = NodeOf(model, "tip");
     const std::vector<GetBlendValues*> guides = AddBlendingPoints(model);
@@ -142,15 +141,15 @@ RodParts BuildRod(SceneObject& parent, FishingData& fishing, FishingSession& ses
     auto& behaviour = rod.Add<RodBehaviour>(
         {.rodAnimator = animator,
          .lateral = rod.Add<RodLateralMovement>({.lateralMovementGO = shift,
-                                                 .minxPos = 0.56f,
-                                                 .maxXPos = 0.46f,
+                                                 .minxPos = -0.16f,
+                                                 .maxXPos = 0.14f,
                                                  .scaleWithAspectratio = true}),
          .rotations = rod.Add<RodRotations>({.rotationsGO = aim,
                                              .minXRot = 4,
                                              .maxXRot = -8,
-                                             .minYRot = 12,
-                                             .maxYRot = -10,
-                                             .minZRot = -3,
+                                             .minYRot = 4,
+                                             .maxYRot = -6,
+                                             .minZRot = -1,
                                              .maxZRot = 3}),
          .struggle = struggle,
          .joystickNormalizedPosition = session.normalizedCursorPosition,
