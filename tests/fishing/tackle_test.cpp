@@ -1,15 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "engine/world/line_renderer.h"
+#include "fishing/fishing_session.h"
 #include "fishing/tackle/line_behaviour.h"
 #include "fishing/tackle/line_shapes.h"
 #include "fishing/tackle/parabola_movement.h"
+#include "fishing/tackle/rod/rod_behaviour.h"
+#include "fishing/tackle/rod/rod_struggle.h"
+#include "fishing/tackle/rod/rod_view.h"
 #include "foundations/data/listen.h"
 #include "foundations/sound/sound_player.h"
-#include "fishing/tackle/rod/rod_behaviour.h"
-#include "fishing/tackle/rod/rod_view.h"
-#include "fishing/tackle/rod/rod_struggle.h"
-#include "fishing/fishing_session.h"
 #include "model/fishing/fishing_data.h"
 #include "support/stage.h"
 
@@ -72,7 +72,8 @@ TEST(FishingLine, SagsOnTheWaterAndStraightensAtTheBite) {
 struct Rod : testing::Test {
     Rod() {
         BuildSoundPlayer(stage.scene);
-        stage.scene.Build("Tackle", [this](SceneObject& root) { BuildRod(root, fishing, session); });
+        stage.scene.Build("Tackle",
+                          [this](SceneObject& root) { BuildRod(root, fishing, session); });
         session.startCastButtonPressed.Raise();
         stage.RunFor(1);
     }

@@ -50,6 +50,7 @@ void ExpectLineBetween(Journey& journey, std::string_view from, std::string_view
 
 TEST(Tackle, EveryEndingPutsItAwayAndTheNextAttemptFindsItWhole) {
     Journey journey({.starter = "veteran"});
+    journey.device.preferences.SetInt("boosters_minitutorial_showned", 1);
     journey.device.preferences.SetInt("NumberOfFishCaught", 9);
     journey.Start();
     ExpectTackleAtRest(journey);
@@ -64,7 +65,8 @@ TEST(Tackle, EveryEndingPutsItAwayAndTheNextAttemptFindsItWhole) {
         HookAFish(journey);
         ExpectLineBetween(journey, "tip", "Eyelet");
         WinTheFight(journey);
-        journey.WaitFor("slow motion", [&] { return journey.GetEngine().clock.TimeScale() < 0.5f; });
+        journey.WaitFor("slow motion",
+                        [&] { return journey.GetEngine().clock.TimeScale() < 0.5f; });
         if (skip) journey.Tap("Skip");
         journey.WaitForText("MainButton", "Proceed");
         journey.RunFor(1);
@@ -81,21 +83,28 @@ TEST(Tackle, EveryEndingPutsItAwayAndTheNextAttemptFindsItWhole) {
     }
 
     HookAFish(journey);
-    journey.Tap("SimpleDialog/GreenButton");
+    journey.WaitFor("Yes");
+    journey.Tap("Yes");
     ExpectTackleAtRest(journey);
 }
 
 TEST(Tackle, ALateReplyAboutAFishWithoutAModelStillOpensTheCatchScreen) {
     Journey journey({.starter = "veteran"});
+    journey.device.preferences.SetInt("boosters_minitutorial_showned", 1);
     journey.Start();
     LandAFish(journey);
 
     HookAFish(journey);
     journey.network.stalled = true;
+    journey.network.editMessage = [](std::string& reply) {
+        if (reply.find("stars_last_record") == reply.npos) return;
+        const std::string key = R"("name":")";
+        const size_t name = reply.find(key, reply.find(R"("fish":{)")) + key.size();
+        reply.replace(name, reply.find('"', name) - name, "esox_lucius");  // of another location
+    };
     WinTheFight(journey);
     journey.RunFor(3);
     EXPECT_FALSE(Part(journey, "CatchAnimation").IsActive());
-    RENAME
     journey.network.stalled = false;
     journey.WaitFor("FishCaughtScreen");
     EXPECT_EQ(Part(journey, "FishParent").ChildCount(), 0) << "the last fish must not stand in";

@@ -24,7 +24,7 @@ using Poses = std::vector<std::vector<float>>;
 /// The middle of the hanging fish, between the catch screen's panels.
 constexpr float hangY = 4.62f, hangZ = 3.4f;
 /// From a quarter of the screen's height to all that those panels leave.
-constexpr float smallestFish = 1.2f, largestFish = 1.66f;
+constexpr float smallestFish = 1.2f, largestFish = 1.58f;
 /// Above the top of the screen.
 constexpr Vector3 overhead{0, 7.2f, hangZ};
 
@@ -50,7 +50,8 @@ const Poses leaving {{0,      0,       hangY,       hangZ,         1,      0,   
                      {0.45f,  0,       hangY + 3.2f,hangZ,         1,      0,    0,   0}};
 // clang-format on
 
-constexpr int overHalo = 2;
+/// The halo covers the splash that the fish has left behind.
+constexpr int haloOrder = 3;
 constexpr float slowMotionEnd = 0.7f;
 constexpr float presentedTime = 1.1f;
 constexpr float goneTime = 0.45f;
@@ -87,22 +88,31 @@ ParticleEffect& AddShedWater(SceneObject& spin, ParticleEffect::Config config) {
     SceneObject& body = spin.AddChild("ShedWater");
     body.SetLocalPosition({0, -0.55f, 0});
     auto& drops = body.Add<ParticleEffect>(std::move(config));
-    drops.sortingOrder = overHalo;
+    drops.sortingOrder = haloOrder + 2;
     return drops;
 }
 
-SpriteRenderer& AddHalo(SceneObject& halo) {
+/// Turning rays on a dark ground, against which a silver fish stands out too.
+void BuildHalo(SceneObject& halo, FishingData& fishing, SceneObject& listener) {
     halo.SetLocalPosition({0, hangY - 0.18f, hangZ + 1.5f});
     halo.SetLocalEulerAngles({11, 0, 0});
-    // Over the middle of the rays, so that a silver fish stands out too.
-    halo.Add<SpriteRenderer>({.size = {3.1f, 4.2f}, .color = Color::Hex(0x0B3556, 0.8f)}).sortingOrder = 1;
-    SceneObject& rays = halo.AddChild("Rays");
-    rays.Add<Animator>().AddState(
+    auto& ground = halo.Add<SpriteRenderer>({.size = {3.6f, 4.4f}});
+
+    SceneObject& wheel = halo.AddChild("Rays");
+    wheel.Add<Animator>().AddState(
         {.name = "turning",
-         .clip = {.tracks = {{EulerAngle(rays, Z), Curve::Linear({{0, 0}, {40, 360}})}},
+         .clip = {.tracks = {{EulerAngle(wheel, Z), Curve::Linear({{0, 0}, {40, 360}})}},
                   .loop = true}});
-    return rays.Add<SpriteRenderer>(
-        {.sprite = halo.GetEngine().resources.GetSprite("effects/rays"), .size = Vector2(4.4f)});
+    auto& rays = wheel.Add<SpriteRenderer>(
+        {.sprite = halo.GetEngine().resources.GetSprite("effects/rays"), .size = Vector2(4)});
+    ground.sortingOrder = haloOrder;
+    rays.sortingOrder = haloOrder + 1;
+
+    Listen(fishing.fishCatchResultsReceivedEvent, listener, [&] {
+        const bool legendary = fishing.fishCaughtIsLegendary.Value;
+        ground.material.color = Color::Hex(legendary ? 0xC2560A : 0x073A7A, 0.9f);
+        rays.material.color = legendary ? Color::Hex(0xFFE25A) : Color::Hex(0x6FD2FF, 0.75f);
+    });
 }
 
 void AddClips(Animator& animator, const Rig& rig, const SceneObject& realTip,
@@ -157,7 +167,7 @@ void BuildCaughtFish(SceneObject& parent, GameData& data, FishingSession& sessio
     rig.spin.Add<BoxCollider>(Vector3(0.7f, 1.1f, 0.7f), Vector3(0, -0.5f, 0));
     AddShedWater(rig.spin,
                  {.playOnEnable = true, .rate = 50, .duration = 1.3f, .speed = {0.1f, 0.7f}});
-    SpriteRenderer& halo = AddHalo(rig.halo);
+    BuildHalo(rig.halo, data.fishing, holder);
     SceneObject& spot = holder.AddChild("CatchingPoint");
     spot.SetPosition(catchingPoint);
     ParticleEffect& burst = water_effects::Splash(spot, 2.3f, 110);
@@ -186,12 +196,8 @@ void BuildCaughtFish(SceneObject& parent, GameData& data, FishingSession& sessio
              {smallestFish, largestFish, data.fishing.fishCaughtWeight})});
     AddClips(animator, rig, line.rodTip, controller, slowMotion, session);
 
-    Listen(data.fishing.fishCatchResultsReceivedEvent, holder, [&] {
-        instancer.InstanceCurrentFish();
-        halo.material.color = data.fishing.fishCaughtIsLegendary.Value
-                                  ? Color::Hex(0xFFD23C, 0.9f)
-                                  : colors::white.WithAlpha(0.75f);
-    });
+    Listen(data.fishing.fishCatchResultsReceivedEvent, holder,
+           [&instancer] { instancer.InstanceCurrentFish(); });
     Listen(session.onFishJumpsOutOfWater, holder, [&] {
         PlayWithChildren(burst);
         controller.StartCatchingAnimation();

@@ -91,9 +91,9 @@ SceneObject& BuildFloat(SceneObject& parent, FishingSession& session, const Scen
     auto& parabola =
         floater.Add<ParabolaMovement>({.minDistanceReference = 11,
                                        .maxDistanceReference = 28,
-                                       .minDistanceAngle = 44,
-                                       .maxDistanceAngle = 36,
-                                       .gravity = 24,
+                                       .minDistanceAngle = 42,
+                                       .maxDistanceAngle = 24,
+                                       .gravity = 18,
                                        .onFloatLandedOnWater = &session.onFloatLandedOnWater});
     auto& sizer = floater.Add<ObjectSizeDependingOnPosition>(
         {.minDistanceScale = 0.2f,

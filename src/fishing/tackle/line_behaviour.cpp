@@ -52,7 +52,10 @@ void LineBehaviour::SetTension(float tension) {
 
 void AddLineFades(Animator& anim, LineRenderer& line) {
     const Property opacity{[&line] { return line.material.color.a; },
- [&line](float value) { line.material.color.a = value; line.SetEnabled(value > 0); }};
+                           [&line](float value) {
+                               line.material.color.a = value;
+                               line.SetEnabled(value > 0);
+                           }};
     const auto add = [&](const char* name, float target, float seconds) {
         anim.AddState({.name = name,
                        .clip = KeyedClip({opacity}, {{0, target}}),

@@ -10,7 +10,7 @@
 namespace brinvale {
 namespace {
 
-constexpr int overSpray = 3;
+constexpr int overSprayAndHalo = 10;
 
 }  // namespace
 
@@ -25,7 +25,7 @@ CastLine BuildLine(SceneObject& parent, FishingSession& session, SceneObject& ro
 
     auto& renderer = curve.Add<LineRenderer>({.width = CastLine::width});
 
-    renderer.sortingOrder = overSpray;
+    renderer.sortingOrder = overSprayAndHalo;
     auto& animator = holder.Add<Animator>();
     AddLineFades(animator, renderer);
     auto& line = holder.Add<LineBehaviour>(
