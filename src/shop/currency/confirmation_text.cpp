@@ -9,7 +9,7 @@ namespace brinvale {
 ConfirmationTextFadeUp::ConfirmationTextFadeUp(Config config)
     : config(config),
       originalConfirmationTextPosition(
-          config.confirmationText.Object().Frame().AnchoredPosition()) {}
+          config.confirmationTextUIAnimations.Object().Frame().AnchoredPosition()) {}
 
 void ConfirmationTextFadeUp::Initialize() {
     ReturnToRest();
@@ -45,13 +45,18 @@ void GeneralConfirmationText::DisplayTextAndFade(DictionaryKeys key) {
     DisplayTextAndFade(config.currentLanguage.GetTranslation(key));
 }
 
-ConfirmationTextFadeUp& BuildConfirmationText(SceneObject& parent) {
-    return BuildConfirmationText(parent, ui::Sized(1000, 200));
-}
+ConfirmationTextFadeUp& BuildConfirmationText(SceneObject& parent, Vector2 offset) {
+    SceneObject& flier =
+        ui::Row(parent, "Confirmation", Placement::At(anchors::center, {1060, 170}, offset));
+    flier.Add<CanvasGroup>({.alpha = 0, .blocksTouches = false});
+    auto& animations = flier.Add<UIAnimations>(
+        {.muteButton = true, .heightDistanceMultiplier = 1.4f, .fadeStartPoint = 0.95f});
 
-ConfirmationTextFadeUp& BuildConfirmationText(SceneObject& parent, const Placement& placement) {
-    const auto label = ui::FlyUpLabel(parent, "Confirmation", theme::shout.Sized(76), placement);
-    return label.text.Object().Add<ConfirmationTextFadeUp>({label.text, label.animations});
+    // The plate hugs the text, and keeps it legible over whatever it crosses.
+    SceneObject& plate = ui::Row(flier, "Plate", {}, {.padding = Insets::Symmetric(56, 30)});
+    ui::Skin(plate, theme::pill, theme::navy.WithAlpha(0.94f));
+    Text& text = ui::Label(plate, "", theme::title.Colored(theme::sunshine));
+    return flier.Add<ConfirmationTextFadeUp>({text, animations});
 }
 
 GeneralConfirmationText& BuildGeneralConfirmationText(SceneObject& canvas) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "engine/core/rect_transform.h"
+#include "engine/maths/maths.h"
 #include "foundations/language/dictionary_keys.h"
 
 #include <string_view>
@@ -58,9 +58,8 @@ private:
     Config config;
 };
 
-/// Across the middle of its parent, unless placed. Add it after what it must fly over.
-ConfirmationTextFadeUp& BuildConfirmationText(SceneObject& parent);
-ConfirmationTextFadeUp& BuildConfirmationText(SceneObject& parent, const Placement& placement);
+/// "Confirmation", at an offset from the middle of its parent. Add it after what it flies over.
+ConfirmationTextFadeUp& BuildConfirmationText(SceneObject& parent, Vector2 offset = {0, 0});
 GeneralConfirmationText& BuildGeneralConfirmationText(SceneObject& canvas);
 
 }  // namespace brinvale

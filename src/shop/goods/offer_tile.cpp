@@ -11,7 +11,7 @@ constexpr Insets cardPadding{inset, inset, inset, inset + 10};
 
 SceneObject& TextColumn(SceneObject& card, TileShape shape) {
     SceneObject& texts = Column(card, "Texts", Sized(0, 0),
-                                {.padding = Insets::Symmetric(shape == TileShape::Wide ? 30 : 0, 0),
+                                {.padding = Insets::Symmetric(shape == TileShape::Wide ? 30 : 6, 0),
                                  .spacing = shape == TileShape::Wide ? 22.0f : 10.0f,
                                  .stretch = true});
     if (shape == TileShape::Wide) texts.Add<LayoutElement>({.flexibleWidth = 4});
@@ -62,7 +62,7 @@ OfferTileWidget OfferTile(SceneObject& grid, TileShape shape, Color color) {
     SceneObject& texts = TextColumn(card, shape);
     const OfferTileWidget tile{
         card, showcase, Label(texts, "", theme::heading.Sized(wide ? 58 : 50).OneLine()),
-        Label(texts, "", theme::note.Sized(wide ? 42 : 34)),
+        Label(texts, "", wide ? theme::note.Sized(42) : theme::note.Sized(34).OneLine()),
         Row(texts, "Prices", Sized(0, 0), {.spacing = 12, .stretch = true, .equalShares = true})};
     tile.title.Object().name = "Title";
     tile.detail.Object().name = "Detail";

@@ -64,6 +64,8 @@ ShopScreen& BuildShopScreen(SceneObject& canvas, GameData& data, ResourcesLoader
         ui::Label(frame.body, "", theme::heading.Sized(60).OneLine(),
                   Placement::Top(subtitleHeight, {theme::margin, ui::tabBarHeight, theme::margin}));
     subtitle.Object().name = "Subtitle";
+    frame.body.AddChild("Rule", Placement::Top(5, {.top = ui::tabBarHeight + subtitleHeight - 5}))
+        .Add<Image>({.color = theme::sand});
     SceneObject& pages =
         frame.body.AddChild("Pages", Placement::Fill({.top = ui::tabBarHeight + subtitleHeight}));
 

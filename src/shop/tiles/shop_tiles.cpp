@@ -47,6 +47,7 @@ void BaitShopItemDisplayer::Display(const BaitShopItem& baitItem) {
     tile.showcase.amount.SetText(Times(std::to_string(item.durability)));
     tile.showcase.Show(shop.resources.GetSprite("bait/" + item.bait_name));
 
+    tile.showcase.back.SetColor(item.bucks != 0 ? ui::backdrop::bait : ui::backdrop::gold);
     bucksPrice.object.SetActive(item.bucks != 0);
     bucksPrice.label.SetText(NumberFormater::Format(item.bucks));
     goldPrice.label.SetText(NumberFormater::Format(item.gold));

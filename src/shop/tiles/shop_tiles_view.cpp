@@ -32,10 +32,9 @@ BaitShopItemDisplayer& BuildBaitTile(SceneObject& grid, const ShopContext& shop)
     tile.showcase.icon.Object().Frame().Place(
         Placement::Between({0.1f, 0.06f}, {0.9f, 1}, {.top = 70}));
 
-    SceneObject& tag =
-        ui::Panel(tile.showcase.object, "LegendaryChance", theme::track,
-                  Placement::Top(58, {10, 10, 10, 0}), colors::white.WithAlpha(0.8f));
-    Text& chance = ui::Label(tag, "", theme::body.Sized(31).Colored(theme::sunshine).OneLine(),
+    SceneObject& tag = ui::Panel(tile.showcase.object, "LegendaryChance", theme::track,
+                                 Placement::Top(58, {10, 10, 10, 0}));
+    Text& chance = ui::Label(tag, "", theme::heading.Sized(32).Colored(theme::sunshine).OneLine(),
                              Placement::Fill(Insets::Symmetric(22, 2)));
 
     const auto bucks =
