@@ -33,7 +33,7 @@ ShowcaseWidget Showcase(SceneObject& parent, Color color, const Placement& place
     Icon(object, "effects/rays", Placement::Fill(Insets::All(2)));
 
     const ShowcaseWidget widget{
-        object, back, Icon(object, "", Placement::Between({0.1f, 0.1f}, {0.9f, 0.9f})),
+        object, back, Icon(object, "", Placement::Between({0.1f, 0.06f}, {0.9f, 0.94f})),
         LoadingIcon(object),
         Label(object, "", theme::caption.Sized(60).OneLine().Aligned(anchors::right),
               Placement::Bottom(76, {20, 0, 20, 8}))};

@@ -16,7 +16,7 @@ namespace {
 constexpr float subtitleHeight = 104;
 
 // A row that is cut off shows that the baits scroll.
-constexpr Shelf::Fit baitFit{440, 2.5f, 540, 660};
+constexpr Shelf::Fit baitFit{440, 2.5f, 550, 660};
 constexpr Shelf::Fit currencyFit{500, 2, 540, 820};
 constexpr Shelf::Fit boosterFit{1000, 3, 360, 520};
 constexpr Shelf::Fit woodFit{1000, 2, 360, 620};

@@ -30,7 +30,7 @@ BaitShopItemDisplayer& BuildBaitTile(SceneObject& grid, const ShopContext& shop)
     const auto tile = ui::OfferTile(grid, TileShape::Upright, ui::backdrop::bait);
     tile.title.SetFontSize(42);
     tile.showcase.icon.Object().Frame().Place(
-        Placement::Between({0.1f, 0.06f}, {0.9f, 1}, {.top = 70}));
+        Placement::Between({0.1f, 0.03f}, {0.9f, 1}, {.top = 66}));
 
     SceneObject& tag = ui::Panel(tile.showcase.object, "LegendaryChance", theme::track,
                                  Placement::Top(58, {10, 10, 10, 0}));
