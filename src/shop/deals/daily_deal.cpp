@@ -3,7 +3,6 @@
 #include "engine/core/engine.h"
 #include "engine/device/preferences.h"
 #include "engine/ui/button.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundations/text/number_formater.h"
 #include "foundations/text/strings_formater.h"
@@ -54,7 +53,7 @@ void DailyDeal::DisplayContent() {
         const Ribbon& ribbon = config.ribbons[i];
         ribbon.object.SetActive(i < goods.size());
         if (i >= goods.size()) continue;
-        ribbon.showcase.back.SetColor(goods[i].backdrop);
+        ribbon.showcase.SetBackdrop(goods[i].backdrop);
         ribbon.showcase.Show(config.shop.resources.GetSprite(goods[i].sprite));
         ribbon.showcase.amount.SetText(goods[i].amount);
         ribbon.description.SetText(goods[i].description);

@@ -1,7 +1,6 @@
 #include "shop/deals/free_deal_panel.h"
 
 #include "engine/core/scene_object.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundations/text/strings_formater.h"
 #include "foundations/text/time_span_formater.h"
@@ -50,7 +49,7 @@ void FreeDealPanel::DisplayReward() {
     const DealGood good = GoodOfFreeDeal(Current().contents, config.shop.data.foundation.language)
                               .value_or(DealGood{"icons/gift", ui::backdrop::gold});
     rewardCurrency = good.currency;
-    config.reward.back.SetColor(good.backdrop);
+    config.reward.SetBackdrop(good.backdrop);
     config.reward.Show(config.shop.resources.GetSprite(good.sprite));
     config.prizeText.SetText(good.description);
 }

@@ -26,10 +26,15 @@ void ShowcaseWidget::Show(SpritePtr sprite) const {
     icon.SetSprite(std::move(sprite));
 }
 
+void ShowcaseWidget::SetBackdrop(Color color) const {
+    back.SetColor(color);
+    // Multiplied by itself, a colour deepens and keeps its hue.
+    back.SetBottomTint(color);
+}
+
 ShowcaseWidget Showcase(SceneObject& parent, Color color, const Placement& placement) {
     SceneObject& object = parent.AddChild("Showcase", placement);
-    Image& back = Skin(object, theme::rounded.Scaled(0.75f), color);
-    back.SetBottomTint({0.72f, 0.82f, 0.86f, 1});
+    Image& back = Skin(object, theme::rounded.Scaled(0.75f));
     Icon(object, "effects/rays", Placement::Fill(Insets::All(2)));
 
     const ShowcaseWidget widget{
@@ -37,6 +42,7 @@ ShowcaseWidget Showcase(SceneObject& parent, Color color, const Placement& place
         LoadingIcon(object),
         Label(object, "", theme::caption.Sized(60).OneLine().Aligned(anchors::right),
               Placement::Bottom(76, {20, 0, 20, 8}))};
+    widget.SetBackdrop(color);
     widget.Show(nullptr);
     return widget;
 }

@@ -20,6 +20,7 @@ inline constexpr Color gold = Color::Hex(0xFFE28A);
 struct ShowcaseWidget {
     /// Without a picture it shows that it is loading.
     void Show(SpritePtr sprite) const;
+    void SetBackdrop(Color color) const;
 
     SceneObject& object;
     Image& back;

@@ -2,7 +2,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundations/text/number_formater.h"
 #include "model/game_data.h"
@@ -47,7 +46,7 @@ void BaitShopItemDisplayer::Display(const BaitShopItem& baitItem) {
     tile.showcase.amount.SetText(Times(std::to_string(item.durability)));
     tile.showcase.Show(shop.resources.GetSprite("bait/" + item.bait_name));
 
-    tile.showcase.back.SetColor(item.bucks != 0 ? ui::backdrop::bait : ui::backdrop::gold);
+    tile.showcase.SetBackdrop(item.bucks != 0 ? ui::backdrop::bait : ui::backdrop::gold);
     bucksPrice.object.SetActive(item.bucks != 0);
     bucksPrice.label.SetText(NumberFormater::Format(item.bucks));
     goldPrice.label.SetText(NumberFormater::Format(item.gold));
