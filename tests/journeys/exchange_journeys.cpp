@@ -55,7 +55,7 @@ TEST(Exchange, TheGeneralConfirmationTextFliesFromOnePlaceAndFades) {
     const auto fly = [&] {
         GeneralConfirmationText::Instance->DisplayTextAndFade(
             DictionaryKeys::shop_wood_storage_full);
-        EXPECT_EQ(journey.Text("Confirmation"), "Your wood storage is full!");
+        EXPECT_EQ(journey.Text("Confirmation"), "Your wood storage is full.");
         const float start = journey.Find("Confirmation")->Position().y;
         journey.RunFor(1);
         EXPECT_GT(journey.Find("Confirmation")->Position().y, start);

@@ -12,10 +12,6 @@
 
 namespace brinvale {
 
-bool IsLocationBait(const std::string& baitName) {
-    return baitName.find("location") != std::string::npos;
-}
-
 SpritePtr BaitLooks::Picture(const std::string& baitName) const {
     return resourcesLoader.GetSprite("bait/" + (baitName.empty() ? "noBaitIcon" : baitName));
 }

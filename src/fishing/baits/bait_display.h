@@ -29,8 +29,6 @@ struct BaitLooks {
     FishingGameStatusReference fishingGameStatusReference;
 };
 
-bool IsLocationBait(const std::string& baitName);
-
 /// The fishing screen's button for the bait in use.
 class MainUI_BaitBtn : public Component {
 public:

@@ -12,6 +12,7 @@
 #include "foundations/util/pool.h"
 #include "model/duels/duel_found.h"
 #include "server/server_connection_manager.h"
+#include "shop/goods/bait_names.h"
 
 namespace brinvale {
 namespace {

@@ -4,6 +4,11 @@
 
 namespace brinvale {
 
+/// Whether it attracts every fish of a location.
+inline bool IsLocationBait(const std::string& baitName) {
+    return baitName.find("location") != baitName.npos;
+}
+
 /// The dictionary key of the fish that a bait attracts: "bait_pike" gives "fish_pike".
 inline std::string FishKeyOfBait(std::string baitName) {
     constexpr std::string_view bait = "bait_";

@@ -19,7 +19,7 @@ constexpr float subtitleHeight = 104;
 constexpr Shelf::Fit baitFit{440, 2.5f, 550, 660};
 constexpr Shelf::Fit currencyFit{500, 2, 540, 820};
 constexpr Shelf::Fit boosterFit{1000, 3, 360, 520};
-constexpr Shelf::Fit woodFit{1000, 2, 360, 620};
+constexpr Shelf::Fit woodFit{1000, 2, 360, 560};
 
 ShopTab AddTab(SceneObject& bar, SceneObject& pages, const std::string& name,
                std::string_view icon) {

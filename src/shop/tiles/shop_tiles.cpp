@@ -35,7 +35,7 @@ bool ShopTile::GoldCovers(unsigned price) const {
 void BaitShopItemDisplayer::Display(const BaitShopItem& baitItem) {
     item = baitItem;
     Object().name = item.bait_name;
-    const bool forAllFish = item.bait_name.find("location") != std::string::npos;
+    const bool forAllFish = IsLocationBait(item.bait_name);
     translatedName = Language().GetTranslation(
         forAllFish ? shop.data.worldmap.playerLocationName.Value : FishKeyOfBait(item.bait_name));
     tile.title.SetText(Language().Format(shop_bait_item_title_format, translatedName));
