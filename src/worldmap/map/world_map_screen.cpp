@@ -136,12 +136,13 @@ void WorldMapScreen::SwitchToLocation(const std::string& location) {
         ServerConnectionManager::Instance->LocationSelect(location);
         return config.data.worldmap.onStartedSwitchingLocation.Raise();
     }
-    previousLocationToLoad = std::exchange(locationToLoad, location);
     if (const std::string key = "location_joined:" + location; !Prefs().HasKey(key)) {
         Prefs().SetInt(key, 1);
         AnalyticsManager::JoinedLoction(location);
     }
+    // First, since it cancels the download before.
     BundleDownloader::Instance->DownloadAllAssetBundles(location, true);
+    locationToLoad = location;
     imWaitingTheDownloadOfALocation = true;
 }
 
@@ -151,7 +152,7 @@ void WorldMapScreen::ShowProgressBarInDownloadingLocation() {
 }
 
 void WorldMapScreen::CancelLocationBundleDownload() {
-    if (auto* frame = FrameOf(previousLocationToLoad)) frame->CancelDownload();
+    if (auto* frame = FrameOf(std::exchange(locationToLoad, {}))) frame->CancelDownload();
 }
 
 void WorldMapScreen::LocationBundleHasFinishedDownloading() {

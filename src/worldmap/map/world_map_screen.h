@@ -57,8 +57,8 @@ private:
     /// Frames beyond the end of the list are inactive.
     std::vector<WorldMap_Location_Frame*> framesList;
     std::optional<std::size_t> selectedIndex;
+    /// Empty unless a download that the map began is running.
     std::string locationToLoad;
-    std::string previousLocationToLoad;
     bool imWaitingTheDownloadOfALocation = false;
 };
 
