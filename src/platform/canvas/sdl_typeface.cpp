@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 
 namespace brinvale {
@@ -26,6 +27,22 @@ SDL_Rect InkedArea(const SDL_Surface& surface) {
         }
     }
     return {min.x, min.y, max.x - min.x + 1, max.y - min.y + 1};
+}
+
+/// Shortens the stroke above a mark's dot. Thickened as drawn, the two would join and "!" read "l".
+void LiftOffDot(GlyphCoverage& mark) {
+    constexpr int lift = Typeface::pixelsPerEm / 11;
+    const auto row = [&mark](int y) {
+        return std::span(mark.values).subspan(y * mark.width, mark.width);
+    };
+    int strokeHeight = 0;
+    while (strokeHeight < mark.height && std::ranges::max(row(strokeHeight)) > 0) ++strokeHeight;
+    if (strokeHeight == mark.height || strokeHeight <= lift) return;
+
+    for (int y = 1; y < strokeHeight; ++y) {
+        const int from = std::min(y * strokeHeight / (strokeHeight - lift), strokeHeight);
+        if (from != y) std::ranges::copy(row(from), row(y).begin());
+    }
 }
 
 }  // namespace
@@ -100,6 +117,7 @@ GlyphCoverage SdlTypeface::Draw(char32_t letter) {
     for (int y = ink.y; y < ink.y + ink.h; ++y) {
         for (int x = ink.x; x < ink.x + ink.w; ++x) glyph.values.push_back(AlphaAt(*surface, x, y));
     }
+    if (letter == '!' || letter == '?') LiftOffDot(glyph);
     return glyph;
 }
 
