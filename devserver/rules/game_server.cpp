@@ -88,6 +88,13 @@ PlayerId Authenticate(Store& store, const Request& request) {
     return *id;
 }
 
+/// The player data that a reconnect fetches may have paid for the tank since they were written.
+void UpdateBalances(Json& balances, const Player& player) {
+    for (const char* currency : {"bucks", "gold", "crystals", "wood"}) {
+        if (balances.contains(currency)) balances[currency] = player.Count(currency);
+    }
+}
+
 /// The reply's text, or the error that took its place.
 std::string Respond(const std::function<Json()>& answer) {
     std::string word = "server_error";
@@ -124,7 +131,16 @@ std::string GameServer::Session::Answer(std::string_view message) {
         } else {
             Require(player.has_value(), "not_signed_in");
             const auto load = [&] { return config.store.Load(*player); };
-            reply = Play(config, server.catalogue, request, load, FindOperation(name).run);
+            try {
+                reply = Play(config, server.catalogue, request, load, FindOperation(name).run);
+            } catch (const Refusal&) {
+                // A catch or a purchase that cannot be made twice has been made all the same.
+                const auto lost = server.recentReplies.Find(*player, number, message);
+                if (!lost) throw;
+                reply = Json::parse(*lost);
+                UpdateBalances(reply.contains("stats") ? reply["stats"] : reply, load());
+            }
+            server.recentReplies.Add(*player, {number, std::string(message), reply.dump()});
         }
         reply["response"] = name;
         return reply;

@@ -2,6 +2,7 @@
 
 #include "rules/catalogue.h"
 #include "rules/dice.h"
+#include "rules/recent_replies.h"
 #include "rules/store.h"
 
 #include <functional>
@@ -47,13 +48,14 @@ public:
     /// One WebSocket connection. It remembers who signed in, and must not outlive the server.
     class Session {
     public:
-        explicit Session(GameServer& server) : server(server) {}
+        explicit Session(GameServer& server) : server(server), number(++server.sessionsOpened) {}
 
         /// Every message gets exactly one reply; a refused one gets the message "error".
         std::string Answer(std::string_view message);
 
     private:
         GameServer& server;
+        int number;
         std::optional<PlayerId> player;
     };
 
@@ -68,6 +70,8 @@ public:
 private:
     Config config;
     Catalogue catalogue;
+    RecentReplies recentReplies;
+    int sessionsOpened = 0;
 };
 
 }  // namespace brinvale::devserver

@@ -24,6 +24,30 @@ TEST_F(NewPlayer, CatchesOnlyWhatACastHooked) {
     EXPECT_EQ(store.Load(1).fishCaught, 1);
 }
 
+TEST_F(NewPlayer, GetsALostReplyAgainOnANewConnection) {
+    const auto reconnect = [this](const std::string& name, Json fields) {
+        GameServer::Session next(server);
+        credentials["request"] = "user_auth";
+        next.Answer(credentials.dump());
+        next.Answer(R"({"request": "user_data"})");
+        fields["request"] = name;
+        return Json::parse(next.Answer(fields.dump()));
+    };
+    Cast();
+    const Json landed = Catch();
+    Own("gold", 0);
+    Own("bucks", Ask("shop_items")["bait"][0]["bucks"]);
+    const Json order = {{"bait_name", belizeBait}, {"currency", "bucks"}};
+    Json bought = Ask("shop_buy_bait", order);
+
+    // By then the player data has paid for the fish.
+    bought["stats"]["bucks"] = Me().tankBucks;
+    EXPECT_EQ(reconnect("shop_buy_bait", order), bought);
+    EXPECT_EQ(reconnect("fish_catch", {{"fish_caught", "1"}}), landed);
+    EXPECT_EQ(Me().fishCaught, 1);
+    EXPECT_EQ(reconnect("fish_catch", {{"fish_caught", "0"}})["error"], "no_cast");
+}
+
 TEST_F(NewPlayer, GainsStarsOnlyBeyondTheRecord) {
     const auto land = [&](double size) {
         dice.Rig(Draw::Species, 0);
