@@ -16,8 +16,6 @@
 namespace brinvale {
 namespace {
 
-using Poses = std::vector<std::vector<float>>;
-
 /// The locations are painted for this place, so the camera only ever turns and zooms.
 constexpr Vector3 eyePosition{0, 5, 0};
 constexpr float pitch = 11;

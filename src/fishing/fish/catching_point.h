@@ -4,7 +4,7 @@
 
 namespace brinvale {
 
-/// Where a beaten fish comes to, and leaves the water.
-inline constexpr Vector3 catchingPoint{-0.2f, 0, 11.5f};
+/// Where a beaten fish comes to, and leaves the water: clear of the reel control.
+inline constexpr Vector3 catchingPoint{0.5f, 0, 11.5f};
 
 }  // namespace brinvale

@@ -19,7 +19,6 @@ namespace brinvale {
 namespace {
 
 using namespace property;
-using Poses = std::vector<std::vector<float>>;
 
 /// The middle of the hanging fish, between the catch screen's panels.
 constexpr float hangY = 4.62f, hangZ = 3.4f;
@@ -34,8 +33,8 @@ constexpr float startX = catchingPoint.x, startZ = catchingPoint.z;
 //                     time   x       y             z             scale  tilt  turn  halo
 const Poses leaping {{0,      startX, -0.9f,        startZ,        1.5f,  10,  -40,   0},
                      {0.1f,   startX,  0.5f,        startZ - 0.1f, 1.5f,  -5,  -25,   0},
-                     {0.3f,   0,       2.2f,        startZ - 0.6f, 1.5f, -32,    0,   0},
-                     {0.55f,  0.3f,    3.1f,        startZ - 1.8f, 1.45f,-58,   20,   0},
+                     {0.3f,   0.5f,    2.2f,        startZ - 0.6f, 1.5f, -32,    0,   0},
+                     {0.55f,  0.6f,    3.1f,        startZ - 1.8f, 1.45f,-58,   20,   0},
                      {0.85f,  0.1f,    3.7f,        6,             1.2f,  10,   25,   0},
                      {1.15f, -0.1f,    hangY + 0.1f, hangZ - 0.25f, 1,     20,    5,   0.5f},
                      {1.5f,   0.05f,   hangY - 0.03f,hangZ + 0.08f, 1,    -10,    0,   1},

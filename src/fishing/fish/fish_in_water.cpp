@@ -2,6 +2,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/world/sprite_renderer.h"
+#include "fishing/fish/catching_point.h"
 
 namespace brinvale {
 namespace {
@@ -12,8 +13,8 @@ constexpr float chaseRate = 6, turnRate = 9;
 constexpr float steerageSpeed = 0.2f;
 /// A fish that is being reeled in still pulls away from the rod.
 constexpr float pullAway = 0.7f;
-/// Close in, the fish's range is wider than the picture, so it is drawn toward the middle.
-constexpr float nearNarrowing = 0.62f, narrowestZ = 12, widestZ = 21;
+/// Close in, the fish's range is wider than the picture, so it is drawn toward the catching point.
+constexpr float nearNarrowing = 0.55f, narrowestZ = 12, widestZ = 21;
 
 }  // namespace
 
@@ -23,7 +24,8 @@ void Swimmer::OnEnable() {
 
 void Swimmer::OnUpdate() {
     Vector3 goal = target.Position();
-    goal.x *= Lerp(nearNarrowing, 1, InverseLerp(narrowestZ, widestZ, goal.z));
+    goal.x = Lerp(catchingPoint.x, goal.x,
+                  Lerp(nearNarrowing, 1, InverseLerp(narrowestZ, widestZ, goal.z)));
     const Vector3 way = goal - Object().Position();
     Object().SetPosition(Object().Position() + way * Clamp01(chaseRate * DeltaTime()));
 

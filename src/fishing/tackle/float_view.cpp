@@ -10,44 +10,44 @@
 #include "fishing/tackle/water_effects.h"
 #include "fishing/tackle/water_splash.h"
 #include "foundations/data/listen.h"
-#include "foundations/effects/copy_placement.h"
 
 namespace brinvale {
 namespace {
 
 using namespace property;
 
-Animator& AddBobbing(SceneObject& bob) {
+// Each pose is a time, the height above the water in float lengths, and the tilt in degrees.
+const Poses flying{{0, 0, 0}, {0.5f, 0, 50}, {1.1f, 0, -20}};
+const Poses landing{
+    {0, 0, -15}, {0.12f, -0.45f, -10}, {0.4f, 0.16f, 12}, {0.7f, -0.07f, -8}, {1, 0.05f, 4}};
+const Poses bobbing{
+    {0, 0.05f, 4}, {0.55f, -0.05f, 0}, {1.1f, 0.05f, -5}, {1.65f, -0.06f, 0}, {2.2f, 0.05f, 4}};
+const Poses yanked{{0, 0.05f, 0}, {0.06f, 0.2f, -8}, {0.22f, -1, 25}, {0.9f, -0.8f, 20}};
+const Poses dragged{{0, -0.8f, 20},
+                    {0.25f, -0.05f, -22},
+                    {0.4f, -0.3f, 10},
+                    {0.55f, -0.08f, 24},
+                    {0.75f, -0.8f, 20}};
+
+Animator& AddBobbing(SceneObject& bob, SceneObject& floater, const SceneObject& hookedFish) {
     const std::vector pose{LocalPosition(bob, Y), EulerAngle(bob, Z)};
+    // A clip moves it after the fish has swum and before the line is drawn to it.
+    const auto towed = [&](const Poses& poses) {
+        Clip clip = KeyedClip(pose, poses);
+        clip.sample = [&floater, &hookedFish](float) {
+            floater.SetPosition(hookedFish.Position());
+        };
+        return clip;
+    };
     auto& anim = bob.Add<Animator>();
-    anim.AddState(
-        {.name = "flying", .clip = KeyedClip(pose, {{0, 0, 0}, {0.5f, 0, 50}, {1.1f, 0, -20}})});
+    anim.AddState({.name = "flying", .clip = KeyedClip(pose, flying)});
     anim.AddState({.name = "landing",
-                   .clip = KeyedClip(pose, {{0, 0, -15},
-                                            {0.12f, -0.45f, -10},
-                                            {0.4f, 0.16f, 12},
-                                            {0.7f, -0.07f, -8},
-                                            {1, 0.05f, 4}}),
+                   .clip = KeyedClip(pose, landing),
                    .trigger = "idle",
                    .next = "bobbing"});
-    anim.AddState({.name = "bobbing",
-                   .clip = Looped(KeyedClip(pose, {{0, 0.05f, 4},
-                                                   {0.55f, -0.05f, 0},
-                                                   {1.1f, 0.05f, -5},
-                                                   {1.65f, -0.06f, 0},
-                                                   {2.2f, 0.05f, 4}}))});
-    anim.AddState(
-        {.name = "yanked",
-         .clip = KeyedClip(pose,
-                           {{0, 0.05f, 0}, {0.06f, 0.2f, -8}, {0.22f, -1, 25}, {0.9f, -0.8f, 20}}),
-         .trigger = "biten",
-         .next = "dragged"});
-    anim.AddState({.name = "dragged",
-                   .clip = Looped(KeyedClip(pose, {{0, -0.8f, 20},
-                                                   {0.25f, -0.05f, -22},
-                                                   {0.4f, -0.3f, 10},
-                                                   {0.55f, -0.08f, 24},
-                                                   {0.75f, -0.8f, 20}}))});
+    anim.AddState({.name = "bobbing", .clip = Looped(KeyedClip(pose, bobbing))});
+    anim.AddState({.name = "yanked", .clip = towed(yanked), .trigger = "biten", .next = "dragged"});
+    anim.AddState({.name = "dragged", .clip = Looped(towed(dragged))});
     return anim;
 }
 
@@ -79,7 +79,7 @@ void BuildSplashes(SceneObject& parent, FishingSession& session) {
 }  // namespace
 
 SceneObject& BuildFloat(SceneObject& parent, FishingSession& session, const SceneObject& thrownFrom,
-                        SceneObject& hookedFish) {
+                        const SceneObject& hookedFish) {
     SceneObject& holder = parent.AddChild("Float");
     SceneObject& floater = holder.AddChild("Floater");
     floater.SetActive(false);
@@ -101,8 +101,7 @@ SceneObject& BuildFloat(SceneObject& parent, FishingSession& session, const Scen
          .minZDistance = 4,
          .maxZDistance = 30,
          .scaleCurve = Curve::Linear({{0, 0}, {0.27f, 0.42f}, {1, 1}})});
-    auto& dragged = floater.Add<CopyPosition>({.targetPosition = hookedFish});
-    auto& bobbing = holder.Add<FloaterAnimationsController>(AddBobbing(bob));
+    auto& bobber = holder.Add<FloaterAnimationsController>(AddBobbing(bob, floater, hookedFish));
     auto& throwable =
         holder.Add<FloatThrowableBehaviour>({.anim = AddPresence(holder, floater, bob),
                                              .floater = floater,
@@ -112,13 +111,11 @@ SceneObject& BuildFloat(SceneObject& parent, FishingSession& session, const Scen
                                              .fishPosition = session.throwInPosition});
 
     Listen(session.onFloatThrown, holder, [&] {
-        dragged.SetEnabled(false);
         throwable.ShowFloater();
         throwable.ThrowFloater();
     });
-    Listen(session.onFloatLandedOnWater, bobbing, &FloaterAnimationsController::SetIdle);
-    Listen(session.biteEvent, bobbing, &FloaterAnimationsController::SetBiten);
-    Listen(session.biteEvent, holder, [&dragged] { dragged.SetEnabled(true); });
+    Listen(session.onFloatLandedOnWater, bobber, &FloaterAnimationsController::SetIdle);
+    Listen(session.biteEvent, bobber, &FloaterAnimationsController::SetBiten);
     for (GameEvent* end : {&session.onFishJumpsOutOfWater, &session.fishEscapedSimpleDialogShown,
                            &session.onAttemptEnded}) {
         Listen(*end, throwable, &FloatThrowableBehaviour::HideFloater, 0.0f);

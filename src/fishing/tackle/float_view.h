@@ -8,6 +8,6 @@ struct FishingSession;
 /// The thrown float and its splashes. From the bite on it is dragged along by `hookedFish`.
 /// Returns the point at which the line is tied to it.
 SceneObject& BuildFloat(SceneObject& parent, FishingSession& session, const SceneObject& thrownFrom,
-                        SceneObject& hookedFish);
+                        const SceneObject& hookedFish);
 
 }  // namespace brinvale

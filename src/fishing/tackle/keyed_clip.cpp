@@ -18,8 +18,8 @@ Curve Flowing(std::vector<Curve::Key> keys) {
 
 }  // namespace
 
-Clip KeyedClip(const std::vector<Property>& properties,
-               const std::vector<std::vector<float>>& poses, std::vector<Clip::Event> events) {
+Clip KeyedClip(const std::vector<Property>& properties, const Poses& poses,
+               std::vector<Clip::Event> events) {
     Clip clip{.events = std::move(events)};
     for (size_t column = 0; column < properties.size(); ++column) {
         std::vector<Curve::Key> keys;

@@ -9,7 +9,6 @@ namespace brinvale {
 namespace {
 
 using namespace property;
-using Poses = std::vector<std::vector<float>>;
 
 // The butt's shift to the right and up; degrees forward and to the left; the bend down and up.
 // clang-format off
@@ -35,22 +34,21 @@ const Poses casting   {{0,      0,     0,     47,     7,    0,    0},
                        {0.88f, -0.01f, 0,     56,     3.5f,14,    0},
                        {1.04f,  0,     0,     53,     4,    0,    9},
                        {1.7f,   0,     0,     47,     7,    0,    0}};
-// The fight draws the rod to the left, out from behind the reel control.
 const Poses striking  {{0,      0,     0,     47,     7,    0,    0},
-                       {0.12f, -0.04f,-0.03f, 53,     7,   48,    0},
-                       {0.3f,  -0.16f, 0,     46,     2,   12,    0},
-                       {0.64f, -0.38f, 0.03f, 36,    -6,   45,    0}};
-const Poses straining {{0,     -0.38f, 0.03f, 36,    -6,    0,    0},
-                       {0.12f, -0.39f, 0.02f, 38,    -5.2f, 0,    0},
-                       {0.3f,  -0.38f, 0.03f, 35.5f, -6.4f, 0,    0},
-                       {0.4f,  -0.38f, 0.025f,37,    -5.6f, 0,    0},
-                       {0.62f, -0.37f, 0.04f, 34.5f, -6.8f, 0,    0},
-                       {0.74f, -0.39f, 0.01f, 39,    -4.8f, 0,    0},
-                       {1.05f, -0.38f, 0.03f, 36,    -6,    0,    0}};
-const Poses lifting   {{0,     -0.38f, 0.03f, 36,    -6,   90,    0},
-                       {0.2f,  -0.36f,-0.05f, 47,    -4,   60,    0},
-                       {0.36f, -0.15f, 0.1f,  22,    -9,  100,    0},
-                       {0.6f,   0.4f,  0.5f,   4,   -16,   70,    0},
+                       {0.12f, -0.02f,-0.03f, 53,     7,   48,    0},
+                       {0.3f,  -0.05f, 0,     46,     4,   12,    0},
+                       {0.64f, -0.12f, 0.03f, 36,     0,   45,    0}};
+const Poses straining {{0,     -0.12f, 0.03f, 36,     0,    0,    0},
+                       {0.12f, -0.13f, 0.02f, 38,     0.8f, 0,    0},
+                       {0.3f,  -0.12f, 0.03f, 35.5f, -0.4f, 0,    0},
+                       {0.4f,  -0.12f, 0.025f,37,     0.4f, 0,    0},
+                       {0.62f, -0.11f, 0.04f, 34.5f, -0.8f, 0,    0},
+                       {0.74f, -0.13f, 0.01f, 39,     1.2f, 0,    0},
+                       {1.05f, -0.12f, 0.03f, 36,     0,    0,    0}};
+const Poses lifting   {{0,     -0.12f, 0.03f, 36,     0,   90,    0},
+                       {0.2f,  -0.12f,-0.05f, 47,     2,   60,    0},
+                       {0.36f,  0,     0.1f,  22,    -4,  100,    0},
+                       {0.6f,   0.5f,  0.5f,   4,   -14,   70,    0},
                        {0.9f,   1.6f,  1,     -6,   -30,   20,    0}};
 // clang-format on
 
@@ -91,8 +89,8 @@ void AddRodMoves(Animator& animator, SceneObject& arm, RodStruggle& struggle,
     move("cast", KeyedClip(pose, casting, {takeBend, release}), "swaying", 0.15f);
     move("struggle", KeyedClip(pose, striking, {takeBend}), "straining", 0.1f);
     move("catch", KeyedClip(pose, lifting, {takeBend, heave}), "hidden", 0.2f);
-    move("disappear", KeyedClip(pose, away, {takeBend}), "hidden", 0.7f);
-    move("out", KeyedClip(pose, away, {takeBend}), "hidden", 0.55f);
+    move("disappear", KeyedClip(pose, away, {takeBend}), "hidden", 1.1f);
+    move("out", KeyedClip(pose, away, {takeBend}), "hidden", 0.85f);
 }
 
 void AddReelTurns(Animator& animator, SceneObject& handle) {
