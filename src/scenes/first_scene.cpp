@@ -8,10 +8,12 @@
 #include "foundations/ticker/ticker_manager.h"
 #include "model/game_data.h"
 #include "scenes/game.h"
+#include "server/sandbox_store.h"
 #include "server/server_connection_manager.h"
 #include "services/adverts/rewarded_ads_manager.h"
 #include "services/adverts/sandbox_adverts.h"
 #include "services/analytics_manager.h"
+#include "services/store/store_manager.h"
 #include "shop/currency/currencies_exchanger.h"
 #include "startup/app_state.h"
 #include "startup/connection/account_invalidated_pop_up.h"
@@ -101,6 +103,16 @@ void BuildFileDownloads(ServerConnectionManager& gateway, GameData& data) {
                                           [&] { gateway.Dialogs().ShowNativeDialogNoInternet(); });
 }
 
+void BuildStore(ServerConnectionManager& gateway, const SceneContext& context) {
+    SandboxStore* sandbox = nullptr;
+    if (context.settings.sandbox) {
+        sandbox = &gateway.Object().Add<SandboxStore>({gateway});
+        Listen(context.data.connection.userDataResponseEvent, *sandbox,
+               &SandboxStore::PlayerDataArrived);
+    }
+    gateway.Object().Add<StoreManager>({context.data.foundation.language, sandbox});
+}
+
 BundleDownloader& BuildBundleDownloads(ServerConnectionManager& gateway,
                                        const SceneContext& context) {
     GameData& data = context.data;
@@ -141,6 +153,7 @@ void BuildFirstScene(SceneObject& scene, const SceneContext& context) {
 
     ServerConnectionManager& gateway = BuildGateway(scene, context, recorder);
     BuildFileDownloads(gateway, data);
+    BuildStore(gateway, context);
     BuildLoadingScreen(scene, {data, gateway, BuildBundleDownloads(gateway, context)});
 
     SceneObject& cover = ui::NewCanvas(managers, "CoverCanvas", foundation, theme::order::Cover);

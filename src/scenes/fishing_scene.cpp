@@ -26,6 +26,8 @@
 #include "services/crash_reporter.h"
 #include "shop/currency/confirmation_text.h"
 #include "shop/flying/flying_view.h"
+#include "shop/gold_store/gold_store_screen.h"
+#include "shop/offers/offers_view.h"
 #include "shop/screen/shop_screen.h"
 #include "shop/status_bar/status_bar_view.h"
 #include "startup/scenes/location_loader.h"
@@ -120,6 +122,9 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     switcher.Add(BuildShopScreen(screens, data, context.resourcesLoader));
     BuildShopButton(menu.screens, data).Add(switcher, &ScreensManager::OpenShopFromButton);
     AddExploration(screens, menu, switcher, context);
+    FishGoldStoreScreen& goldStore = BuildGoldStore(screens, data);
+    switcher.Add(goldStore);
+    BuildOffers({menu.offers, screens, bar, goldStore}, data, context.resourcesLoader);
     // + screens
 
     BuildSimpleDialog(canvas("DialogCanvas", theme::order::Dialog),

@@ -13,13 +13,14 @@ void HttpTransport::Request(const Operation& operation, const Parameters& creden
 }
 
 void HttpTransport::RequestQuietly(const Operation& operation, const Parameters& credentials,
-                                   ServerResponseSetter setter) {
+                                   ServerResponseSetter setter, std::function<void()> onFailure) {
     POST(operation, credentials, [=, this](const HttpTransfer& transfer) {
         try {
-            if (transfer.Succeeded()) setter(config.data, Message(transfer.body));
+            if (transfer.Succeeded()) return setter(config.data, Message(transfer.body));
         } catch (const BadMessage& problem) {
             LogWarning("Dropped the reply to '{}': {}", operation.name, problem.what());
         }
+        if (onFailure) onFailure();
     });
 }
 

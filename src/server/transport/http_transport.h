@@ -29,9 +29,9 @@ public:
 
     void Request(const Operation& operation, const Parameters& credentials,
                  ServerResponseSetter setter);
-    /// For a post whose failure the player need not hear of.
+    /// For a post whose failure opens no dialog.
     void RequestQuietly(const Operation& operation, const Parameters& credentials,
-                        ServerResponseSetter setter);
+                        ServerResponseSetter setter, std::function<void()> onFailure = {});
     /// Abandons the posts under way.
     void Close() { posts.clear(); }
 

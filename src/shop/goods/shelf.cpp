@@ -17,8 +17,10 @@ void Shelf::ScrollToTop() {
 void Shelf::OnResized() {
     const Fit& fit = config.fit;
     const Vector2 room = Object().Frame().Size() - theme::gap;
-    config.grid.SetConstraintCount(static_cast<int>(room.x / (fit.minCellWidth + theme::gap)));
-    const float height = std::floor(room.y / fit.rowsInView - theme::gap);
+    const float columns = std::max(1.0f, std::floor(room.x / (fit.minCellWidth + theme::gap)));
+    config.grid.SetConstraintCount(static_cast<int>(columns));
+    const float rows = fit.tilesInView > 0 ? std::ceil(fit.tilesInView / columns) : fit.rowsInView;
+    const float height = std::floor(room.y / rows - theme::gap);
     config.grid.SetCellSize({0, std::clamp(height, fit.minCellHeight, fit.maxCellHeight)});
 }
 

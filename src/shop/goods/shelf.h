@@ -19,6 +19,8 @@ public:
         float rowsInView;
         float minCellHeight;
         float maxCellHeight;
+        /// When set, the rows in view are as many as these tiles take.
+        int tilesInView = 0;
     };
     struct Config {
         ScrollView& view;

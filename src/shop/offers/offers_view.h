@@ -1,0 +1,25 @@
+#pragma once
+
+namespace brinvale {
+
+class FishGoldStoreScreen;
+class ResourcesLoader;
+class SceneObject;
+struct GameData;
+struct StatusBar;
+
+struct OfferPlaces {
+    /// A column of the main interface, for the buttons.
+    SceneObject& rail;
+    /// For the pack pop-up. It lies under the status bar, where the pack's tokens land.
+    SceneObject& canvas;
+    /// Its gold counter wears the sale's label.
+    const StatusBar& statusBar;
+    /// Follows the sale while it is open.
+    FishGoldStoreScreen& goldStore;
+};
+
+/// The offers that run for a limited time: the packs with their pop-up, and the sale.
+void BuildOffers(const OfferPlaces& places, GameData& data, ResourcesLoader& resources);
+
+}  // namespace brinvale
