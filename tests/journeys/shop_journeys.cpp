@@ -134,7 +134,7 @@ TEST(Shop, TooLittleGoldLeadsToTheGoldStoreAndSendsNothing) {
         journey.RunFor(1);
         EXPECT_EQ(std::exchange(asked, 0), 1);
         EXPECT_FALSE(journey.Sees("Shop"));
-        journey.Data().foundation.onScreenClosed.Raise();
+        journey.Tap("GoldStore/Close");
     }
     EXPECT_THAT(journey.network.messages, testing::Not(testing::Contains(HasSubstr("shop_buy"))));
     EXPECT_EQ(journey.Player().Count("gold"), 2);

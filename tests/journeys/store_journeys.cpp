@@ -197,6 +197,9 @@ TEST(Store, APurchaseThatEndsLateLeavesTheNextPackOnOffer) {
     journey.network.stalled = true;
     Confirm(journey, "Lake George Pack for $4.99");
     journey.Tap("Pack/Close");
+    journey.Tap("LocationPackButton");
+    journey.Tap("Pack/Close");
+    EXPECT_EQ(journey.network.Count("pack_contents"), 1);
     journey.Tap("ScheduledPackButton");
     journey.network.stalled = false;
 
@@ -205,6 +208,21 @@ TEST(Store, APurchaseThatEndsLateLeavesTheNextPackOnOffer) {
     journey.ExpectCountersMatchServer();
     journey.Reach("BuyPack");
     EXPECT_THAT(journey.Text("Pack/Goods"), HasSubstr("900 Gold"));
+}
+
+TEST(Store, APackWithTooManyGoodsShowsThoseThatFit) {
+    Journey journey({.sandbox = true});
+    journey.network.editMessage = [](std::string& reply) {
+        const std::string key = R"("pack_order":[)";
+        const auto at = reply.find(key);
+        if (at != reply.npos) reply.insert(at + key.size(), R"("bait_x","bucks","gold","bucks",)");
+    };
+    journey.Start();
+    journey.Tap("StarterPackButton");
+    journey.Reach("BuyPack");
+    EXPECT_EQ(journey.Text("Good4"), "2 000 Bucks");
+    PictureAtRest(journey, "pack_long");
+    journey.Tap("Pack/Close");
 }
 
 TEST(Store, APackThatExpiresClosesItsPopUpAndLeaves) {

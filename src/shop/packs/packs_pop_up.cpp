@@ -26,13 +26,19 @@ constexpr float secondsToReadConfirmation = 1.5f;
 }  // namespace
 
 void PacksPopUp::OpenPopUp(PackType type) {
-    state = State::Loading;
-    shown = {.type = type, .offer = config.data.shop.packsStatus.Of(type)};
+    // The server may have granted it by now, and would refuse to describe it.
+    if (waitingIAPServerConfirmation && waitingIAPServerConfirmation->type == type) {
+        state = State::Showing;
+        shown = *waitingIAPServerConfirmation;
+    } else {
+        state = State::Loading;
+        shown = {.type = type, .offer = config.data.shop.packsStatus.Of(type)};
+        ServerConnectionManager::Instance->PackContents(type);
+    }
     CancelAllCalls();
     onOpenChanged.Invoke(true);
 
     config.store.LoadCatalogue();
-    ServerConnectionManager::Instance->PackContents(type);
     DisplayHeader();
     DisplayRibbons();
     DisplayPrices();
@@ -158,8 +164,6 @@ void PacksPopUp::StartPackContentApplication(const Pack& bought) {
         bought.goods, [](const PackRibbon& good) { return good.currency.has_value(); }));
     if (inView) {
         state = State::Bought;
-        shown = bought;
-        DisplayRibbons();
         config.confirmation.SetTextAndAnimate(bought.confirmation);
         if (currenciesToArrive == 0) CallAfter(secondsToReadConfirmation, &PacksPopUp::ClosePopUp);
     }

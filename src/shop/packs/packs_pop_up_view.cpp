@@ -76,6 +76,8 @@ PacksPopUp& BuildPacksPopUp(SceneObject& canvas, GameData& data, ResourcesLoader
     closed.name = "StoreClosed";
     auto& confirmation = BuildConfirmationText(frame.footer);
     confirmation.Object().Add<LayoutElement>({.ignore = true});
+    // Narrow enough for the window.
+    confirmation.Object().SetLocalScale(0.85f);
 
     auto& tokens = frame.holder.Add<TokenDelivery>(data.currencies);
     auto& popUp = frame.holder.Add<PacksPopUp>({
