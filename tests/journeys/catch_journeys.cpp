@@ -30,6 +30,11 @@ void ExpectPaidAndReadyToFish(Journey& journey) {
     EXPECT_EQ(journey.Text("MainButton"), "Cast");
 }
 
+void StartPastTheBoostersTutorial(Journey& journey) {
+    journey.device.preferences.SetInt("boosters_minitutorial_showned", 1);
+    journey.Start();
+}
+
 TEST(CatchResult, SkipInTheCountShowsTheWholeCatchAtOnce) {
     Journey journey;
     journey.Start();
@@ -54,7 +59,7 @@ TEST(CatchResult, SkipInTheCountShowsTheWholeCatchAtOnce) {
 
 TEST(CatchResult, SkipWhileThePearlFliesLeavesNothingForTheNextAttempt) {
     Journey journey({.starter = "veteran"});
-    journey.Start();
+    StartPastTheBoostersTutorial(journey);
     journey.dice.Rig(Draw::Legendary, 1);
     FightUntilTheCatchScreen(journey);
     journey.WaitFor("the pearl", [&] { return journey.Find("FlyingCurrency/pearls/Token"); });
@@ -65,7 +70,7 @@ TEST(CatchResult, SkipWhileThePearlFliesLeavesNothingForTheNextAttempt) {
 
 TEST(CatchResult, ALegendaryFishBringsAPearl) {
     Journey journey({.starter = "veteran"});
-    journey.Start();
+    StartPastTheBoostersTutorial(journey);
     const auto pearls = journey.Player().Count("pearls");
     journey.dice.Rig(Draw::Legendary, 1);
     FightUntilTheCatchScreen(journey);
@@ -87,7 +92,7 @@ TEST(CatchResult, AFishBelowItsRecordEarnsNoStars) {
     Journey journey({.starter = "veteran", .arrange = [](devserver::Player& player) {
                          for (auto& [name, record] : player.fish) record.stars = 64;
                      }});
-    journey.Start();
+    StartPastTheBoostersTutorial(journey);
     journey.dice.Rig(Draw::Legendary, 0);
     journey.dice.Rig(Draw::Species, 0.45);
     FightUntilTheCatchScreen(journey);
