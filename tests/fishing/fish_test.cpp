@@ -8,10 +8,13 @@
 #include "fishing/camera/camera_view.h"
 #include "fishing/camera/fishing_mode_lights_manager.h"
 #include "fishing/fish/catching_point.h"
+#include "fishing/fish/fish_animator_seter.h"
 #include "fishing/fish/fish_instancer.h"
 #include "fishing/fish/hanging_fish_interaction.h"
 #include "fishing/fish/hooked_fish_view.h"
+#include "fishing/fish/time_scale_lerper.h"
 #include "fishing/fishing_session.h"
+#include "foundations/data/listen.h"
 #include "model/game_data.h"
 #include "support/stage.h"
 
@@ -75,6 +78,44 @@ TEST_F(OnTheWater, TheCaughtFishIsSizedByItsWeight) {
         size.SetScale();
         EXPECT_FLOAT_EQ(size.Object().LocalScale().y, scale) << kilograms;
     }
+    weight.Value = 250;
+    size.UseCurve();
+    size.SetScale();
+    EXPECT_FLOAT_EQ(size.Object().LocalScale().y, 1.25f);
+}
+
+TEST_F(OnTheWater, AFishGivenOtherMovesPlaysThemOnItsOldTriggers) {
+    SceneObject& fish = stage.scene.AddChild("Fish");
+    auto& anim = fish.Add<Animator>();
+    anim.AddState({.name = "Default"});
+    anim.AddState({.name = "swim", .trigger = "swim"});
+    anim.AddState({.name = "Catched", .trigger = "catch"});
+    const auto sized = [&fish](float scale) {
+        return Clip{{{property::Scale(fish), Curve::Constant(scale)}}};
+    };
+    fish.Add<FishAnimatorSeter>({anim, sized(2), sized(3), sized(4)});
+
+    for (const auto& [trigger, scale] : {std::pair{"none", 4}, {"swim", 2}, {"catch", 3}}) {
+        anim.SetTrigger(trigger);
+        stage.RunFrame();
+        EXPECT_EQ(fish.LocalScale().x, scale) << trigger;
+    }
+}
+
+TEST_F(OnTheWater, SkippingEndsTheSlowMotionForGood) {
+    auto& slowMotion = stage.scene.AddChild("Fish").Add<TimeScaleLerper>(
+        {session.onLerpingTimeScale, session.onFinishedLerpingTimeScale});
+    int endings = 0;
+    Listen(session.onFinishedLerpingTimeScale, slowMotion.Object(), [&] { ++endings; });
+    slowMotion.timeScaleValue = 0.3f;
+    slowMotion.StartAnimatingTimeScale();
+    stage.RunFrame();
+    EXPECT_EQ(stage.engine.clock.TimeScale(), 0.3f);
+
+    slowMotion.SkipTimeLerp();
+    stage.RunFrame();
+    EXPECT_EQ(stage.engine.clock.TimeScale(), 1);
+    EXPECT_EQ(endings, 1);
 }
 
 TEST_F(OnTheWater, TheHangingFishSpinsAtADragAndShedsWaterAtItsFirstTaps) {

@@ -2,8 +2,8 @@
 
 #include "engine/world/line_renderer.h"
 #include "fishing/fishing_session.h"
+#include "fishing/tackle/bezier_curve.h"
 #include "fishing/tackle/line_behaviour.h"
-#include "fishing/tackle/line_shapes.h"
 #include "fishing/tackle/parabola_movement.h"
 #include "fishing/tackle/rod/rod_behaviour.h"
 #include "fishing/tackle/rod/rod_struggle.h"
@@ -67,6 +67,54 @@ TEST(FishingLine, SagsOnTheWaterAndStraightensAtTheBite) {
     EXPECT_LT(middleAfter(0.3f), 0);
     EXPECT_EQ(middleAfter(0.15f), 0);
     EXPECT_EQ(renderer.positions.back(), Vector3(0, 0, 10));
+}
+
+struct LineCurve : testing::Test {
+    Stage stage;
+    SceneObject& start = stage.scene.AddChild("Start");
+    SceneObject& end = stage.scene.AddChild("End");
+    SceneObject& handles = stage.scene.AddChild("Handles");
+    SceneObject& first = handles.AddChild("First");
+    SceneObject& second = handles.AddChild("Second");
+    LineRenderer& renderer = handles.Add<LineRenderer>({.width = 1});
+    BezierCurve& curve = handles.Add<BezierCurve>({.lineRenderer = renderer,
+                                                   .ControlPoints = {&start, &first, &second, &end},
+                                                   .lineTension = 0.0f,
+                                                   .CurveResolution = 2,
+                                                   .autoAdjustCPthroughLineSize = false,
+                                                   .AutoControlPoints = true,
+                                                   .ControlPointsParent = &handles,
+                                                   .QuadraticThreshold = 2,
+                                                   .CubicThreshold = 5});
+};
+
+TEST_F(LineCurve, GainsAndLosesHandlesOnRequestOrByItsSpan) {
+    curve.AddControlPoint();
+    curve.RemoveControlPoint();
+    EXPECT_TRUE(first.IsActive() && !second.IsActive());
+    curve.RemoveControlPoint();
+    curve.RemoveControlPoint();
+    EXPECT_EQ(curve.CurrentControlPoints(), 2);
+    curve.AddControlPoint();
+    EXPECT_TRUE(first.IsActive() && !second.IsActive());
+
+    for (const auto& [span, points] : {std::pair{2.0f, 2}, {5.1f, 4}, {5, 3}}) {
+        end.SetPosition({span, 0, 100});
+        curve.CheckNumberOfPointsAccordingToDistance();
+        EXPECT_EQ(curve.CurrentControlPoints(), points) << span;
+    }
+}
+
+TEST_F(LineCurve, CarriesItsHandlesAlongWithItsEnds) {
+    curve.RemoveControlPoint();
+    first.SetLocalPosition({0, 2, 0});
+    end.SetPosition({0, 8, 0});
+    stage.RunFrame();
+    EXPECT_LT(glm::distance(renderer.positions.at(1), Vector3(-1, 4, 0)), 0.001f);
+
+    curve.ResetPointsLine();
+    EXPECT_NEAR(first.Position().y, 0, 0.001f);
+    EXPECT_EQ(end.Position().y, 0);
 }
 
 struct Rod : testing::Test {

@@ -58,6 +58,23 @@ TEST(Baits, AConfirmedBaitIsUsedByTheNextCast) {
     journey.ExpectCountersMatchServer();
 }
 
+TEST(Baits, TheListOpensWithTheBaitInUseWhollyInView) {
+    Journey journey({.arrange = StockTheBox});
+    journey.Start();
+    for (const char* bait : {tarponBait, localBait}) {
+        journey.Data().fishing.playerSelectedBait.SetBait({bait, 7});
+        journey.Tap("BaitButton");
+        journey.Reach("ConfirmBait");
+        journey.Picture(bait);
+        const SceneObject& entry = journey.WaitFor(bait);
+        const Rect view = entry.Parent()->Parent()->Frame().WorldRect();
+        EXPECT_GE(entry.Frame().WorldRect().min.y, view.min.y) << bait;
+        EXPECT_LE(entry.Frame().WorldRect().max.y, view.max.y) << bait;
+        journey.Tap("BaitSelection/Close");
+        journey.WaitUntilGone("BaitSelection");
+    }
+}
+
 TEST(Baits, ASlowOrRepeatedListIsShownOnceAndClosingWaitsForIt) {
     Journey journey({.arrange = StockTheBox});
     journey.Start();

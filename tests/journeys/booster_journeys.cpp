@@ -2,6 +2,7 @@
 
 #include "driver/angling.h"
 #include "driver/shopping.h"
+#include "foundations/data/listen.h"
 #include "model/game_data.h"
 
 namespace brinvale {
@@ -70,6 +71,22 @@ TEST(Boosters, SkippingFreesTheSwitchesWhichOutlastARestart) {
     ConfirmTheBait(journey);
     journey.Reach("Start");
     EXPECT_FALSE(journey.Sees("BoostersTutorial"));
+}
+
+TEST(Boosters, ATutorialSkippedAtOnceIsNotAnnouncedAfterwards) {
+    Journey journey(HavingCaught(20));
+    journey.Start();
+    ConfirmTheBait(journey);
+    SceneObject& skip = journey.WaitFor("SkipTutorial");
+    int announced = 0;
+    Listen(journey.Data().foundation.onPopUpOpened, *journey.WaitFor("Start").Parent(),
+           [&] { ++announced; });
+    // Late enough for the announcement to fall within the tutorial's fade.
+    journey.RunFor(0.5f);
+    journey.TapAt(skip.Frame().WorldRect().Center());
+    journey.RunFor(1);
+    EXPECT_FALSE(journey.Sees("BoostersTutorial"));
+    EXPECT_EQ(announced, 0);
 }
 
 TEST(Boosters, OneThatRanOutLeadsToTheShopExceptInADuel) {

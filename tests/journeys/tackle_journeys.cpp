@@ -7,6 +7,8 @@
 #include "engine/world/line_renderer.h"
 #include "engine/world/mesh_renderer.h"
 #include "engine/world/particle_effect.h"
+#include "fishing/tackle/line_behaviour.h"
+#include "model/game_data.h"
 
 namespace brinvale {
 namespace {
@@ -85,6 +87,25 @@ TEST(Tackle, EveryEndingPutsItAwayAndTheNextAttemptFindsItWhole) {
     HookAFish(journey);
     journey.WaitFor("Yes");
     journey.Tap("Yes");
+    ExpectTackleAtRest(journey);
+}
+
+TEST(Tackle, ABiteBeforeTheFloatHasLandedStillPullsItUnder) {
+    Journey journey;
+    journey.device.preferences.SetInt("explainerShowedFirstTime", 1);
+    journey.network.editMessage = [](std::string& reply) {
+        const std::string key = R"("delay":)";
+        const size_t at = reply.find(key);
+        if (at != reply.npos) reply.replace(at, reply.find_first_of(",}", at) - at, key + "1");
+    };
+    journey.Start();
+    HookAFish(journey);
+    journey.RunFor(2);
+    EXPECT_EQ(journey.Data().fishing.fishCastDelay.Value, 1);
+    EXPECT_EQ(Part(journey, "Line").Get<LineBehaviour>().lineTension.Value, 0);
+    EXPECT_EQ(Part(journey, "Bob").Get<Animator>().CurrentState(), "dragged");
+    WinTheFight(journey);
+    Proceed(journey);
     ExpectTackleAtRest(journey);
 }
 

@@ -34,18 +34,19 @@ void Pointer::OnStart() {
 
 void Pointer::CalculatePanelCorners3DPositions() {
     const bool inDuel = config.fishingGameStatusReference.Value() == FishingGameStatus::Duel;
-    const std::vector<Vector2> area =
-        LoadThrowArea(GetEngine().resources, config.shapeMode,
-                      inDuel ? config.currentDuel.location : config.playerLocationName.Value(),
-                      config.shapeContainer.WorldRect());
+    const std::string location =
+        inDuel ? config.currentDuel.location : config.playerLocationName.Value();
+    const Resources& resources = GetEngine().resources;
+    const Rect container = config.shapeContainer.WorldRect();
     const Rect panel = Object().Parent()->Frame().WorldRect();
 
     if (config.shapeMode == ThrowInShapeMode::squared) {
-        movementLimits = area.size() == 2 ? Rect{area[0], area[1]} : panel;
+        movementLimits =
+            ThrowInSquaredShape::Load(resources, location, container).ActionPanel.value_or(panel);
         return SetSquaredLimits(movementLimits);
     }
     movementLimits = Object().Frame().WorldRect();
-    for (const Vector2 corner : area) {
+    for (const Vector2 corner : ThrowInShape::Load(resources, location, container).Points) {
         if (const auto hit = WaterAt(corner)) shape3DPoints.push_back(OnWater(*hit));
     }
     SetSquaredLimits(panel);
@@ -128,13 +129,17 @@ void Pointer::CalculateDeviation() {
     if (radius == 0) return;
 
     for (int i = 0; i < deviationCandidates; ++i) {
-        const Vector2 offset = Normalized(Random().InsideUnitCircle()) * radius;
-        const Vector3 candidate = config.throwInPosition.Value + Vector3(offset.x, 0, offset.y);
+        const Vector3 candidate = config.throwInPosition.Value + RandomPointOnCircleEdge(radius);
         if (Poly::ContainsPoint(panelCorner3DPositions, OnWater(candidate)))
             return config.throwInPosition.SetValue(candidate);
     }
     Log("To prevent overload, we keep throwInPosition after 20 attempts of getting random "
         "position, despite its deviation");
+}
+
+Vector3 Pointer::RandomPointOnCircleEdge(float radius) const {
+    const Vector2 offset = Normalized(Random().InsideUnitCircle()) * radius;
+    return {offset.x, 0, offset.y};
 }
 
 void Pointer::SetShown(bool shown) {

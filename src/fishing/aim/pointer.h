@@ -76,6 +76,7 @@ private:
     std::optional<Vector3> WaterAt(Vector2 screenPoint) const;
     void CalculateThrowInPoint();
     void SetThrowInPosAndPointer3DPos(Vector3 point);
+    Vector3 RandomPointOnCircleEdge(float radius) const;
 
     Config config;
     Handle<Pointer3D> pointer3D;

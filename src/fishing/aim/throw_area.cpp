@@ -5,11 +5,10 @@
 #include "server/message.h"
 
 namespace brinvale {
+namespace {
 
-std::vector<Vector2> LoadThrowArea(const Resources& resources, ThrowInShapeMode mode,
-                                   std::string_view location, const Rect& container) {
-    const std::string name =
-        (mode == ThrowInShapeMode::squared ? "SquaredShapes/" : "Shapes/") + std::string(location);
+std::vector<Vector2> LoadCorners(const Resources& resources, const std::string& name,
+                                 const Rect& container) {
     const auto text = resources.Read(name);
     if (!text) {
         LogWarning("There is no throw area {}", name);
@@ -20,6 +19,21 @@ std::vector<Vector2> LoadThrowArea(const Resources& resources, ThrowInShapeMode 
     for (const auto& point : Message(*text).Field<std::vector<std::vector<float>>>("points"))
         corners.push_back(container.min + Vector2(point.at(0), point.at(1)) * container.Size());
     return corners;
+}
+
+}  // namespace
+
+ThrowInShape ThrowInShape::Load(const Resources& resources, std::string_view location,
+                                const Rect& container) {
+    return {LoadCorners(resources, "Shapes/" + std::string(location), container)};
+}
+
+ThrowInSquaredShape ThrowInSquaredShape::Load(const Resources& resources, std::string_view location,
+                                              const Rect& container) {
+    const auto corners =
+        LoadCorners(resources, "SquaredShapes/" + std::string(location), container);
+    if (corners.size() != 2) return {};
+    return {Rect{corners[0], corners[1]}};
 }
 
 Vector2 FindNearestPointOnLine(Vector2 origin, Vector2 end, Vector2 point) {

@@ -2,6 +2,7 @@
 
 #include "engine/maths/maths.h"
 
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -13,10 +14,22 @@ class Resources;
 /// How a location's throw area is given: as a polygon, or as a rectangle.
 enum class ThrowInShapeMode { custom, squared };
 
-/// The corners of a location's throw area, stretched over `container`: a polygon's in order, or a
-/// rectangle's bottom left and top right. Empty when the location has none.
-std::vector<Vector2> LoadThrowArea(const Resources& resources, ThrowInShapeMode mode,
-                                   std::string_view location, const Rect& container);
+/// A location's throw area as a polygon on the screen, stretched over `container`.
+struct ThrowInShape {
+    static ThrowInShape Load(const Resources& resources, std::string_view location,
+                             const Rect& container);
+
+    /// In order. Empty when the location has no area.
+    std::vector<Vector2> Points;
+};
+
+/// The same as a rectangle.
+struct ThrowInSquaredShape {
+    static ThrowInSquaredShape Load(const Resources& resources, std::string_view location,
+                                    const Rect& container);
+
+    std::optional<Rect> ActionPanel;
+};
 
 Vector2 FindNearestPointOnLine(Vector2 origin, Vector2 end, Vector2 point);
 /// On the edge from the nearest corner to its nearer neighbour. Without corners, the point itself.

@@ -108,6 +108,7 @@ PopUp_BaitSelection& AddSelectionPopUp(SceneObject& canvas, GameData& data, Fish
     auto& selection = popUp.holder.Add<PopUp_BaitSelection>({
         .uiAnimations = popUp.animations,
         .header = header,
+        .list = list.view,
         .baitItemsPool =
             list.content.Add<Pool>({"Bait", [looks](SceneObject& it) { BuildEntry(it, looks); }}),
         .noBaitAvailablePanel = AddEmptyNotice(well),

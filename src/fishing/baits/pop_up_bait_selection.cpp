@@ -3,8 +3,10 @@
 #include "engine/core/scene_object.h"
 #include "engine/device/preferences.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "fishing/baits/bait_item.h"
+#include "foundations/kit/theme.h"
 #include "foundations/language/language_dictionary_definition.h"
 #include "foundations/popups/ui_animations.h"
 #include "foundations/sound/sound_manager.h"
@@ -66,13 +68,26 @@ void PopUp_BaitSelection::DisplayBaits() {
     const std::vector<Bait>& baits = config.baitList.baits;
     config.noBaitAvailablePanel.SetActive(baits.empty());
     if (baits.empty()) DisplaySelectedBait({});
+    const SceneObject* chosen = nullptr;
     for (const Bait& bait : baits) {
         SceneObject& entry = config.baitItemsPool.GetObject();
-        entry.Get<BaitItem>().SetBait(bait, bait.bait_name == temporalBaitSelection.bait_name,
+        if (bait.bait_name == temporalBaitSelection.bait_name) chosen = &entry;
+        entry.Get<BaitItem>().SetBait(bait, chosen == &entry,
                                       [this](const Bait& tapped) { SelectBait(tapped); });
         entry.SetAsLastSibling();
         entry.SetActive(true);
     }
+    config.list.ScrollToTop();
+    if (chosen) ScrollTo(*chosen);
+}
+
+// From the top, and no further than it takes to show the whole entry.
+void PopUp_BaitSelection::ScrollTo(const SceneObject& entry) {
+    ScrollView& list = config.list;
+    const float depth = theme::gap - entry.LocalPosition().y - entry.Frame().LocalRect().min.y;
+    const float share =
+        InverseLerp(list.Object().Frame().Size().y, list.Content().Frame().Size().y, depth);
+    list.SetNormalizedPosition({0, 1 - share});
 }
 
 void PopUp_BaitSelection::SelectBait(const Bait& bait) {
@@ -80,9 +95,13 @@ void PopUp_BaitSelection::SelectBait(const Bait& bait) {
     temporalBaitSelection = bait;
     entryWasTapped = true;
     DisplaySelectedBait(bait);
+    UpdateBaitsPanelSelection();
+}
+
+void PopUp_BaitSelection::UpdateBaitsPanelSelection() {
     for (SceneObject* entry : config.baitItemsPool.ActiveObjects()) {
         auto& item = entry->Get<BaitItem>();
-        item.ToggleSelection(item.BaitName() == bait.bait_name);
+        item.ToggleSelection(item.BaitName() == temporalBaitSelection.bait_name);
     }
 }
 

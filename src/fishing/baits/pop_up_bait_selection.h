@@ -7,6 +7,7 @@
 namespace brinvale {
 
 class Pool;
+class ScrollView;
 class UIAnimations;
 
 /// Lets the player choose the bait for the next casts. After a duel it also brings back the bait
@@ -24,6 +25,7 @@ public:
     struct Config {
         UIAnimations& uiAnimations;
         Header header;
+        ScrollView& list;
         /// On the list's content; each copy carries a BaitItem.
         Pool& baitItemsPool;
         SceneObject& noBaitAvailablePanel;
@@ -58,6 +60,8 @@ private:
     bool MustRestoreBait() const;
     std::string_view DuelId() const;
     void DisplaySelectedBait(const Bait& bait);
+    void UpdateBaitsPanelSelection();
+    void ScrollTo(const SceneObject& entry);
     void Close(Exit exit);
     Routine CloseOnceListed(Exit exit);
 

@@ -7,13 +7,13 @@ namespace brinvale {
 Routine CacheAnimationsSystem::WarmUp() {
     co_await Seconds(0.2f);
     elementsToPutOnCache->SetActive(true);
-    onStartButtonPressed.Raise();
+    CacheRodAppearAnim();
     co_await Seconds(0.1f);
-    onCastButtonPressed.Raise();
+    CacheRodThrowAnim();
     co_await Seconds(1);
-    onCatchAnim.Raise();
+    CacheRodCatchAnim();
     co_await Seconds(0.3f);
-    onBiteEvent.Raise();
+    CacheFloaterDownAnim();
     co_await NextFrame();
     elementsToPutOnCache->Destroy();
 }

@@ -14,6 +14,11 @@ public:
     explicit CacheAnimationsSystem(SceneObject& elementsToPutOnCache)
         : elementsToPutOnCache(elementsToPutOnCache) {}
 
+    void CacheRodAppearAnim() const { onStartButtonPressed.Raise(); }
+    void CacheRodThrowAnim() const { onCastButtonPressed.Raise(); }
+    void CacheRodCatchAnim() const { onCatchAnim.Raise(); }
+    void CacheFloaterDownAnim() const { onBiteEvent.Raise(); }
+
     GameEvent onStartButtonPressed;
     GameEvent onCastButtonPressed;
     GameEvent onCatchAnim;

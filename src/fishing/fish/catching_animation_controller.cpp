@@ -31,6 +31,7 @@ void CatchingAnimationController::StartCatchingAnimation() {
 // A trigger set while no fish is shown would wait for the next one.
 void CatchingAnimationController::SkipFishCaughtAnimation() {
     if (config.animationParent.IsActive()) config.catchingAnimation.SetTrigger("skip");
+    GetEngine().clock.SetTimeScale(1);
 }
 
 void CatchingAnimationController::MoveOutAnimation() {
@@ -50,21 +51,6 @@ void CatchingAnimationController::EndCathchingAnimation() {
 void CatchingAnimationController::SetLineOriginalTargets() {
     config.line.start.SetTargetTransform(config.line.rodTip);
     config.line.end.SetTargetTransform(config.line.floater);
-}
-
-void TimeScaleLerper::StartAnimatingTimeScale() {
-    animating = true;
-    config.onLerpingTimeScale.Raise();
-}
-
-void TimeScaleLerper::StopAnimatingTimeScale() {
-    if (!std::exchange(animating, false)) return;
-    GetEngine().clock.SetTimeScale(1);
-    config.onFinishedLerpingTimeScale.Raise();
-}
-
-void TimeScaleLerper::OnAfterUpdate() {
-    if (animating) GetEngine().clock.SetTimeScale(timeScaleValue);
 }
 
 }  // namespace brinvale

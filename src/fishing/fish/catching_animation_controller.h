@@ -2,7 +2,6 @@
 
 #include "engine/core/component.h"
 #include "fishing/tackle/line_view.h"
-#include "foundations/data/game_event.h"
 
 namespace brinvale {
 
@@ -32,28 +31,6 @@ public:
 
 private:
     Config config;
-};
-
-/// Lets a clip slow the game's time, through `timeScaleValue`.
-class TimeScaleLerper : public Component {
-public:
-    struct Config {
-        const GameEvent& onLerpingTimeScale;
-        const GameEvent& onFinishedLerpingTimeScale;
-    };
-    explicit TimeScaleLerper(Config config) : config(config) {}
-
-    void StartAnimatingTimeScale();
-    /// Back to full speed, whatever the clip last wrote. Also for skipping the clip.
-    void StopAnimatingTimeScale();
-
-    float timeScaleValue = 1;
-
-private:
-    void OnAfterUpdate() override;
-
-    Config config;
-    bool animating = false;
 };
 
 }  // namespace brinvale

@@ -9,6 +9,7 @@
 #include "fishing/fish/catching_point.h"
 #include "fishing/fish/fish_instancer.h"
 #include "fishing/fish/hanging_fish_interaction.h"
+#include "fishing/fish/time_scale_lerper.h"
 #include "fishing/fishing_session.h"
 #include "fishing/tackle/keyed_clip.h"
 #include "fishing/tackle/water_effects.h"
@@ -135,7 +136,9 @@ void AddClips(Animator& animator, const Rig& rig, const SceneObject& realTip,
     Clip leap = KeyedClip(pose, leaping,
                           {{0, wriggle},
                            {0, [&] { slowMotion.StartAnimatingTimeScale(); }},
+                           {0, [&] { slowMotion.OnLerpingTimeScale(); }},
                            {slowMotionEnd, [&] { slowMotion.StopAnimatingTimeScale(); }},
+                           {slowMotionEnd, [&] { slowMotion.OnFinishedLerpingTimeScale(); }},
                            {presentedTime, letHang},
                            {presentedTime, [&] { session.onFishPresented.Raise(); }}});
     leap.tracks.push_back({Field(slowMotion.timeScaleValue),
@@ -205,9 +208,8 @@ void BuildCaughtFish(SceneObject& parent, GameData& data, FishingSession& sessio
     Listen(session.onTapToContinue, controller, &Controller::SkipFishCaughtAnimation);
     Listen(session.onAttemptEnded, controller, &Controller::MoveOutAnimation);
     Listen(session.onFloatThrown, controller, &Controller::SetLineOriginalTargets);
-    for (GameEvent* end : {&session.onTapToContinue, &session.onAttemptEnded}) {
-        Listen(*end, slowMotion, &TimeScaleLerper::StopAnimatingTimeScale);
-    }
+    Listen(session.onTapToContinue, slowMotion, &TimeScaleLerper::SkipTimeLerp);
+    Listen(session.onAttemptEnded, slowMotion, &TimeScaleLerper::StopAnimatingTimeScale);
 }
 
 }  // namespace brinvale

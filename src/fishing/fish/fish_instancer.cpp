@@ -42,8 +42,10 @@ void FishSizeSystem::SetScale() {
         {0, 0},       {0.2f, 0.2f}, {1, 0.25f},   {2, 0.3f},   {5, 0.35f},  {10, 0.4f},
         {20, 0.45f},  {30, 0.5f},   {40, 0.55f},  {50, 0.6f},  {65, 0.65f}, {80, 0.7f},
         {100, 0.75f}, {150, 0.8f},  {250, 0.85f}, {500, 0.9f}, {1000, 1}};
-    Object().SetLocalScale(Lerp(config.minScaleReference, config.maxScaleReference,
-                                shareByWeight.Evaluate(config.fish_weight)));
+    const float weight = config.fish_weight;
+    const float share =
+        useCurve ? shareByWeight.Evaluate(weight) : weight / shareByWeight.EndTime();
+    Object().SetLocalScale(Lerp(config.minScaleReference, config.maxScaleReference, share));
 }
 
 }  // namespace brinvale

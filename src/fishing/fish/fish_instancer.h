@@ -46,9 +46,12 @@ public:
     explicit FishSizeSystem(Config config) : config(config) {}
 
     void SetScale();
+    /// For comparing: switches between the curve and a size in proportion to the weight.
+    void UseCurve() { useCurve = !useCurve; }
 
 private:
     Config config;
+    bool useCurve = true;
 };
 
 }  // namespace brinvale

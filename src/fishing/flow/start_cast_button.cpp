@@ -34,7 +34,7 @@ void StartCastButton::OfferBaitList() {
         DictionaryKeys::no_bait_selected_dialog_title,
         DictionaryKeys::no_bait_selected_dialog_message,
         [self = Handle(*this)] {
-            if (self) self->config.onNoBaitSellectedOpenBaitScreenButtonPressed.Raise();
+            if (self) self->OpenBaitList();
         },
         DictionaryKeys::no_bait_selected_dialog_button);
 }

@@ -64,6 +64,7 @@ public:
 
     void PushedButton();
     void OpenDuels();
+    void OpenBaitList() const { config.onNoBaitSellectedOpenBaitScreenButtonPressed.Raise(); }
     void ShowProceedButton();
     /// Asks for the main interface back, unless a duel's end screen is about to take over.
     void UnhideWhenWeKnowTheBiteResults();

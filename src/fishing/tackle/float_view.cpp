@@ -114,6 +114,8 @@ SceneObject& BuildFloat(SceneObject& parent, FishingSession& session, const Scen
         throwable.ShowFloater();
         throwable.ThrowFloater();
     });
+    // The wait can be shorter than the flight, and a landing after the bite would slacken the line.
+    Listen(session.delayFinishedEvent, parabola, &ParabolaMovement::LandAtOnce);
     Listen(session.onFloatLandedOnWater, bobber, &FloaterAnimationsController::SetIdle);
     Listen(session.biteEvent, bobber, &FloaterAnimationsController::SetBiten);
     for (GameEvent* end : {&session.onFishJumpsOutOfWater, &session.fishEscapedSimpleDialogShown,

@@ -2,8 +2,8 @@
 
 #include "engine/world/line_renderer.h"
 #include "fishing/fishing_session.h"
+#include "fishing/tackle/bezier_curve.h"
 #include "fishing/tackle/line_behaviour.h"
-#include "fishing/tackle/line_shapes.h"
 #include "foundations/data/listen.h"
 #include "foundations/effects/copy_placement.h"
 

@@ -4,15 +4,22 @@
 
 namespace brinvale {
 
-void ParabolaMovement::ThrowTarget(Vector3 initPos, Vector3 targetPos) {
+void ParabolaMovement::ThrowTarget(Vector3 initPos, Vector3 target) {
+    targetPos = target;
     const float farness =
         InverseLerp(config.minDistanceReference, config.maxDistanceReference, targetPos.z);
-    StartRoutine(
-        Fly(initPos, targetPos, Lerp(config.minDistanceAngle, config.maxDistanceAngle, farness)));
+    flight =
+        StartRoutine(Fly(initPos, Lerp(config.minDistanceAngle, config.maxDistanceAngle, farness)));
+}
+
+void ParabolaMovement::LandAtOnce() {
+    if (!flight.IsRunning()) return;
+    flight.Stop();
+    Land();
 }
 
 // The place follows from the time flown, so the float meets its splash at any frame rate.
-Routine ParabolaMovement::Fly(Vector3 initPos, Vector3 targetPos, float firingAngle) {
+Routine ParabolaMovement::Fly(Vector3 initPos, float firingAngle) {
     const float angle = glm::radians(firingAngle);
     const float distance = glm::distance(initPos, targetPos);
     const float speed = std::sqrt(distance * config.gravity / std::sin(2 * angle));
@@ -26,7 +33,10 @@ Routine ParabolaMovement::Fly(Vector3 initPos, Vector3 targetPos, float firingAn
         Object().Translate(Vector3(0, upward - config.gravity * elapsed / 2, ahead) * elapsed);
         co_await NextFrame();
     }
+    Land();
+}
 
+void ParabolaMovement::Land() {
     Object().SetPosition({targetPos.x, config.endingYposition, targetPos.z});
     Object().SetLocalEulerAngles(Vector3(0));
     RaiseIfSet(config.onFloatLandedOnWater);

@@ -21,12 +21,17 @@ public:
     };
     explicit ParabolaMovement(Config config) : config(config) {}
 
-    void ThrowTarget(Vector3 initPos, Vector3 targetPos);
+    void ThrowTarget(Vector3 initPos, Vector3 target);
+    /// Cuts a flight short.
+    void LandAtOnce();
 
 private:
-    Routine Fly(Vector3 initPos, Vector3 targetPos, float firingAngle);
+    Routine Fly(Vector3 initPos, float firingAngle);
+    void Land();
 
     Config config;
+    Vector3 targetPos{0};
+    RoutineHandle flight;
 };
 
 }  // namespace brinvale

@@ -1,4 +1,5 @@
 
+#include "engine/core/log.h"
 #include "model/game_data.h"
 #include "server/message.h"
 #include "server/operations/totals.h"
@@ -145,6 +146,7 @@ void ServerConnectionManager::FishCatch(bool fishCaught, std::string_view duelId
     // Written directly: nothing on screen may count the fish before the catch is shown.
     if (fishCaught) ++Data().fishing.playerCaughtFish.Value;
     const std::string log = std::exchange(Data().fishing.joystickLog.Value, {});
+    Log("Length of joystick log: {}", log.size());
     Send({"fish_catch",
           {{"fish_caught", fishCaught},
            {"minigame_log", Tail(log, longestFightLog)},

@@ -22,6 +22,13 @@ struct PerCurrency {
     std::array<T, static_cast<std::size_t>(Currencies::Wood) + 1> values{};
 };
 
+/// For each currency, the object from which its tokens leave when the caller names none.
+struct FlyingGeneratorsList : PerCurrency<Handle<SceneObject>> {
+    void Suscribe(SceneObject& generatorRect, Currencies currencyType) {
+        (*this)[currencyType] = generatorRect;
+    }
+};
+
 /// Flies tokens from where a currency was earned to its counter, in screen pixels. It changes no
 /// balance: the caller does, when the tokens arrive.
 ///
@@ -65,7 +72,7 @@ public:
     PerCurrency<Handle<SceneObject>> targets;
     BarTargets starTargets;
     BarTargets pearlTargets;
-    PerCurrency<Handle<SceneObject>> generatorList;
+    FlyingGeneratorsList generatorList;
 
 private:
     /// Asked again for every token. Without a start no token is made.
@@ -88,7 +95,9 @@ public:
     explicit FlyingGeneratorSuscriber(Currencies currencyType) : currencyType(currencyType) {}
 
 private:
-    void OnStart() override { Flying3dManager::Instance->generatorList[currencyType] = Object(); }
+    void OnStart() override {
+        Flying3dManager::Instance->generatorList.Suscribe(Object(), currencyType);
+    }
 
     Currencies currencyType;
 };

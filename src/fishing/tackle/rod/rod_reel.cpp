@@ -18,7 +18,7 @@ void RodReel::OnStart() {
 }
 
 void RodReel::OnEnable() {
-    config.anim.Rebind();
+    AnimRebind();
     soundStoplayed = directionPositive = loopIsPlaying = false;
     lastVariation = config.fishHp;
 }

@@ -23,6 +23,7 @@ public:
     void ReelBackwardSlow() { config.anim.SetTrigger("backwardSlow"); }
     void ReelBackwardFast() { config.anim.SetTrigger("backwardFast"); }
     void ReelStop() { config.anim.SetTrigger("stop"); }
+    void AnimRebind() { config.anim.Rebind(); }
 
 private:
     void OnStart() override;

@@ -26,12 +26,16 @@ void RodStruggle::OnAfterUpdate() {
         downBlendshapeValue = Lerp(0, fullBending, normalizedVal);
         upBlendshapeValue = 0;
     }
-    for (GetBlendValues* point : config.blendingPoints) {
-        point->SetPosition(downBlendshapeValue / fullBending, upBlendshapeValue / fullBending);
-    }
+    CalculateTipsPosition();
     if (!config.meshRenderer) return;
     config.meshRenderer->SetBlendShapeWeight(0, downBlendshapeValue);
     config.meshRenderer->SetBlendShapeWeight(1, upBlendshapeValue);
+}
+
+void RodStruggle::CalculateTipsPosition() {
+    for (GetBlendValues* point : config.blendingPoints) {
+        point->SetPosition(downBlendshapeValue / fullBending, upBlendshapeValue / fullBending);
+    }
 }
 
 }  // namespace brinvale

@@ -52,6 +52,7 @@ public:
 
 private:
     void OnAfterUpdate() override;
+    void CalculateTipsPosition();
 
     Config config;
     bool animatingValues = false;

@@ -5,16 +5,17 @@
 #include "engine/world/mesh_renderer.h"
 #include "engine/world/model/model.h"
 #include "fishing/fishing_session.h"
+#include "fishing/tackle/copy_animator.h"
 #include "fishing/tackle/float_behaviours.h"
 #include "fishing/tackle/keyed_clip.h"
 #include "fishing/tackle/line_behaviour.h"
-#include "fishing/tackle/line_shapes.h"
 #include "fishing/tackle/rod/pendulum.h"
 #include "fishing/tackle/rod/rod_behaviour.h"
 #include "fishing/tackle/rod/rod_clips.h"
 #include "fishing/tackle/rod/rod_poses.h"
 #include "fishing/tackle/rod/rod_reel.h"
 #include "fishing/tackle/rod/rod_struggle.h"
+#include "fishing/tackle/simple_string.h"
 #include "foundations/data/listen.h"
 #include "foundations/sound/audio_source_control.h"
 #include "foundations/sound/sound_manager.h"
@@ -60,7 +61,7 @@ void BuildThreadedLine(SceneObject& rod, FishingSession& session, SceneObject& m
     for (const GetBlendValues* guide : guides) points.push_back(&guide->Object());
     LineRenderer& renderer = AddString(rod, std::move(points));
     auto& fades = renderer.Object().Add<Animator>();
-    AddLineFades(fades, renderer);
+    renderer.Object().Add<CopyAnimator>([&renderer](Animator& it) { AddLineFades(it, renderer); });
 
     auto& line = renderer.Object().Add<IdleLineColor>(fades);
     Listen(session.startCastButtonPressed, line, &IdleLineColor::Appear);
