@@ -125,7 +125,6 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     FishGoldStoreScreen& goldStore = BuildGoldStore(screens, data);
     switcher.Add(goldStore);
     BuildOffers({menu.offers, screens, bar, goldStore}, data, context.resourcesLoader);
-    // + screens
 
     BuildSimpleDialog(canvas("DialogCanvas", theme::order::Dialog),
                       [](const std::string& line) { CrashReporter::Log(line); });
