@@ -57,7 +57,7 @@ Options ParseCommandLine(int count, const char* const* arguments) {
     Options options{.game = {.servers = {build::gameServer, build::localisationServer}}};
     ServerAddresses& servers = options.game.servers;
     DeviceOptions& device = options.device;
-    std::string protocol = "wss", window;
+    std::string protocol = "wss", httpMethod = "https", window;
 
     CLI::App app("Brinvale: cast, fight the fish, duel other anglers and build up a town.",
                  "brinvale");
@@ -82,6 +82,9 @@ Options ParseCommandLine(int count, const char* const* arguments) {
         ->check(CheckCertificates);
     add("--protocol", "wss|http", protocol, "How to reach the game server (default: wss)")
         ->check(CLI::IsMember({"wss", "http"}));
+    add("--http-method", "https|http", httpMethod,
+        "How forms are posted (default: https).\nWith http the access token travels in the clear")
+        ->check(CLI::IsMember({"https", "http"}));
     add("--data-dir", "DIR", device.dataDir,
         "Preferences, cache and log (default: the XDG folders)");
     const CLI::Option* size = add("--window", "WxH", window, "The window's size at the start");
@@ -101,6 +104,7 @@ Options ParseCommandLine(int count, const char* const* arguments) {
     }
     if (*server && !*localisation) servers.localisationServer.clear();
     if (protocol == "http") options.game.protocol = ServerProtocol::HTTP;
+    if (httpMethod == "http") options.game.httpMethod = HTTPMethod::HTTP;
     return options;
 }
 

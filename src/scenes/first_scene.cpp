@@ -1,3 +1,4 @@
+#include "engine/core/engine.h"
 #include "foundations/data/listen.h"
 #include "foundations/kit/kit.h"
 #include "foundations/language/localization_manager.h"
@@ -63,6 +64,14 @@ void BuildSound(SceneObject& scene, SceneObject& managers, GameData& data) {
     });
 }
 
+void BuildAnalytics(SceneObject& managers, GameData& data) {
+    AnalyticsManager::InitializeSocialEvents();
+    Listen(data.fishing.onFishCatched, managers,
+           [&preferences = managers.GetEngine().device.preferences] {
+               AnalyticsManager::FishCaughtCounter(preferences);
+           });
+}
+
 void BuildAdverts(SceneObject& scene, const SceneContext& context) {
     SceneObject& adverts = scene.AddChild("RewardedAdsManager");
     adverts.Add<RewardedAdsManager>({
@@ -79,6 +88,7 @@ ServerConnectionManager& BuildGateway(SceneObject& scene, const SceneContext& co
             .data = context.data,
             .addresses = context.settings.servers,
             .protocol = context.settings.protocol,
+            .httpMethod = context.settings.httpMethod,
             .restart = [] { SceneLoader::Instance->NormalLoadScene(0); },
             .recentLog = [&recorder] { return recorder.LogString(); },
             .onLogReported = [&recorder] { recorder.ClearAndClose(); },
@@ -143,11 +153,11 @@ void BuildFirstScene(SceneObject& scene, const SceneContext& context) {
     auto& recorder = managers.Add<LogRecorder>();
     managers.Add<FocusChecker>({foundation.onAppLoosedFocus, foundation.onAppRegainedFocus});
     managers.Add<AspectRatioScaleReference>(foundation.aspectScale);
-    AnalyticsManager::InitializeSocialEvents();
 
     SceneLoader& loader = BuildSceneLoader(scene, data);
     BuildTicker(scene, foundation);
     BuildSound(scene, managers, data);
+    BuildAnalytics(managers, data);
     BuildAdverts(scene, context);
     BuildCurrenciesExchanger(scene, data);
 

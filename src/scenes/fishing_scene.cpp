@@ -96,6 +96,7 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     scene.AddChild("LocationLoader").Add<LocationLoader>({data, context.bundles});
     BuildTackle(scene, data, session, context.resourcesLoader);
     BuildWarmUp(scene);
+    scene.AddChild("UserBuildings").Add<UserBuildingsFishingMode>();
 
     // One attempt.
     BuildAim(canvas("AimCanvas", theme::order::World), camera, data, session);

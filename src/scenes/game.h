@@ -13,6 +13,7 @@ class Engine;
 struct GameSettings {
     ServerAddresses servers;
     ServerProtocol protocol = ServerProtocol::WSS;
+    HTTPMethod httpMethod = HTTPMethod::HTTPS;
     /// Adverts and the store use their stand-ins for development.
     bool sandbox = false;
 };

@@ -14,6 +14,8 @@ struct GameData;
 
 /// Takes a whole reply. It reads before it writes, so that a `BadMessage` leaves all as it was.
 using ServerResponseSetter = std::function<void(GameData&, const Message&)>;
+/// Takes the word of a server error, which may be empty.
+using ServerErrorChecker = std::function<void(const std::string&)>;
 
 /// One key of a request. Every value travels as text: numbers in decimal, flags as "1" or "0".
 struct Parameter {

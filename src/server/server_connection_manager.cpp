@@ -19,7 +19,7 @@ ServerConnectionManager::ServerConnectionManager(Config settings)
           .addresses = config.addresses,
           .httpMethod = config.httpMethod,
           .dialogs = dialogs,
-          .errorHandler = std::bind_front(&ServerConnectionManager::HandleServerError, this),
+          .errorHandler = std::bind_front(&ServerConnectionManager::ErrorChecker, this),
       })) {
     playerCredentials.app_version = Ports().shell.Facts().appVersion;
     Listen(Data().startup.onLocalizationFinished, *this,
@@ -29,7 +29,7 @@ ServerConnectionManager::ServerConnectionManager(Config settings)
     wssManager = &Object().Add<WSSConnectionManager>({
         .data = Data(),
         .url = config.addresses.WebSocketUrl(),
-        .errorHandler = std::bind_front(&ServerConnectionManager::HandleServerError, this),
+        .errorHandler = std::bind_front(&ServerConnectionManager::ErrorChecker, this),
     });
     SetDuelsAsyncDelegates();
     SetCompetitionsAsyncDelegates();
@@ -84,7 +84,7 @@ void ServerConnectionManager::SendOnSocket(const Operation& operation,
     if (wssManager) Send(operation, std::move(setter));
 }
 
-void ServerConnectionManager::HandleServerError(const std::string& word) {
+void ServerConnectionManager::ErrorChecker(const std::string& word) {
     if (word == "account_invalidated") return Data().connection.onAccountInvalidated.Raise();
     if (word == "app_needs_update") return ShowAppNeedsUpdateNativeDialog();
     LogError("Server error: {} sending to API...", word);
@@ -105,10 +105,11 @@ void ServerConnectionManager::EmergencyLanguageLoaded() {
 void ServerConnectionManager::DebugLog(std::string_view log) {
     httpTransport.RequestQuietly({"debug_log", {{"log", log}}},
                                  playerCredentials.DictionaryValues(),
-                                 [this](GameData&, const Message& message) {
-                                     if (message.Field<std::string>("debug") == "logged")
-                                         config.onLogReported();
-                                 });
+                                 std::bind_front(&ServerConnectionManager::SetDebugResponse, this));
+}
+
+void ServerConnectionManager::SetDebugResponse(GameData&, const Message& message) {
+    if (message.Field<std::string>("debug") == "logged") config.onLogReported();
 }
 
 }  // namespace brinvale

@@ -203,14 +203,16 @@ private:
     void SetDuelsAsyncDelegates();
     void SetCompetitionsAsyncDelegates();
     void SetRegisterResponse(GameData& data, const Message& message);
+    void Authorized(GameData& data, const Message& message);
     void SetAccountRecoveryVerifyResponse(GameData& data, const Message& message);
     /// Half a pair is a server error, and leaves the stored account alone.
     bool AdoptCredentials(const std::string& userId, const std::string& accessToken);
 
-    void HandleServerError(const std::string& word);
+    void ErrorChecker(const std::string& word);
     void ShowAppNeedsUpdateNativeDialog();
     void EmergencyLanguageLoaded();
     void DebugLog(std::string_view log);
+    void SetDebugResponse(GameData& data, const Message& message);
 
     Config config;
     ServerDialogs dialogs;

@@ -25,6 +25,11 @@ TEST(CommandLine, FlagsOverrideTheBuildAndTheLastOneWins) {
     EXPECT_EQ(options.answer, "");
 }
 
+TEST(CommandLine, FormsArePostedInTheClearOnlyWhenAskedFor) {
+    EXPECT_EQ(Parse({"--protocol", "http"}).game.httpMethod, HTTPMethod::HTTPS);
+    EXPECT_EQ(Parse({"--http-method", "http"}).game.httpMethod, HTTPMethod::HTTP);
+}
+
 TEST(CommandLine, ABadValueIsOneLineThatNamesItsFlag) {
     const std::vector<const char*> cases[] = {{"--server", "https://host"},
                                               {"--server", "host:0"},

@@ -52,6 +52,8 @@ TEST(Casting, ANewPlayersFirstCatchGoesThroughTheExplainerAndTheSecondDoesNot) {
     Proceed(journey);
     WaitUntilAtRest(journey);
     EXPECT_EQ(journey.Player().fishCaught, 2);
+    EXPECT_EQ(journey.device.preferences.GetInt("analytics_fish_caught_counter"), 2);
+    EXPECT_EQ(journey.Data().town.buildings.GetCurrentLevelOf(BuildingsEnum::home), 1);
     journey.ExpectCountersMatchServer();
 }
 

@@ -54,7 +54,9 @@ TEST(SignIn, OverHttpThereIsNoSocketAndNoAuthMessage) {
     EXPECT_THAT(*gateway.LastPost().request.form,
                 ElementsAre(Pair("device_id", "test-device"), Pair("platform", "Linux"),
                             Pair("language", "en"), Pair("app_version", "1.0.0")));
+    const int& posts = gateway.Count(gateway.data.connection.postEvent);
     gateway.Answer(fmt::format("{{{}}}", registered));
+    EXPECT_EQ(posts, 1);
     EXPECT_EQ(gateway.LastPost().request.url, "https://game.test/user_data");
     EXPECT_TRUE(gateway.stage.device.network.connections.empty());
 }
@@ -171,6 +173,17 @@ TEST(Reconnect, RepliesPairWithRequestsInTheOrderTheNewSocketSawThem) {
         gateway.Push("building_collect_2");
         EXPECT_EQ(gateway.data.town.justCollectedBuilding.Value, building);
     }
+}
+
+TEST(Reconnect, APurchaseAskedForAgainOnTheNewSocketIsNotRepeated) {
+    Gateway gateway;
+    gateway.SignIn()->ShopBuyDeal(DealType::daily_deal);
+    gateway.Break();
+    gateway.Accept();
+    gateway.Push("user_auth");
+    gateway->ShopBuyDeal(DealType::daily_deal);
+    gateway.Push("user_data");
+    EXPECT_THAT(gateway.TakeNames(), ElementsAre("user_auth", "user_data", "shop_buy_deal"));
 }
 
 TEST(Reconnect, IsTriedOnlyOnce) {

@@ -103,6 +103,15 @@ TEST(ServerErrors, EveryFailedPostEndsInAReloadDialog) {
     }
 }
 
+TEST(ServerErrors, AnInvalidUserNameNeverPassesAsAnotherSettingsReply) {
+    Gateway gateway(ServerProtocol::HTTP);
+    gateway.SignIn()->SettingsUpdate_SoundMusic(true);
+    const int& updated = gateway.Count(gateway.data.account.onMusicSettingUpdated);
+    gateway.Answer(R"({"error":"invalid_username"})");
+    EXPECT_EQ(updated, 0);
+    EXPECT_EQ(gateway.Dialogs().size(), 1u);
+}
+
 TEST(BadInput, AnUnreadableMessageIsDroppedWholeAndNeverQuoted) {
     const std::string opening = R"({"response":"location_select","location":{"name":"secret"},)";
     const std::string texts[] = {

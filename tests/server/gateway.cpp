@@ -25,16 +25,22 @@ void Gateway::AddGateway(ServerProtocol protocol) {
 }
 
 Gateway& Gateway::SignIn() {
+    if (!stage.device.network.connections.empty()) {
+        Accept();
+        Push("user_auth");
+    }
+    Settle("user_data");
+    return *this;
+}
+
+void Gateway::Settle(std::string_view name) {
     if (stage.device.network.connections.empty()) {
         Answer("{}");
         Posts().clear();
-        return *this;
+    } else {
+        Push(name);
+        TakeFrames();
     }
-    Accept();
-    Push("user_auth");
-    Push("user_data");
-    TakeFrames();
-    return *this;
 }
 
 void Gateway::Accept() {

@@ -33,6 +33,8 @@ struct Gateway {
     /// `members` is the inside of a JSON object.
     void Push(std::string_view name, std::string_view members = {});
     void Answer(std::string body, int status = 200);
+    /// Answers the last request on whichever transport is in use, and forgets what was sent.
+    void Settle(std::string_view name);
     /// The frames that have come since the last call, and only their request names.
     Frames TakeFrames() { return std::exchange(Socket().received, {}); }
     Frames TakeNames();

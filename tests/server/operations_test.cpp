@@ -28,6 +28,13 @@ std::string Words(const auto&... values) {
     return fmt::format("{}", fmt::join(std::array{fmt::to_string(values)...}, " "));
 }
 
+void LandAFish(Gateway& gateway) {
+    gateway->FishCast(0, "");
+    gateway.Settle("fish_cast");
+    gateway.data.fishing.joystickLog.Value = "G12";
+    gateway->FishCatch(true, "d1");
+}
+
 #define CALL(...) [](Gateway& gateway) { gateway->__VA_ARGS__; }
 #define RAISES(event) [](GameData& d) -> GameEvent& { return d.event; }
 #define WRITES(...) [](const GameData& d) { return Words(__VA_ARGS__); }
@@ -49,6 +56,15 @@ const Row rows[] = {
             d.fishing.playerBoosters.BoosterBite, d.fishing.castResultBoosterSpeed.Value,
             d.fishing.playerSelectedBait.bait.bait_name.empty()),
      "3 true 7 120 2 1.5 true"},
+    {LandAFish, "fish_catch", "/fish_catch", "fish_caught=1&minigame_log=G12&duel_id=d1",
+     R"("fish":{"name":"pike","is_legendary":true,"stars":7,"stars_last_record":6,"in_tank":true},"stats":{"pearls":2,"stars":104},"location":{"stars":9},"order_complete":true)",
+     RAISES(fishing.fishCatchResultsReceivedEvent), "stars 100/104",
+     WRITES(d.fishing.fishCaughtName.Value, d.fishing.fishCaughtIsLegendary.Value,
+            d.fishing.fishCaughtStars.Value, d.fishing.fishCaughtStarsLastRecord.Value,
+            d.fishing.fishCaughtInTank.Value, d.fishing.fishCatchStatsPearls.Value,
+            d.fishing.fishCatchStatsStars.Value, d.fishing.fishCatchLocationStars.Value,
+            d.meta.orderBoard.order_complete, d.worldmap.fishLabList.HasCaught("pike")),
+     "pike true 7 6 true 2 104 9 true true"},
     {CALL(FetchUserData()), "user_data", "/user_data", "",
      R"("username":"Ann","stats":{"stars":4,"wood":5,"pearls":6},"location":{"name":"dalalven","stars":2},"settings":{"weight_unit":"lbs"},"sale":{"pct_extra":30},"duels":{"free":3},"fog_layer":2)",
      RAISES(connection.userDataResponseEvent), "stars 4/4 wood 5/5 pearls 6",
@@ -61,18 +77,29 @@ const Row rows[] = {
     {CALL(AccountSecure("a@b.c")), "account_secure", "/account_secure", "email=a@b.c",
      R"("secure_error":"email_in_use","username":"Bo")", RAISES(account.onSecureAccountError), "",
      WRITES(d.account.errorType.Value, d.account.usedUsername.Value), "email_in_use Bo"},
-    {CALL(AccountSecureVeriry("a@b.c", "12")), "account_secure_verify", "/account_secure_verify",
-     "email=a@b.c&code=12", R"("secure_ok":"secured")",
+    {CALL(AccountSecure("a@b.c")), "account_secure", "/account_secure", "email=a@b.c",
+     R"("secure_ok":"verification_sent")", RAISES(account.onSecureAccountVerificationSent)},
+    {CALL(AccountSecureVeriry("a@b.c", "secret")), "account_secure_verify",
+     "/account_secure_verify", "email=a@b.c&code=secret",
+     R"("secure_error":"too_many_failures","secure_ok":"secured")",
+     RAISES(account.onSecureAccountVerifyError), "",
+     WRITES(d.account.playerSettings.SecuredAccount), "false"},
+    {CALL(AccountSecureVeriry("a@b.c", "secret")), "account_secure_verify",
+     "/account_secure_verify", "email=a@b.c&code=secret", R"("secure_ok":"secured")",
      RAISES(account.onSecureAccountVerifySecured), "",
      WRITES(d.account.playerSettings.SecuredAccount), "true"},
     {CALL(AccountRecover("a@b.c")), "account_recover", "/account_recover", "email=a@b.c",
      R"("note":"verification_already_sent")", RAISES(account.onRecoverAccountVerificationSent)},
-    {CALL(AccountRecoverVerify("a@b.c", "12")), "account_recover_verify", "/account_recover_verify",
-     "email=a@b.c&code=12", R"("recover_ok":"please_confirm","username":"Bo")",
+    {CALL(AccountRecover("a@b.c")), "account_recover", "/account_recover", "email=a@b.c",
+     R"("recover_error":"email_not_found")", RAISES(account.onRecoverAccountError), "",
+     WRITES(d.account.errorType.Value), "email_not_found"},
+    {CALL(AccountRecoverVerify("a@b.c", "secret")), "account_recover_verify",
+     "/account_recover_verify", "email=a@b.c&code=secret",
+     R"("recover_ok":"please_confirm","username":"Bo")",
      RAISES(account.onRecoverAccountVerifyPleaseConfirm), "", WRITES(d.account.usedUsername.Value),
      "Bo"},
-    {CALL(AccountRecoverVerifyConfirm("a@b.c", "12")), "account_recover_verify",
-     "/account_recover_verify", "email=a@b.c&code=12&confirm=1",
+    {CALL(AccountRecoverVerifyConfirm("a@b.c", "secret")), "account_recover_verify",
+     "/account_recover_verify", "email=a@b.c&code=secret&confirm=1",
      R"("recover_error":"invalid_code")", RAISES(account.onRecoverAccountVerifyError), "",
      WRITES(d.account.errorType.Value), "invalid_code"},
     {CALL(PlayerFeedback("Fun")), "player_feedback", "/player_feedback", "feedback=Fun",
@@ -108,7 +135,8 @@ const Row rows[] = {
      R"("username_error":"rude","username":"Bo","pearls":2)",
      RAISES(account.onInvalidUsernameEvent), "", WRITES(d.account.playerUsername.Value.empty()),
      "true"},
-    {CALL(SettingsUpdate_PushToken("id")), "settings_update", "/settings_update", "push_token=id"},
+    {CALL(SettingsUpdate_PushToken("secret")), "settings_update", "/settings_update",
+     "push_token=secret", R"("push_token":true)"},
     {CALL(SettingsUpdate_SoundMusic(true)), "settings_update", "/settings_update", "sound_music=1",
      R"("sound_music":true)", RAISES(account.onMusicSettingUpdated), "",
      WRITES(d.account.playerSettings.SoundMusic), "true"},
@@ -223,6 +251,15 @@ const Row rows[] = {
      "building=fish_lab", R"("collected":4,"next_collect":5,"crystals":1)",
      RAISES(town.onBuildingLootCollected), "crystals 100/1",
      WRITES(d.town.amountCollected.Value, d.town.buildings.fish_lab.next_collect), "4 5"},
+    {CALL(BuildingCollect(sawmill)), "building_collect_2", "/building_collect", "building=sawmill",
+     R"("next_collect":5,"uncollected":3.5,"wood":1,"wood_storage_full":true)",
+     RAISES(town.onBuildingLootCollected), "wood 100/1",
+     WRITES(d.town.buildings.sawmill.next_collect, d.town.buildings.sawmill.uncollected,
+            d.town.buildings.sawmill.wood_storage_full),
+     "5 4 true"},
+    {CALL(BuildingCollect(wood_storage)), "building_collect_2", "/building_collect",
+     "building=wood_storage", R"("collected":4,"bucks":1)", RAISES(town.onBuildingLootCollected),
+     "", WRITES(d.town.amountCollected.Value), "0"},
     {CALL(BuildingPreCollectForSawmill()), "building_collect_2", "/building_collect",
      "building=sawmill&calc_only=1", R"("collected":4,"uncollected":2.5,"wood":1)",
      RAISES(town.onSawmillCollectForCalculationEvent), "wood 100/1",
@@ -247,6 +284,12 @@ const Row rows[] = {
      WRITES(d.town.equipmentHasUpgrade.Value, d.town.equipmentUpgradeHasRequirements.Value,
             d.town.equipmentUpgradeRequirements.requirements.at(0).value),
      "true true 3"},
+    {CALL(EquipmentInfo()), "equipment_info", "/equipment_info", "",
+     R"("current":{"level":9},"upgrade":{"level":0,"gold":5})",
+     RAISES(town.equipmentInfoResponseReceivedEvent), "",
+     WRITES(d.town.playerEquipment.equipment.level, d.town.equipmentHasUpgrade.Value,
+            d.town.equipmentUpgrade.upgrade.gold),
+     "9 false 0"},
     {CALL(EquipmentUpgrade(Currencies::FishBuck)), "equipment_upgrade", "/equipment_upgrade",
      "currency=bucks", R"("stats":{"bucks":1},"equipment":{"level":2})",
      RAISES(town.equipmentUpgradeResponseReceivedEvent), "bucks 1/1",
@@ -286,6 +329,11 @@ const Row rows[] = {
     {CALL(DuelRewardSpin("d1")), "duel_reward_spin", socketOnly, "duel_id=d1",
      R"("prize_type":"bait","bait_name":"worm","baits":{"amount":15})",
      RAISES(duels.onDuelRewardSpin), "", WRITES(d.fishing.playerSelectedBait.bait.amount), "15"},
+    {CALL(DuelRewardSpin("d1")), "duel_reward_spin", socketOnly, "duel_id=d1",
+     R"("prize_type":"booster","booster_name":"booster_bite","boosters":[{"booster_name":"booster_bite","amount":3}],"bucks":1)",
+     RAISES(duels.onDuelRewardSpin), "",
+     WRITES(d.duels.duelFound.spin_reward_booster_name, d.fishing.playerBoosters.BoosterBite),
+     "booster_bite 3"},
     {CALL(ChatSend("d1", "hi")), "chat_send", socketOnly, "duel_id=d1&message=hi",
      R"("duel_id":"d1")", RAISES(duels.onPlayerHasSentAChatMessage)},
     {CALL(PremiumSpinPrepare()), "premium_spin_prepare", socketOnly, "", R"("spin":"available")",
@@ -384,10 +432,11 @@ void Prepare(Gateway& gateway) {
 }
 
 void ExpectReplyApplied(const Row& row, Gateway& gateway, const std::function<void()>& answer) {
-    if (!row.raises) return;
-    const int& raised = gateway.Count(row.raises(gateway.data));
+    if (row.reply.empty()) return;
+    const int* raised = row.raises ? &gateway.Count(row.raises(gateway.data)) : nullptr;
     answer();
-    EXPECT_EQ(raised, 1);
+    EXPECT_TRUE(!raised || *raised == 1);
+    EXPECT_EQ(gateway.stage.Logged("secret"), 0);
     EXPECT_EQ(ChangedBalances(gateway.data.currencies), row.balances);
     EXPECT_EQ(row.writes ? row.writes(gateway.data) : "", row.written);
     EXPECT_THAT(gateway.stage.errors, testing::IsEmpty());
@@ -485,6 +534,27 @@ TEST(Operations, QuickRequestsKeepTheirOwnSubjects) {
     gateway.Push("building_collect_2", R"("crystals":0)");  // Nobody asked for this one.
     EXPECT_EQ(ChangedBalances(data.currencies), "bucks 100/150 gold 91/91 crystals 100/110");
     EXPECT_EQ(exchanged, 1);
+}
+
+TEST(Operations, QuickProfilesDealsAndResearchKeepTheirOwnSubjectsToo) {
+    Gateway gateway;
+    Prepare(gateway);
+    GameData& data = gateway.data;
+    data.worldmap.fishLabList.list[0].fishes.push_back({.name = "koi"});
+    const int& dailyDeals = gateway.Count(data.shop.onDailyDealPurchased);
+    gateway->ProfileGet("Bo");
+    gateway->ProfileGet();
+    gateway->ShopBuyDeal(DealType::daily_deal);
+    gateway->ShopBuyDeal(DealType::free_deal);
+    gateway->FishLabResearch("pike");
+    gateway->FishLabResearch("koi");
+
+    gateway.Push("profile_get", R"("fish_caught":21)");
+    gateway.Push("shop_buy_deal");
+    gateway.Push("fish_lab_research");
+    EXPECT_EQ(data.fishing.playerCaughtFish.Value, 0u);
+    EXPECT_EQ(dailyDeals, 1);
+    EXPECT_EQ(data.worldmap.fishResearchedName.Value, "pike");
 }
 
 TEST(Operations, ResearchOfAFishNoLongerListedStillPays) {

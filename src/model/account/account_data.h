@@ -37,9 +37,6 @@ struct AccountData {
 
     SOProfile playerProfile;
     GameEvent onProfileGetResponseReceived;
-    /// Whose profile `onOpenPlayerProfile` opens.
-    StringVariable profileUsername;
-    GameEvent onOpenPlayerProfile;
 
     /// The server's word for why an address or a code was refused.
     StringVariable errorType;

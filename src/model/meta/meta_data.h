@@ -17,7 +17,6 @@ struct GoldenMachineStatus {
 /// Orders, the golden machine, the daily competition, rankings and records.
 struct MetaData {
     SOOrderBoard orderBoard;
-    GameEvent onOpenOrderBoard;
     GameEvent onOrderBoardResponseReceived;
     GameEvent onOrderDeliverResponseReceived;
     GameEvent onOrderCollectResponseReceived;

@@ -21,6 +21,8 @@ struct ConnectionData {
     GameEvent onConnectionRestored;
 
     GameEvent onAccountInvalidated;
+    /// A form post has gone out.
+    GameEvent postEvent;
 };
 
 /// The language, scenes and downloads that the start-up and the screens wait for.

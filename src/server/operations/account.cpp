@@ -1,4 +1,3 @@
-
 #include "engine/device/preferences.h"
 #include "model/game_data.h"
 #include "server/message.h"

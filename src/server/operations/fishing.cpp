@@ -1,4 +1,3 @@
-
 #include "engine/core/log.h"
 #include "model/game_data.h"
 #include "server/message.h"

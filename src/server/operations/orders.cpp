@@ -1,4 +1,3 @@
-
 #include "model/game_data.h"
 #include "server/message.h"
 #include "server/operations/totals.h"

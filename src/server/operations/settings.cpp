@@ -1,4 +1,3 @@
-
 #include "model/game_data.h"
 #include "server/message.h"
 #include "server/operations/totals.h"
@@ -17,10 +16,7 @@ struct UsernameUpdateResponse {
 };
 
 Operation SettingsUpdate(Parameter setting) {
-    return {.name = "settings_update",
-            .keys = {std::move(setting)},
-            .paired = true,
-            .ownError = "invalid_username"};
+    return {.name = "settings_update", .keys = {std::move(setting)}, .paired = true};
 }
 
 void SetSettingsGetResponse(GameData& data, const Message& message) {
@@ -87,7 +83,9 @@ void ServerConnectionManager::SettingsUpdate_WeightUnit(WeightUnits unit) {
 }
 
 void ServerConnectionManager::SettingsUpdate_Username(std::string_view username) {
-    Send(SettingsUpdate({"username", username}), SetUsernameResponse);
+    Operation rename = SettingsUpdate({"username", username});
+    rename.ownError = "invalid_username";
+    Send(rename, SetUsernameResponse);
 }
 
 void ServerConnectionManager::SettingsUpdate_PushToken(std::string_view pushToken) {

@@ -1,4 +1,3 @@
-
 #include "engine/device/preferences.h"
 #include "engine/device/shell.h"
 #include "foundations/language/languages_definition.h"
@@ -132,7 +131,7 @@ void ServerConnectionManager::SetRegisterResponse(GameData& data, const Message&
 bool ServerConnectionManager::AdoptCredentials(const std::string& userId,
                                                const std::string& accessToken) {
     if (userId.empty() || accessToken.empty()) {
-        HandleServerError("missing_credentials");
+        ErrorChecker("missing_credentials");
         return false;
     }
     playerCredentials.UpdatePlayerCredentials(userId, accessToken, Prefs());
@@ -143,7 +142,11 @@ void ServerConnectionManager::AskAuthorization() {
     // Every form post carries the credentials, so only a socket needs signing in.
     if (!wssManager) return FetchUserData();
     wssManager->UserAuth(playerCredentials.DictionaryValues(),
-                         [this](GameData&, const Message&) { FetchUserData(); });
+                         std::bind_front(&ServerConnectionManager::Authorized, this));
+}
+
+void ServerConnectionManager::Authorized(GameData&, const Message&) {
+    FetchUserData();
 }
 
 void ServerConnectionManager::FetchUserData() {

@@ -1,6 +1,7 @@
 #include "server/transport/http_transport.h"
 
 #include "engine/core/engine.h"
+#include "model/game_data.h"
 #include "server/message.h"
 #include "server/server_dialogs.h"
 
@@ -39,6 +40,7 @@ void HttpTransport::POST(const Operation& operation, const Parameters& credentia
                         .form = std::move(form),
                         .maxBytes = Message::maxSize};
     posts.push_back({GetEngine().device.network.Send(std::move(request)), std::move(completion)});
+    config.data.connection.postEvent.Raise();
 }
 
 void HttpTransport::OnUpdate() {

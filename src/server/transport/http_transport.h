@@ -23,7 +23,7 @@ public:
         const ServerAddresses& addresses;
         HTTPMethod httpMethod;
         const ServerDialogs& dialogs;
-        std::function<void(const std::string&)> errorHandler;
+        ServerErrorChecker errorHandler;
     };
     explicit HttpTransport(Config config) : config(std::move(config)) {}
 

@@ -5,6 +5,10 @@
 namespace brinvale {
 
 void PendingRequests::Add(WssRequest request) {
+    // It stands in for its twin from the lost socket, or a purchase would go out twice.
+    std::erase_if(requests, [&](const WssRequest& older) {
+        return request.sent && !older.sent && older.frame == request.frame;
+    });
     const auto first = std::ranges::find(requests, request.name, &WssRequest::name);
     if (request.ownSetter || first == requests.end()) {
         requests.push_back(std::move(request));

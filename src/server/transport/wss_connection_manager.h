@@ -20,8 +20,7 @@ public:
     struct Config {
         GameData& data;
         std::string url;
-        /// Gets the word of an `error` message, which may be empty.
-        std::function<void(const std::string&)> errorHandler;
+        ServerErrorChecker errorHandler;
     };
     explicit WSSConnectionManager(Config config) : config(std::move(config)) {}
 
