@@ -50,7 +50,7 @@ TEST(StartUp, ANewPlayerRegistersAndArrivesAtBelize) {
     journey.WaitForText("LoadingStatus", "Welcome to Belize");
     EXPECT_EQ(journey.Text("VersionText"), "1.0.0");
     ExpectPlayingAt(journey, "Belize");
-    journey.Picture("arrival");
+    journey.Picture("location_belize");
     EXPECT_EQ(journey.network.Count("user_register"), 1);
     EXPECT_THAT(journey.device.cache.entries, IsEmpty());
 }
@@ -202,6 +202,8 @@ TEST(StartUp, ALostConnectionHoldsTheGameUntilItIsBack) {
     journey.WaitForText("Reconnect/Message", "Trying to reconnect...");
     EXPECT_FALSE(journey.CanTap("Start"));
     EXPECT_FALSE(journey.Sees("Reload"));
+    journey.RunFor(0.4f);
+    journey.Picture("reconnecting");
     journey.WaitUntilGone("Reconnect");
     ExpectPlayingAt(journey, "Belize");
 }
@@ -227,6 +229,26 @@ TEST(StartUp, AServerErrorIsReportedWithTheLogAndRestartsTheGame) {
     ExpectPlayingAt(journey, "Belize");
     EXPECT_THAT(journey.store.Reports("log"),
                 testing::ElementsAre(HasSubstr("Error\nServer error: out_of_worms")));
+}
+
+TEST(StartUp, EveryNativeDialogHasItsTexts) {
+    Journey journey;
+    journey.Start();
+    const ServerDialogs& dialogs = ServerConnectionManager::Instance->Dialogs();
+    const std::pair<std::string, std::function<void()>> cases[] = {
+        {"no_connection", [&] { dialogs.NoInternetConnectionNativeErrorPopUp({}); }},
+        {"connection_timed_out", [&] { dialogs.ShowNativeDialogNoInternet(); }},
+        {"timed_out", [&] { dialogs.ShowNativeDialogTimedOut(); }},
+        {"server_error", [&] { dialogs.RestartAppFromServerError({}); }},
+        {"update", [&] { dialogs.DisplayNativeDialogForUpdateApp(); }},
+    };
+    for (const auto& [name, show] : cases) {
+        show();
+        journey.RunFrame();
+        ASSERT_EQ(journey.device.shell.dialogs.size(), 1u) << name;
+        journey.Picture("native_" + name);
+        journey.device.shell.dialogs.clear();
+    }
 }
 
 TEST(SceneSwitch, TheOverlayStaysFromADownloadUntilItsSwitch) {

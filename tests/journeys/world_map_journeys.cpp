@@ -48,6 +48,8 @@ void Close(Journey& journey, const std::string& screen) {
 
 void Join(Journey& journey, const std::string& location) {
     journey.Tap("Location_" + location);
+    journey.Reach("SimpleDialog/Yes");
+    journey.Picture("world_map_join");
     journey.Tap("SimpleDialog/Yes");
 }
 
@@ -98,6 +100,8 @@ TEST(WorldMap, ALockedLocationOpensWithTheStarsAndTheBadgeSaysSo) {
     EXPECT_FALSE(journey.Sees("SimpleDialog"));
     journey.Tap("Location_lake_george");
     journey.WaitForText("SimpleDialog", "unlock Lake George");
+    journey.Reach("SimpleDialog/Yes");
+    journey.Picture("world_map_locked");
     journey.Tap("SimpleDialog/Yes");
     Close(journey, "WorldMap");
     EXPECT_EQ(journey.network.Count("location_select"), 0);
@@ -128,6 +132,8 @@ TEST_P(Voyage, ALocationIsDownloadedJoinedAndFished) {
     EXPECT_EQ(journey.network.Count("location_select"), 0);
     ArriveAt(journey, location);
     EXPECT_TRUE(journey.device.preferences.HasKey("location_joined:" + location));
+    WaitUntilAtRest(journey);
+    journey.Picture("location_" + location);
 
     LandAFish(journey);
     EXPECT_EQ(journey.Player().fishCaught, 1);
@@ -188,6 +194,8 @@ TEST(WorldMap, AReleaseIsCountedDownAndListsMayChangeTheirLength) {
     Open(journey, "WorldMap");
     journey.Tap("Location_tokyo_bay");
     journey.WaitForText("SimpleDialog", "Coming Soon");
+    journey.Reach("SimpleDialog/Yes");
+    journey.Picture("world_map_coming_soon_dialog");
     journey.Tap("SimpleDialog/Yes");
     journey.WaitForText("Location_dalalven/Dated", "Opens in 4S");
     journey.Picture("world_map_coming_soon");

@@ -10,6 +10,8 @@
 #include "foundations/text/number_formater.h"
 #include "platform/canvas/sdl_typeface.h"
 #include "platform/render/renderer.h"
+#include "platform/system/dialog_presenter.h"
+#include "platform/system/dialog_queue.h"
 #include "scenes/game.h"
 #include "startup/scenes/scene_loader.h"
 
@@ -160,8 +162,19 @@ std::string Journey::Text(std::string_view name) {
 void Journey::Picture(std::string_view name) {
     if (!PictureFolder()) return;
     std::filesystem::create_directories(PictureFolder());
-    GetRenderer()->Capture().SavePng(
-        fmt::format("{}/{}_{}x{}.png", PictureFolder(), name, options.window.x, options.window.y));
+    const std::string path =
+        fmt::format("{}/{}_{}x{}.png", PictureFolder(), name, options.window.x, options.window.y);
+    if (device.shell.dialogs.empty()) return GetRenderer()->Capture().SavePng(path);
+
+    // The fake shell only lists its dialogs, so the real presenter steps in for the picture.
+    DialogQueue queue;
+    queue.Add(device.shell.dialogs.front());
+    SceneObject& presenter = GetEngine().scenes.PersistentRoot().AddChild("Dialogs");
+    presenter.Add<DialogPresenter>(queue);
+    GetEngine().RunFrame(0);
+    GetRenderer()->Capture().SavePng(path);
+    presenter.Destroy();
+    GetEngine().RunFrame(0);
 }
 
 Vector2 Journey::Reach(std::string_view name, float limitSeconds) {
