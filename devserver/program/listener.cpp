@@ -12,6 +12,8 @@ namespace {
 constexpr size_t bodyPieceBytes = 64 << 10;
 /// A client that sends on and reads nothing is dropped.
 constexpr size_t mostUnreadReplies = 1000;
+/// The library's own limits of a few seconds cut a download short on a busy machine.
+constexpr int silenceSeconds = 60;
 
 /// Keeps one byte more than the limit, so that the rules refuse the request.
 void AppendLimited(std::string& text, std::string_view piece) {
@@ -34,6 +36,8 @@ Listener::Listener(GameServer& server, int port, const CertificateFiles& files)
     setup.alpn = "http/1.1";
     setup.ssl_cert_filepath = files.certificate.c_str();
     setup.ssl_private_key_filepath = files.key.c_str();
+    setup.timeout_secs = silenceSeconds;
+    setup.keepalive_timeout = silenceSeconds;
     setup.gid = setup.uid = -1;
     setup.user = this;
     context.reset(lws_create_context(&setup));
@@ -83,6 +87,7 @@ bool Listener::BeginRequest(lws* socket, std::string_view path) {
 
 bool Listener::BeginReply(lws* socket) {
     Peer& peer = PeerOf(socket);
+    if (onDownload && !peer.call.form) onDownload(peer.call.path);
     const HttpReply reply = server.Answer(std::exchange(peer.call, {}));
     for (size_t at = 0; at == 0 || at < reply.body.size(); at += bodyPieceBytes) {
         peer.outbox.push_back(reply.body.substr(at, bodyPieceBytes));
@@ -102,6 +107,7 @@ bool Listener::BeginReply(lws* socket) {
 bool Listener::WriteBody(lws* socket) {
     const size_t left = PeerOf(socket).outbox.size();
     if (left == 0) return true;
+    lws_set_timeout(socket, PENDING_TIMEOUT_HTTP_CONTENT, silenceSeconds);
     if (left > 1) return WriteNext(socket, LWS_WRITE_HTTP);
     return WriteNext(socket, LWS_WRITE_HTTP_FINAL) && !lws_http_transaction_completed(socket);
 }

@@ -6,6 +6,7 @@
 #include <libwebsockets.h>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -20,6 +21,9 @@ public:
     int Port() const;
     /// Waits for traffic or a signal, and handles what came.
     void Serve();
+
+    /// Hears the path of each file that a client asks for.
+    std::function<void(const std::string&)> onDownload;
 
 private:
     /// What is under way on one connection.

@@ -17,6 +17,7 @@ struct Options {
     std::string dataDir;
     uint64_t seed = std::random_device()();
     std::string starter = "new";
+    bool listDownloads = false;
 };
 
 volatile std::sig_atomic_t stopping = 0;
@@ -48,6 +49,12 @@ void Run(const Options& options) {
     });
     const CertificateFiles files = EnsureCertificate(dataDir);
     Listener listener(server, options.port, files);
+    if (options.listDownloads) {
+        listener.onDownload = [](const std::string& path) {
+            fmt::print("download: {:?}\n", path);
+            std::fflush(stdout);
+        };
+    }
 
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopping = 1; });
     // Scripts read these two lines.
@@ -75,6 +82,7 @@ int main(int count, char** arguments) try {
     app.add_option("--seed", options.seed, "Makes the casts repeatable")->option_text("NUMBER");
     app.add_option("--starter", options.starter, "What a new player owns (default: new)")
         ->option_text("new|veteran");
+    app.add_flag("--list-downloads", options.listDownloads, "Print each file that is asked for");
     CLI11_PARSE(app, count, arguments);
 
     brinvale::devserver::Run(options);
