@@ -59,11 +59,11 @@ void Land(Desktop& desktop) {
             Fight(desktop);
             continue;
         }
-        if (ShowsMainButton(seen)) {
-            const bool card = ShowsCatchCard(seen);
-            if (landed && !card) return fmt::print("Landed a fish in fight {}.\n", fights);
-            landed = card;
-        }
+        // Proceed may be taken while it still slides in, before it looks like the main button.
+        const bool card = ShowsCatchCard(seen);
+        landed = landed || card;
+        if (landed && !card && ShowsMainButton(seen))
+            return fmt::print("Landed a fish in fight {}.\n", fights);
         const std::optional<glm::vec2> button = GreenButton(seen);
         if (!button || Clock::now() - lastClick < betweenClicks) continue;
         desktop.MoveTo(*button);
