@@ -29,8 +29,10 @@ void Round(SceneObject& object, Color color) {
                        .border = Insets::All(46)});
 }
 
-void AddText(SceneObject& parent, const std::string& text, float size, Color color, bool bold) {
-    parent.AddChild(text, Placement::Fill(Insets::Symmetric(30, 10)))
+/// The name is not the text, which can hold an e-mail address and would show in an error's path.
+void AddText(SceneObject& parent, std::string_view name, const std::string& text, float size,
+             Color color, bool bold) {
+    parent.AddChild(std::string(name), Placement::Fill(Insets::Symmetric(30, 10)))
         .Add<Text>({.text = text, .size = size, .color = color, .bold = bold, .literal = true});
 }
 
@@ -57,14 +59,14 @@ void DialogPresenter::BuildBox(SceneObject& veil, const NativeDialog& dialog) {
     Round(panel, paper);
     panel.Add<VerticalLayout>({.padding = Insets::All(60), .spacing = 36, .stretch = true});
     panel.Add<ContentFitter>({.height = true});
-    AddText(panel, dialog.title, 60, ink, true);
-    AddText(panel, dialog.message, 44, ink, false);
+    AddText(panel, "Title", dialog.title, 60, ink, true);
+    AddText(panel, "Message", dialog.message, 44, ink, false);
 
     for (std::size_t i = 0; i < dialog.buttons.size(); ++i) {
         SceneObject& button = panel.AddChild("Button", Placement::Top(buttonHeight));
         Round(button, i == 0 ? firstChoice : otherChoice);
         button.Add<Button>().onClick.Add(*this, [this, i] { Choose(i); });
-        AddText(button, dialog.buttons[i].label, 50, colors::white, true);
+        AddText(button, dialog.buttons[i].label, dialog.buttons[i].label, 50, colors::white, true);
     }
 }
 
