@@ -63,9 +63,15 @@ TEST(SignIn, OverHttpThereIsNoSocketAndNoAuthMessage) {
 
 TEST(SignIn, PlayerDataKeepsTheDuelBaitAndMarksTheDevice) {
     Gateway gateway;
+    FakeWallClock& clock = gateway.stage.device.wallClock;
+    clock.offset = std::chrono::hours(2);
     gateway.SignIn();
     const std::string firstActivity = gateway.Prefs().GetString("first_activity_registered");
+    const DateTime marked{DateTime::duration(std::stoll(firstActivity))};
+    EXPECT_LT(std::chrono::abs(marked - clock.LocalNow()), std::chrono::seconds(1));
     const int& iconsNeeded = gateway.Count(gateway.data.shop.packsStatus.onScheduledPackIconNeeded);
+    const int& positions = gateway.Count(gateway.data.meta.onCompetitionPositionUpdated);
+    clock.Advance(60);
     gateway.Prefs().SetInt("starter_pack_purchased", 1);
     gateway.data.foundation.fishingGameStatus.Value = FishingGameStatus::Duel;
     gateway.data.fishing.playerSelectedBait.bait = {"duel bait", -1};
@@ -75,9 +81,9 @@ TEST(SignIn, PlayerDataKeepsTheDuelBaitAndMarksTheDevice) {
 
     EXPECT_EQ(gateway.data.fishing.playerSelectedBait.bait.bait_name, "duel bait");
     EXPECT_FALSE(gateway.Prefs().HasKey("starter_pack_purchased"));
-    EXPECT_NE(firstActivity, "");
     EXPECT_EQ(gateway.Prefs().GetString("first_activity_registered"), firstActivity);
     EXPECT_EQ(iconsNeeded, 2);
+    EXPECT_EQ(positions, 2);
     EXPECT_EQ(gateway.stage.Logged("Analytics event: Reach100Stars"), 1);
     EXPECT_EQ(gateway.stage.Logged("Reach50Stars"), 0);
 }
