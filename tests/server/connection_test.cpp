@@ -167,6 +167,21 @@ TEST(Reconnect, SignsInAgainThenRepeatsWhatWasUnanswered) {
     EXPECT_EQ(startUps, 0);
 }
 
+TEST(Reconnect, PlayerDataThatCannotBeReadIsDroppedButWhatWaitedIsSent) {
+    Gateway gateway;
+    gateway.SignIn()->ShopItems();
+    gateway.Break();
+    gateway.Accept();
+    gateway.Push("user_auth");
+    gateway.TakeFrames();
+    const int& signedIn = gateway.Count(gateway.data.connection.userDataResponseEvent);
+    gateway.Push("user_data", R"("username":"Bo","stats":{"stars":"many"})");
+    EXPECT_EQ(signedIn, 0);
+    EXPECT_EQ(gateway.data.account.playerUsername.Value, "");
+    EXPECT_EQ(gateway.stage.Logged("Dropped the message 'user_data'"), 1);
+    EXPECT_THAT(gateway.TakeNames(), ElementsAre("shop_items"));
+}
+
 TEST(Reconnect, RepliesPairWithRequestsInTheOrderTheNewSocketSawThem) {
     Gateway gateway;
     gateway.SignIn()->BuildingCollect(BuildingsEnum::home);
