@@ -92,6 +92,34 @@ TEST_F(Model, AnUnlockSeenInThisRunIsReportedOnce) {
     EXPECT_EQ(list.GetLocationCountry("atlantis"), "");
 }
 
+TEST_F(Model, AClearedDuelKeepsItsBaitCountsAndTheOpponentsPicture) {
+    SODuelFound duel;
+    duel.duel_id = "d1";
+    duel.opponent_avatar = "7";
+    duel.timer = 30;
+    duel.timerDate = DateTime(std::chrono::seconds(90));
+    duel.your_bait = {
+        .bait_name = "worm", .durability = 3, .bucks = 4, .gold = 5, .bait_amount = 6};
+    duel.opponent_bait = {.bait_name = "koi", .bait_amount = 16};
+    duel.equipment = Equipment{.level = 2};
+    duel.your_stars_2 = 4;
+    duel.SetSpinReward({.prize_type = "bait", .prize_amount = 1, .bait_name = "worm"});
+    duel.Clear();
+
+    EXPECT_EQ(duel.duel_id, "");
+    EXPECT_EQ(duel.timer, -1);
+    EXPECT_FALSE(duel.equipment);
+    EXPECT_EQ(duel.your_stars_2, 0);
+    EXPECT_EQ(duel.spin_reward_prize_type + duel.spin_reward_bait_name, "");
+    EXPECT_EQ(duel.opponent_avatar, "7");
+    EXPECT_EQ(duel.timerDate, DateTime(std::chrono::seconds(90)));
+    const DuelBait& mine = duel.your_bait;
+    EXPECT_EQ(mine.bait_name + duel.opponent_bait.bait_name, "");
+    EXPECT_THAT((std::array{mine.durability, mine.bucks, mine.gold, mine.bait_amount,
+                            duel.opponent_bait.bait_amount}),
+                ElementsAre(3, 4, 5, 6, 16));
+}
+
 TEST_F(Model, ListenersStillSeeWhichBaitRanOut) {
     SelectedBait& selected = data.fishing.playerSelectedBait;
     selected.bait = {"worm", 1};

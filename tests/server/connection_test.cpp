@@ -63,9 +63,15 @@ TEST(SignIn, OverHttpThereIsNoSocketAndNoAuthMessage) {
 
 TEST(SignIn, PlayerDataKeepsTheDuelBaitAndMarksTheDevice) {
     Gateway gateway;
+    FakeWallClock& clock = gateway.stage.device.wallClock;
+    clock.offset = std::chrono::hours(2);
     gateway.SignIn();
     const std::string firstActivity = gateway.Prefs().GetString("first_activity_registered");
+    const DateTime marked{DateTime::duration(std::stoll(firstActivity))};
+    EXPECT_LT(std::chrono::abs(marked - clock.LocalNow()), std::chrono::seconds(1));
     const int& iconsNeeded = gateway.Count(gateway.data.shop.packsStatus.onScheduledPackIconNeeded);
+    const int& positions = gateway.Count(gateway.data.meta.onCompetitionPositionUpdated);
+    clock.Advance(60);
     gateway.Prefs().SetInt("starter_pack_purchased", 1);
     gateway.data.foundation.fishingGameStatus.Value = FishingGameStatus::Duel;
     gateway.data.fishing.playerSelectedBait.bait = {"duel bait", -1};
@@ -75,9 +81,9 @@ TEST(SignIn, PlayerDataKeepsTheDuelBaitAndMarksTheDevice) {
 
     EXPECT_EQ(gateway.data.fishing.playerSelectedBait.bait.bait_name, "duel bait");
     EXPECT_FALSE(gateway.Prefs().HasKey("starter_pack_purchased"));
-    EXPECT_NE(firstActivity, "");
     EXPECT_EQ(gateway.Prefs().GetString("first_activity_registered"), firstActivity);
     EXPECT_EQ(iconsNeeded, 2);
+    EXPECT_EQ(positions, 2);
     EXPECT_EQ(gateway.stage.Logged("Analytics event: Reach100Stars"), 1);
     EXPECT_EQ(gateway.stage.Logged("Reach50Stars"), 0);
 }
@@ -159,6 +165,21 @@ TEST(Reconnect, SignsInAgainThenRepeatsWhatWasUnanswered) {
     gateway.stage.RunFor(6);
     EXPECT_EQ(popUp.Told(), "open 1 reload 0 close 1");
     EXPECT_EQ(startUps, 0);
+}
+
+TEST(Reconnect, PlayerDataThatCannotBeReadIsDroppedButWhatWaitedIsSent) {
+    Gateway gateway;
+    gateway.SignIn()->ShopItems();
+    gateway.Break();
+    gateway.Accept();
+    gateway.Push("user_auth");
+    gateway.TakeFrames();
+    const int& signedIn = gateway.Count(gateway.data.connection.userDataResponseEvent);
+    gateway.Push("user_data", R"("username":"Bo","stats":{"stars":"many"})");
+    EXPECT_EQ(signedIn, 0);
+    EXPECT_EQ(gateway.data.account.playerUsername.Value, "");
+    EXPECT_EQ(gateway.stage.Logged("Dropped the message 'user_data'"), 1);
+    EXPECT_THAT(gateway.TakeNames(), ElementsAre("shop_items"));
 }
 
 TEST(Reconnect, RepliesPairWithRequestsInTheOrderTheNewSocketSawThem) {

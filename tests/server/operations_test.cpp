@@ -20,6 +20,10 @@ struct Row {
     std::string balances = {};
     std::string (*writes)(const GameData&) = nullptr;
     std::string written = {};
+    /// The frame itself, where not every value is text.
+    std::string frame = {};
+    /// The form, where it is not the credentials followed by `keys`.
+    std::optional<std::string> form = {};
 };
 
 constexpr const char* socketOnly = nullptr;
@@ -65,15 +69,48 @@ const Row rows[] = {
             d.fishing.fishCatchStatsStars.Value, d.fishing.fishCatchLocationStars.Value,
             d.meta.orderBoard.order_complete, d.worldmap.fishLabList.HasCaught("pike")),
      "pike true 7 6 true 2 104 9 true true"},
-    {CALL(FetchUserData()), "user_data", "/user_data", "",
-     R"("username":"Ann","stats":{"stars":4,"wood":5,"pearls":6},"location":{"name":"dalalven","stars":2},"settings":{"weight_unit":"lbs"},"sale":{"pct_extra":30},"duels":{"free":3},"fog_layer":2)",
+    {.call = CALL(Register("1.0.0")),
+     .name = "user_register",
+     .path = "/user_register",
+     .keys = "device_id=test-device&platform=Linux&language=en&app_version=1.0.0",
+     .reply = R"("user_id":"u2","access_token":"secret-2","start_scene":"town")",
+     .raises = RAISES(connection.registerResponseEvent),
+     .writes = WRITES(d.connection.playerInitialScene.Value),
+     .written = "town",
+     .form = "device_id=test-device&platform=Linux&language=en&app_version=1.0.0"},
+    // Over HTTP every post carries the credentials, so signing in is asking for the player data.
+    {.call = CALL(AskAuthorization()),
+     .name = "user_auth",
+     .path = "/user_data",
+     .keys = "user_id=u1&access_token=secret-token&app_version=1.0.0&device_time=20:26:40",
+     .reply = R"("start_scene":"town")",
+     .writes = WRITES(d.connection.playerInitialScene.Value.empty()),
+     .written = "true",
+     .form = "user_id=u1&access_token=secret-token&app_version=1.0.0"},
+    {[](Gateway& gateway) {
+         gateway.Prefs().SetInt("PlayerHasJustRecoveredAccount", 1);
+         gateway->FetchUserData();
+     },
+     "user_data", "/user_data", "",
+     R"("username":"Ann","stats":{"stars":4,"wood":5,"pearls":6},"location":{"name":"dalalven","stars":2},)"
+     R"("selected_bait":{"bait_name":"maggot","amount":7},"equipment":{"level":3,"max_power":40},)"
+     R"("boosters":{"booster_speed":2},"starter_pack":{"total_time":60},"location_pack":{"pack_id":"l1"},)"
+     R"("daily_deal":{"deal_date":"d7"},"free_deal":{"gold":4},"settings":{"weight_unit":"lbs"},)"
+     R"("sale":{"pct_extra":30},"duels":{"free":3},"competition_position":5,"fog_layer":2,"order_complete":true)",
      RAISES(connection.userDataResponseEvent), "stars 4/4 wood 5/5 pearls 6",
      WRITES(d.account.playerSettings.Username,
             d.worldmap.playerLocationEnum.playerLocation == Locations::dalalven,
+            d.fishing.playerSelectedBait.bait.bait_name, d.fishing.playerSelectedBait.bait.amount,
+            d.town.playerEquipment.equipment.level, d.town.playerEquipment.equipment.max_power,
+            d.fishing.playerBoosters.BoosterSpeed, d.shop.packsStatus.starterPack.Exists(),
+            d.shop.packsStatus.locationPack.status.pack_id,
+            d.shop.packsStatus.locationPack.Exists(), d.shop.playerDeals.DailyDeal.deal_date,
+            d.shop.playerDeals.FreeDeal.gold,
             d.account.playerSettings.WeightUnits == WeightUnits::LBS, d.shop.currentSale.PctExtra,
-            d.duels.playerFreeDuels.free, d.town.fogInfo.fog_layer,
-            d.meta.goldenMachineStatus.timer),
-     "Ann true true 30 3 2 -1"},
+            d.duels.playerFreeDuels.free, d.meta.currentCompetition.competition_position,
+            d.town.fogInfo.fog_layer, d.meta.orderBoard.order_complete,
+            d.meta.orderBoard.accountJustRecovered, d.meta.goldenMachineStatus.timer),
+     "Ann true maggot 7 3 40 2 true l1 false d7 4 true 30 3 5 2 true true -1"},
     {CALL(AccountSecure("a@b.c")), "account_secure", "/account_secure", "email=a@b.c",
      R"("secure_error":"email_in_use","username":"Bo")", RAISES(account.onSecureAccountError), "",
      WRITES(d.account.errorType.Value, d.account.usedUsername.Value), "email_in_use Bo"},
@@ -300,6 +337,16 @@ const Row rows[] = {
      R"("fishes":[{"amount":2}],"stars_progress":40)", RAISES(town.onFishTankInfoResponseReceived),
      "", WRITES(d.town.fishTankInfo.fishes.at(0).amount, d.town.fishTankInfo.stars_progress),
      "2 40"},
+    {.call = CALL(FishTankSell({{"pike", 2}, {"k\"oi", 1}})),
+     .name = "fish_tank_sell",
+     .path = socketOnly,
+     .reply = R"("bucks":130,"bucks_reward":30,"fishes":4)",
+     .raises = RAISES(town.onFishTankSellDone),
+     .balances = "bucks 100/130",
+     .writes = WRITES(d.town.buildings.fish_tank.fishes),
+     .written = "4",
+     .frame = R"({"request":"fish_tank_sell","fishes":[{"fish_name":"pike","amount":2},)"
+              R"({"fish_name":"k\"oi","amount":1}]})"},
     {CALL(UserFishing()), "user_fishing", "/user_fishing", "", R"("town_timer":30)",
      RAISES(town.onTownTimerResponseReceived), "", WRITES(d.town.townTimer.Value), "30"},
     {CALL(FogInfo()), "fog_info", socketOnly, "",
@@ -452,7 +499,7 @@ TEST(Operations, OverTheSocket) {
         std::string frame = R"({"request":")" + row.name + '"';
         for (const auto& [key, value] : Split(row.keys))
             frame += fmt::format(R"(,"{}":"{}")", key, value);
-        EXPECT_EQ(gateway.TakeFrames(), Frames{frame + "}"});
+        EXPECT_EQ(gateway.TakeFrames(), Frames{row.frame.empty() ? frame + "}" : row.frame});
         ExpectReplyApplied(row, gateway, [&] { gateway.Push(row.name, row.reply); });
     }
 }
@@ -469,7 +516,8 @@ TEST(Operations, AsFormPosts) {
         if (row.path == socketOnly) continue;
         EXPECT_EQ(gateway.LastPost().request.url, std::string("https://game.test") + row.path);
         EXPECT_EQ(gateway.LastPost().request.form,
-                  Split("user_id=u1&access_token=secret-token&app_version=1.0.0&" + row.keys));
+                  Split(row.form.value_or(
+                      "user_id=u1&access_token=secret-token&app_version=1.0.0&" + row.keys)));
         ExpectReplyApplied(row, gateway, [&] {
             const bool bare = std::ranges::count(bareLists, row.name) > 0;
             gateway.Answer(bare ? row.reply.substr(row.reply.find('[')) : "{" + row.reply + "}");
@@ -492,21 +540,6 @@ TEST(Operations, SendNothingForWhatCannotBeAsked) {
     gateway->DuelFish("d1", "");
     gateway->PlayerFeedback("");
     EXPECT_EQ(gateway.TakeFrames(), Frames{});
-}
-
-TEST(Operations, SellingFishSendsNumbers) {
-    Gateway gateway;
-    Prepare(gateway);
-    const int& sold = gateway.Count(gateway.data.town.onFishTankSellDone);
-    gateway->FishTankSell({{"pike", 2}, {"k\"oi", 1}});
-    EXPECT_EQ(gateway.TakeFrames(),
-              Frames{R"({"request":"fish_tank_sell","fishes":[{"fish_name":"pike","amount":2},)"
-                     R"({"fish_name":"k\"oi","amount":1}]})"});
-
-    gateway.Push("fish_tank_sell", R"("bucks":130,"bucks_reward":30,"fishes":4)");
-    EXPECT_EQ(sold, 1);
-    EXPECT_EQ(ChangedBalances(gateway.data.currencies), "bucks 100/130");
-    EXPECT_EQ(gateway.data.town.buildings.fish_tank.fishes, 4u);
 }
 
 TEST(Operations, QuickRequestsKeepTheirOwnSubjects) {

@@ -94,10 +94,15 @@ void SODuelFound::SetTimer(int seconds, const WallClock& clock) {
 }
 
 void SODuelFound::Clear() {
-    // The closing screens still show the opponent's picture and the clock.
+    // The closing screens still show the opponent's picture and the clock. The two bait records
+    // stay with their counts; only their names go.
     SODuelFound cleared;
     cleared.opponent_avatar = opponent_avatar;
     cleared.timerDate = timerDate;
+    cleared.your_bait = your_bait;
+    cleared.opponent_bait = opponent_bait;
+    cleared.your_bait.bait_name.clear();
+    cleared.opponent_bait.bait_name.clear();
     *this = std::move(cleared);
 }
 

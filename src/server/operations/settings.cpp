@@ -84,6 +84,8 @@ void ServerConnectionManager::SettingsUpdate_WeightUnit(WeightUnits unit) {
 
 void ServerConnectionManager::SettingsUpdate_Username(std::string_view username) {
     Operation rename = SettingsUpdate({"username", username});
+    // Over HTTP the `error` of any reply may be a server error, such as an invalidated account, so
+    // only the word that refuses a name is the handler's. `username_error` always is.
     rename.ownError = "invalid_username";
     Send(rename, SetUsernameResponse);
 }

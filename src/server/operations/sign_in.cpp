@@ -84,11 +84,11 @@ void SetPlayerDataResponse(const Device& device, GameData& data, const Message& 
     StoreMeta(data.meta, reply, preferences);
     data.meta.onCompetitionPositionUpdated.Raise();
 
-    // The review prompt reads this back as the tick count of a DateTime.
+    // For the review prompt: the local date and time, in ticks of the system clock since 1970.
     constexpr const char* firstActivity = "first_activity_registered";
     if (!preferences.HasKey(firstActivity))
-        preferences.SetString(firstActivity,
-                              std::to_string(device.wallClock.UtcNow().time_since_epoch().count()));
+        preferences.SetString(
+            firstActivity, std::to_string(device.wallClock.LocalNow().time_since_epoch().count()));
     data.connection.userDataResponseEvent.Raise();
 }
 

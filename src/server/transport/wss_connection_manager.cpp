@@ -127,6 +127,8 @@ void WSSConnectionManager::AdvanceReconnect(std::string_view answered) {
     if (reconnectSteps == WaitingUserAuthResponse && answered == userAuthName) {
         reconnectSteps = WaitingUserDataResponse;
     } else if (reconnectSteps == WaitingUserDataResponse && answered == "user_data") {
+        // Also when the player data could not be read: the socket is signed in, and what waits
+        // would otherwise wait for good, since that message has stopped the reply timer.
         reconnectSteps = Reconnected;
         SendAgain();
     }
