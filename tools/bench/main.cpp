@@ -2,7 +2,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -30,12 +29,6 @@ constexpr int restFrames = 120;
 constexpr int startRuns = 5;
 constexpr int sceneSwitches = 200;
 constexpr int settledSwitches = 10;
-
-using Clock = std::chrono::steady_clock;
-
-double MillisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 template <class Field>
 std::vector<double> Column(const std::vector<Frame>& frames, Field field) {
@@ -135,6 +128,8 @@ void RunBench() {
     meter.record = &warmUp;
     TravelTo(journey, location);
 
+    // The arrival's last pieces fade out and are freed in the first second or so: not yet rest.
+    journey.RunFor(2);
     std::vector<Frame> rest;
     meter.record = &rest;
     for (int frame = 0; frame < restFrames; ++frame) journey.RunFrame();
