@@ -102,7 +102,9 @@ void Journey::Pause(double seconds) {
 
 void Journey::RunFrame(float seconds) {
     device.wallClock.Advance(seconds);
+    if (watcher) watcher->BeforeFrame();
     GetEngine().RunFrame(seconds);
+    if (watcher) watcher->AfterFrame();
     if (options.arrange && PlayerId() != 0) EditPlayer(std::exchange(options.arrange, {}));
     if (!firstError.empty()) Fail("The log has an error: " + std::exchange(firstError, {}));
 }

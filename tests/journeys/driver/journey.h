@@ -25,6 +25,14 @@ struct JourneyFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// Told around each frame of the game, as the benchmark is to draw and time it.
+class FrameWatcher {
+public:
+    virtual ~FrameWatcher() = default;
+    virtual void BeforeFrame() = 0;
+    virtual void AfterFrame() = 0;
+};
+
 struct JourneyOptions {
     /// What the player registers with: a row of starters.tsv.
     std::string starter = "new";
@@ -114,6 +122,7 @@ public:
     GameData& Data() const;
     /// Null unless the journey draws.
     Renderer* GetRenderer() const;
+    const Window* GetWindow() const { return window.get(); }
     /// The server's record of the signed-in player.
     devserver::Player Player();
     void EditPlayer(const std::function<void(devserver::Player&)>& change);
@@ -124,6 +133,7 @@ public:
     devserver::GameServer server;
     LocalNetwork network;
     std::vector<std::string> log;
+    FrameWatcher* watcher = nullptr;
 
 private:
     struct Client;

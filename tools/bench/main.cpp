@@ -1,0 +1,265 @@
+// Measures the game against one textured quad drawn in the same run; see docs/bench.md.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <map>
+
+#include "child.h"
+#include "driver/angling.h"
+#include "driver/journey.h"
+#include "driver/shopping.h"
+#include "driver/sight.h"
+#include "engine/core/engine.h"
+#include "figures.h"
+#include "floor.h"
+#include "frame_meter.h"
+#include "heaviest.h"
+#include "model/game_data.h"
+#include "platform/render/renderer.h"
+#include "startup/scenes/scene_loader.h"
+
+namespace brinvale::bench {
+namespace {
+
+constexpr glm::ivec2 windowSize{540, 1170};
+constexpr int floorFrames = 300;
+constexpr int restFrames = 120;
+constexpr int startRuns = 5;
+constexpr int sceneSwitches = 200;
+constexpr int settledSwitches = 10;
+
+template <class Field>
+std::vector<double> Column(const std::vector<Frame>& frames, Field field) {
+    std::vector<double> values;
+    for (const Frame& frame : frames) values.push_back(static_cast<double>(frame.*field));
+    return values;
+}
+
+double Largest(const std::vector<double>& values) {
+    return values.empty() ? 0 : *std::ranges::max_element(values);
+}
+
+std::string Heaviest(const std::map<std::string, size_t>& triangles) {
+    if (triangles.empty()) throw std::runtime_error("the server hands out no location");
+    for (const auto& [location, count] : triangles)
+        Print(fmt::format("triangles_{}", location), static_cast<double>(count));
+    return std::ranges::max_element(triangles, {}, &std::pair<const std::string, size_t>::second)
+        ->first;
+}
+
+void TravelTo(Journey& journey, const std::string& location) {
+    journey.Tap("WorldMapButton");
+    journey.Reach("WorldMap/Close");
+    journey.WaitFor("the world map's list", [&] { return journey.network.IsIdle(); });
+    journey.Tap("Location_" + location);
+    journey.Tap("SimpleDialog/Yes");
+    journey.WaitFor("the arrival at " + location, [&] {
+        return journey.IsPlaying() && !journey.Sees("WorldMap") &&
+               WireName(journey.Data().startup.loadedLocation.playerLocation) == location;
+    });
+    WaitUntilAtRest(journey);
+}
+
+/// Drags the open shop's page up and back, and lets it coast each time.
+void ScrollShop(Journey& journey, const std::string& page) {
+    constexpr float reach = 900;
+    constexpr int strokes = 4;
+    const Vector2 center = sight::CenterOf(journey.WaitFor(page));
+    for (int stroke = 0; stroke < strokes; ++stroke) {
+        const float way = stroke % 2 == 0 ? 1.0f : -1.0f;
+        journey.Press(center - Vector2(0, way * reach / 2));
+        journey.DragTo(center + Vector2(0, way * reach / 2), 0.6f);
+        journey.Release();
+        journey.RunFor(0.8f);
+    }
+}
+
+/// Takes the game between the town and fishing, drawing once each arrival. Gives the resident
+/// megabytes after each switch.
+std::vector<double> SwitchScenes(Journey& journey, FrameMeter& meter, int count) {
+    std::vector<double> resident;
+    std::vector<Frame> arrivals;
+    for (int done = 0; done < count; ++done) {
+        const bool inTown = journey.GetEngine().scenes.ActiveName() == townSceneName;
+        SceneLoader::Instance->LoadScene(inTown ? fishingSceneName : townSceneName);
+        journey.RunFrame();
+        journey.WaitUntilPlaying();
+        meter.record = &arrivals;
+        journey.RunFrame();
+        meter.record = nullptr;
+        resident.push_back(ResidentMegabytes());
+    }
+    return resident;
+}
+
+struct Limited {
+    const char* name;
+    double value;
+    double limit;
+};
+
+struct StartFigures {
+    double milliseconds = 0;
+    double peakMegabytes = 0;
+};
+
+/// The medians over a few fresh processes.
+StartFigures MeasureStart(const std::string& mode) {
+    std::vector<double> times;
+    std::vector<double> peaks;
+    for (int run = 0; run < startRuns; ++run) {
+        const ChildRun child = RunSelf(mode);
+        times.push_back(child.firstLineMilliseconds);
+        peaks.push_back(ValueOf(child, "peak_mb"));
+    }
+    return {Median(times), Median(peaks)};
+}
+
+void RunBench() {
+    const std::string location = Heaviest(DownloadedLocationTriangles());
+
+    Journey journey({.starter = "veteran", .window = windowSize, .draw = true});
+
+    journey.Start();
+    FrameMeter meter(journey);
+    std::vector<Frame> warmUp;
+    meter.record = &warmUp;
+    TravelTo(journey, location);
+
+    // The arrival's last pieces fade out and are freed in the first second or so: not yet rest.
+    journey.RunFor(2);
+    std::vector<Frame> rest;
+    meter.record = &rest;
+    for (int frame = 0; frame < restFrames; ++frame) journey.RunFrame();
+    journey.Picture("bench_rest");
+
+    std::vector<Frame> attempt;
+    meter.record = &attempt;
+    HookAFish(journey);
+    const size_t fightStart = attempt.size();
+    meter.PictureAt(fightStart + 120, "bench_fight");
+    WinTheFight(journey);
+    const std::vector<Frame> fight(attempt.begin() + static_cast<std::ptrdiff_t>(fightStart),
+                                   attempt.end());
+    Proceed(journey);
+    WaitUntilAtRest(journey);
+
+    meter.record = &warmUp;
+    // A veteran's twentieth catch brings the boosters' tutorial, which has nothing to measure.
+    journey.RunFor(1);
+    if (journey.Sees("SkipTutorial")) journey.Tap("SkipTutorial");
+    WaitUntilAtRest(journey);
+    OpenShopOn(journey, "Baits");
+    std::vector<Frame> shop;
+    meter.record = &shop;
+    meter.PictureAt(30, "bench_shop");
+    ScrollShop(journey, "BaitsPage");
+    meter.record = &warmUp;
+    CloseShop(journey);
+    WaitUntilAtRest(journey);
+    const double peak = PeakMegabytes();
+    meter.record = nullptr;
+
+    const std::vector<double> resident = SwitchScenes(journey, meter, sceneSwitches);
+
+    const StartFigures floorStart = MeasureStart("--floor-program");
+    const StartFigures gameStart = MeasureStart("--first-frame");
+
+    const double fightMedian = Median(Column(fight, &Frame::whole));
+    const double fightFloor = Median(Column(fight, &Frame::floor));
+    const double shopMedian = Median(Column(shop, &Frame::whole));
+    const double shopFloor = Median(Column(shop, &Frame::floor));
+    const std::vector<double> attemptFrames = Column(attempt, &Frame::whole);
+    const double attemptMedian = Median(attemptFrames);
+    const double attemptP99 = Percentile(attemptFrames, 0.99);
+    const double logic = Median(Column(fight, &Frame::logic));
+
+    Print("floor_ms", Median(Column(attempt, &Frame::floor)));
+    Print("fight_floor_ms", fightFloor);
+    Print("fight_ms", fightMedian);
+    Print("fight_frames", static_cast<double>(fight.size()));
+    Print("shop_floor_ms", shopFloor);
+    Print("shop_ms", shopMedian);
+    Print("shop_frames", static_cast<double>(shop.size()));
+    Print("attempt_median_ms", attemptMedian);
+    Print("attempt_p99_ms", attemptP99);
+    Print("attempt_max_ms", Largest(attemptFrames));
+    Print("attempt_frames", static_cast<double>(attempt.size()));
+    Print("logic_ms", logic);
+    Print("rest_ms", Median(Column(rest, &Frame::whole)));
+    Print("first_frame_ms", gameStart.milliseconds);
+    Print("floor_first_frame_ms", floorStart.milliseconds);
+    Print("peak_mb", peak);
+    Print("floor_peak_mb", floorStart.peakMegabytes);
+    Print("rss_at_switch_10_mb", resident[settledSwitches - 1]);
+    Print("rss_at_switch_200_mb", resident.back());
+
+    const Limited figures[] = {
+        {"fight_ratio", fightMedian / fightFloor, 6},
+        {"shop_ratio", shopMedian / shopFloor, 4},
+        {"p99_ratio", attemptP99 / attemptMedian, 2.5},
+        {"logic_ratio", logic / fightFloor, 0.2},
+        {"draw_calls", Largest(Column(fight, &Frame::drawCalls)), 60},
+        {"idle_allocations", Largest(Column(rest, &Frame::allocations)), 0},
+        {"first_frame_ratio", gameStart.milliseconds / floorStart.milliseconds, 2},
+        {"rss_over_floor_mb", peak - floorStart.peakMegabytes, 80},
+        {"rss_growth_mb", resident.back() - resident[settledSwitches - 1], 2},
+    };
+    for (const Limited& figure : figures) Print(figure.name, figure.value);
+    // Machines differ, so a figure over its limit is said, and the run still succeeds.
+    for (const Limited& figure : figures) {
+        if (figure.value > figure.limit)
+            fmt::print("# {} is over its limit of {}\n", figure.name, figure.limit);
+    }
+}
+
+/// The floor as a program of its own: its first line marks its first frame.
+void RunFloorProgram() {
+    const Window window({.size = windowSize, .headless = true});
+    FloorQuad quad;
+    quad.Draw(window);
+    glFinish();
+    Print("first_frame", 1);
+    for (int frame = 0; frame < floorFrames; ++frame) {
+        quad.Draw(window);
+        glFinish();
+    }
+    Print("peak_mb", PeakMegabytes());
+}
+
+/// The game as far as its first frame, which its first line marks.
+void RunToFirstFrame() {
+    Journey journey({.window = windowSize, .draw = true});
+    journey.Launch();
+    journey.RunFrame();
+    journey.GetRenderer()->Draw();
+    journey.GetRenderer()->Finish();
+    Print("first_frame", 1);
+    Print("peak_mb", PeakMegabytes());
+}
+
+}  // namespace
+}  // namespace brinvale::bench
+
+int main(int argc, char** argv) {
+    using namespace brinvale::bench;
+    try {
+        const std::string_view mode = argc > 1 ? argv[1] : "";
+        if (mode == "--floor-program") {
+            RunFloorProgram();
+        } else if (mode == "--first-frame") {
+            RunToFirstFrame();
+        } else if (mode.empty()) {
+            RunBench();
+        } else {
+            fmt::print(stderr, "usage: brinvale-bench\n");
+            return 2;
+        }
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "brinvale-bench: {}\n", error.what());
+        return 1;
+    }
+    return 0;
+}
