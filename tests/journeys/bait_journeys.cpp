@@ -55,7 +55,13 @@ TEST(Baits, AConfirmedBaitIsUsedByTheNextCast) {
     Cast(journey);
     journey.WaitFor("the cast", [&] { return journey.Player().Count(tarponBait) == 6; });
     EXPECT_EQ(journey.Player().Count(localBait), 24);
+    AwaitTheBite(journey);
+    WinTheFight(journey);
+    Proceed(journey);
+    WaitUntilAtRest(journey);
+    EXPECT_EQ(journey.Text("BaitButton/Amount"), "6");
     journey.ExpectCountersMatchServer();
+    StartAttempt(journey);
 }
 
 TEST(Baits, TheListOpensWithTheBaitInUseWhollyInView) {

@@ -71,6 +71,8 @@ TEST(Boosters, SkippingFreesTheSwitchesWhichOutlastARestart) {
     ConfirmTheBait(journey);
     journey.Reach("Start");
     EXPECT_FALSE(journey.Sees("BoostersTutorial"));
+    journey.ExpectCountersMatchServer();
+    StartAttempt(journey);
 }
 
 TEST(Boosters, ATutorialSkippedAtOnceIsNotAnnouncedAfterwards) {

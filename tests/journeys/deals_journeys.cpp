@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "driver/shopping.h"
+#include "engine/core/scene_object.h"
+#include "foundations/kit/indicators.h"
 
 namespace brinvale {
 namespace {
@@ -63,6 +65,26 @@ TEST(Deals, AnExpiredDealIsAskedForOnceATickAtMost) {
     EXPECT_TRUE(journey.Sees("DailyDeal/Loading"));
     journey.network.stalled = true;
     EXPECT_LE(requestsInFiveSeconds(), 1);
+}
+
+TEST(Deals, TheBarShowsHowMuchOfTheDayHasPassed) {
+    const std::pair<int, float> cases[] = {{90000, 0}, {43200, 0.5f}, {8640, 0.9f}};
+    for (const auto& [nextDeal, progress] : cases) {
+        SCOPED_TRACE(nextDeal);
+        Journey journey;
+        journey.network.editMessage = [nextDeal](std::string& reply) {
+            const std::string key = R"("next_deal":)";
+            for (std::size_t at = 0; (at = reply.find(key, at)) != reply.npos;) {
+                at += key.size();
+                reply.replace(at, reply.find_first_not_of("0123456789", at) - at,
+                              std::to_string(nextDeal));
+            }
+        };
+        journey.Start();
+        OpenShopOn(journey, "Deals");
+        const SceneObject& bar = journey.WaitFor("DailyDeal/Countdown");
+        EXPECT_NEAR(bar.FindInChildren<ui::BarFill>()->Progress(), progress, 0.001f);
+    }
 }
 
 TEST(Deals, WithoutAdvertsTheGiftIsJustClaimed) {

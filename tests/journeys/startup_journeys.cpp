@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "driver/journey.h"
+#include "driver/sight.h"
 #include "engine/core/engine.h"
 #include "model/game_data.h"
 #include "server/server_connection_manager.h"
 #include "startup/content/bundle_downloader.h"
+#include "startup/loading/loading_system.h"
 #include "startup/scenes/scene_loader.h"
 
 namespace brinvale {
@@ -42,6 +44,101 @@ void ExpectPlayingAt(Journey& journey, const std::string& scene) {
     EXPECT_THAT(journey.device.shell.dialogs, IsEmpty());
     journey.Reach("Start");
     journey.ExpectCountersMatchServer();
+}
+
+/// What the loading screen shows in one frame.
+struct LoadingFrame {
+    float progress;
+    std::string status;
+};
+
+LoadingSystem* FindLoadingSystem(const Journey& journey) {
+    const auto objects = sight::Named(journey.GetEngine(), "LoadingSystem");
+    return objects.empty() ? nullptr : objects.front()->Find<LoadingSystem>();
+}
+
+/// Every frame of the loading screen, until it is gone.
+std::vector<LoadingFrame> WatchTheLoadingScreen(Journey& journey) {
+    std::vector<LoadingFrame> frames;
+    journey.WaitFor("the end of the loading screen", [&] {
+        const LoadingSystem* loading = FindLoadingSystem(journey);
+        if (loading) {
+            frames.push_back(
+                {loading->loadingProgressVariable.Value, loading->loadingProgressStatus.Value});
+        }
+        return !loading && !frames.empty();
+    });
+    return frames;
+}
+
+/// The status line without a download's percentage, which changes as it goes.
+std::string WithoutPercentage(const std::string& status) {
+    const auto percent = status.find(" %");
+    return percent == status.npos ? status : status.substr(0, status.rfind(' ', percent - 1));
+}
+
+/// Each status line, with the progress shown when it came.
+std::vector<std::pair<std::string, float>> Steps(const std::vector<LoadingFrame>& frames) {
+    std::vector<std::pair<std::string, float>> steps;
+    for (const auto& [progress, status] : frames) {
+        const std::string line = WithoutPercentage(status);
+        if (steps.empty() || steps.back().first != line) steps.emplace_back(line, progress);
+    }
+    return steps;
+}
+
+TEST(StartUp, TheBarRisesInThirdsWhileTheStatusLineNamesEachStep) {
+    using testing::ElementsAre;
+    using testing::FloatNear;
+    using testing::Pair;
+    constexpr float third = 1.0f / 3;
+    Journey journey({.arrange = MoveToLakeGeorge});
+    journey.network.transferTime = 1;
+    journey.Launch();
+    std::vector<LoadingFrame> frames = WatchTheLoadingScreen(journey);
+    EXPECT_THAT(
+        Steps(frames),
+        ElementsAre(Pair("Signing in...", 0), Pair("Loading language.", FloatNear(third, 1e-6)),
+                    Pair("language_loaded", FloatNear(2 * third, 1e-6)),
+                    Pair("Downloading Lake George", FloatNear(2 * third, 1e-6)),
+                    Pair("Packing your tackle...", FloatNear(2 * third, 1e-6)),
+                    Pair("Welcome to Lake George!", testing::Gt(2 * third))));
+
+    // The scene's load carries the bar on toward the end, never back.
+    const auto loadStart =
+        std::ranges::find(frames, "Packing your tackle...", &LoadingFrame::status);
+    for (auto frame = loadStart; frame + 1 != frames.end(); ++frame)
+        EXPECT_LE(frame->progress, (frame + 1)->progress);
+    EXPECT_GT(frames.back().progress, 0.9f);
+
+    // From the cache, the line names the location without a percentage.
+    journey.WaitUntilPlaying();
+    journey.Launch();
+    frames = WatchTheLoadingScreen(journey);
+    const auto steps = Steps(frames);
+    ASSERT_GE(steps.size(), 4u);
+    EXPECT_THAT(steps[3], Pair("Heading to Lake George...", FloatNear(2 * third, 1e-6)));
+    ExpectPlayingAt(journey, "bundle:lake_george");
+}
+
+TEST(StartUp, ALanguageThatArrivesOutOfTurnChangesNothing) {
+    Journey journey;
+    journey.network.delay = 0.5;
+    journey.Launch();
+    journey.WaitFor("the sign-in", [&] { return journey.network.Count("user_register") > 0; });
+    const LoadingSystem& loading = *FindLoadingSystem(journey);
+    const GameEvent& languageLoaded = journey.Data().startup.onLocalizationFinished;
+    languageLoaded.Raise();
+    EXPECT_EQ(loading.loadingProgressVariable.Value, 0);
+    EXPECT_EQ(loading.loadingProgressStatus.Value, "Signing in...");
+    EXPECT_EQ(journey.network.Count("location_list"), 0);
+
+    journey.WaitFor("the list", [&] { return journey.network.Count("location_list") > 0; });
+    const float progress = loading.loadingProgressVariable.Value;
+    languageLoaded.Raise();
+    EXPECT_EQ(loading.loadingProgressVariable.Value, progress);
+    EXPECT_EQ(journey.network.Count("location_list"), 1);
+    ExpectPlayingAt(journey, "Belize");
 }
 
 TEST(StartUp, ANewPlayerRegistersAndArrivesAtBelize) {

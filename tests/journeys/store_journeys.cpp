@@ -79,6 +79,7 @@ TEST(Store, WithoutTheSandboxNothingIsSold) {
     journey.Tap("StarterPackButton");
     journey.WaitFor("Pack/StoreClosed");
     EXPECT_FALSE(journey.Sees("BuyPack"));
+    EXPECT_FALSE(journey.Sees("SandboxLabel"));
     PictureAtRest(journey, "pack_store_closed");
     EXPECT_TRUE(journey.device.shell.dialogs.empty());
     journey.ExpectCountersMatchServer();
@@ -131,6 +132,7 @@ TEST(Store, TheStarterPackIsBoughtAndMakesWayForTheNext) {
     journey.Reach("BuyPack");
     EXPECT_THAT(journey.Text("Pack/Goods"), HasSubstr("250 Gold 2 000 Bucks 50 Bait"));
     EXPECT_EQ(journey.Text("Pack/Footer"), "<s>$7.99</s> $1.99");
+    EXPECT_EQ(journey.Text("Pack/SandboxLabel"), "Sandbox store: no real money");
     PictureAtRest(journey, "pack_starter");
     journey.Tap("BuyPack");
     Confirm(journey, "Starter Pack for $1.99");
@@ -273,7 +275,7 @@ TEST(Store, ASaleBeginsAddsItsExtraAndEnds) {
     journey.Tap("SaleButton");
     journey.WaitForText("StoreTitle", "Gold Rush: <color=#FABA2C>25% extra</color>");
     EXPECT_EQ(journey.Text("gold_550/Title"), "688 Gold");
-    EXPECT_EQ(journey.Text("gold_550/RealAmount"), "<s>550</s>");
+    EXPECT_EQ(journey.Text("gold_550/RealAmount"), "550");
     PictureAtRest(journey, "gold_store_sale");
     journey.Tap("gold_550/Buy");
     Confirm(journey, "688 Gold");

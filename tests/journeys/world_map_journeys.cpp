@@ -273,6 +273,37 @@ TEST(FishList, CaughtAndUncaughtFishSwimAndATapAsksForTheFish) {
     journey.ExpectCountersMatchServer();
 }
 
+TEST(FishList, ModelsBeyondTheWindowAreHiddenWhileItOpensOrCloses) {
+    Journey journey;
+    journey.Start();
+    Open(journey, "FishList");
+    const SceneObject& grid = *journey.WaitFor("Fish_caranx_ruber").Parent();
+    const auto shownModels = [&grid] {
+        int shown = 0;
+        for (const SceneObject& frame : grid.Children()) shown += LookOf(frame) != "none";
+        return shown;
+    };
+    const auto open = shownModels();
+    EXPECT_GT(open, 0);
+    Close(journey, "FishList");
+
+    // Those near the narrow window may show; the farther ones wait for it.
+    journey.Tap("FishListButton");
+    EXPECT_LT(shownModels(), open);
+    journey.Reach("FishList/Close");
+    journey.RunFor(0.3f);
+    EXPECT_EQ(shownModels(), open);
+
+    journey.Tap("FishList/Close");
+    int fewest = open;
+    journey.WaitFor("the closing", [&] {
+        if (!grid.IsActiveInHierarchy()) return true;
+        fewest = std::min(fewest, shownModels());
+        return false;
+    });
+    EXPECT_LT(fewest, open);
+}
+
 TEST(FishList, AnEarlyCloseWaitsAndTheBaitButtonLeadsToTheShop) {
     Journey journey;
     journey.Start();

@@ -34,6 +34,8 @@ public:
     bool IsClosing() const { return !opening && routine.IsRunning(); }
     bool IsShown() const;
     float Duration() const { return config.openingSpeed; }
+    /// The part that grows and shrinks.
+    const SceneObject& Window() const { return config.window; }
 
 private:
     void Begin(bool open, std::function<void()> onEnd);

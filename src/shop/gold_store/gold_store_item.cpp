@@ -27,7 +27,7 @@ void GoldStoreItem::Display(const Item& item) {
     config.tile.title.SetText(order.title);
     config.price.SetText(offer.price);
     config.realAmount.Object().SetActive(salePercent.has_value());
-    config.realAmount.SetText(fmt::format("<s>{}</s>", offer.gold));
+    config.realAmount.SetText(std::to_string(offer.gold));
     config.extraValue.object.SetActive(offer.extraValue != 0);
     config.extraValue.text.SetText(fmt::format("{}%", offer.extraValue));
 

@@ -64,6 +64,12 @@ PacksPopUp& BuildPacksPopUp(SceneObject& canvas, GameData& data, ResourcesLoader
 
     std::vector<PacksPopUp::Ribbon> ribbons = AddRibbons(frame.body);
     const auto expiry = ui::ProgressBar(frame.body, "Expiry", theme::red.color, ui::Sized(0, 68));
+    // Says so beside the purchase when the store only plays at selling.
+    if (!store.Label().empty()) {
+        ui::Label(frame.body, store.Label(), theme::note.Sized(40).OneLine(), ui::Sized(0, 56))
+            .Object()
+            .name = "SandboxLabel";
+    }
 
     frame.footer.Add<LayoutElement>({.height = 160});
     Text& regularPrice = ui::Label(frame.footer, "", theme::note.Sized(58).OneLine());

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundations/kit/indicators.h"
+#include "foundations/screens/screen_animation.h"
 #include "model/game_data.h"
 #include "startup/content/resources_loader.h"
 #include "worldmap/live_fish/fish_ui_instancer.h"
@@ -33,6 +34,14 @@ void AvailableFishFrame::SetFrame(const LocationFishItem& item, bool legendaryUn
     config.baitIcon->SetSprite(config.loader.GetSprite("bait/bait_" + item.name));
 }
 
+// Heights count from the middle of the screen, where the window unfolds from. A frame starts in
+// the first opening, while the window is still narrow, so the margin is small.
+void AvailableFishFrame::OnStart() {
+    const float middle = GetEngine().ScreenSize().y / 2;
+    hidingOffset =
+        std::max(0.0f, 0.3f * (config.animation.Window().Frame().WorldRect().max.y - middle));
+}
+
 void AvailableFishFrame::OnAfterUpdate() {
     const Rect screen{.max = GetEngine().ScreenSize()};
     const bool isVisible = screen.Contains(config.fish.Object().Position());
@@ -41,7 +50,22 @@ void AvailableFishFrame::OnAfterUpdate() {
                                         shown.stars == 0);
         config.loadingIcon.SetActive(!config.fish.HasFish());
     }
-    config.fish.ToggleFish(isVisible);
+    config.fish.ToggleFish(isVisible && IsVisibleInAnimation());
+}
+
+// Models are not clipped by the window, so those beyond its edges would hang in the air.
+bool AvailableFishFrame::IsVisibleInAnimation() const {
+    const ScreenAnimation& animation = config.animation;
+    const Rect window = animation.Window().Frame().WorldRect();
+    const float y = config.fish.Object().Position().y;
+    bool visible = true;
+    if (animation.IsOpening()) {
+        visible = y > window.min.y - 5 * hidingOffset && y < window.max.y + 5 * hidingOffset;
+    }
+    if (animation.IsClosing()) {
+        visible = y > window.min.y - 8 * hidingOffset && y < window.max.y + 8 * hidingOffset;
+    }
+    return visible;
 }
 
 }  // namespace brinvale

@@ -9,6 +9,7 @@ namespace brinvale {
 class FishUIInstancer;
 class Image;
 class ResourcesLoader;
+class ScreenAnimation;
 class Text;
 struct GameData;
 namespace ui {
@@ -23,6 +24,8 @@ public:
         GameData& data;
         ResourcesLoader& loader;
         FishUIInstancer& fish;
+        /// The list's; a model outside its window is hidden while it opens or closes.
+        const ScreenAnimation& animation;
         SceneObject& loadingIcon;
         Text& fishName;
         Text& fishStars;
@@ -44,11 +47,15 @@ public:
     Signal<const std::string&> openFishInfo;
 
 private:
+    void OnStart() override;
     void OnAfterUpdate() override;
+    bool IsVisibleInAnimation() const;
 
     Config config;
     LocationFishItem shown;
     bool modelIsCurrent = false;
+    /// How far beyond the unfolding window a model may still show.
+    float hidingOffset = 0;
 };
 
 }  // namespace brinvale

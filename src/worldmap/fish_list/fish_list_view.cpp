@@ -78,7 +78,7 @@ ui::BarWidget AddStarsBar(SceneObject& row) {
 }
 
 AvailableFishFrame& AddFrame(SceneObject& grid, GameData& data, ResourcesLoader& loader,
-                             bool legendary) {
+                             const ScreenAnimation& animation, bool legendary) {
     const float place = static_cast<float>(grid.ChildCount());
     SceneObject& pane = ui::Panel(grid, "Fish", glass, ui::Sized(0, 0),
                                   legendary ? theme::sunshine : colors::white);
@@ -102,6 +102,7 @@ AvailableFishFrame& AddFrame(SceneObject& grid, GameData& data, ResourcesLoader&
         .data = data,
         .loader = loader,
         .fish = swimmer.Add<FishUIInstancer>({data, loader}),
+        .animation = animation,
         .loadingIcon = ui::LoadingIcon(room, 90),
         .fishName = ui::Label(pane, "", theme::caption.OneLine(),
                               Placement::Top(nameHeight, Insets::Symmetric(theme::gap, 0))),
@@ -137,7 +138,7 @@ PopUp_AvailableFish& BuildFishList(SceneObject& canvas, GameData& data, Resource
     const auto grid = ui::ScrollGrid(screen.body, 2, frameHeight);
     std::array<AvailableFishFrame*, PopUp_AvailableFish::frameCount> frames{};
     for (auto& frame : frames)
-        frame = &AddFrame(grid.content, data, loader, &frame == &frames.back());
+        frame = &AddFrame(grid.content, data, loader, screen.animation, &frame == &frames.back());
 
     const auto caught = ui::Counter(screen.footer, "Caught", "icons/fish",
                                     Placement::At(anchors::left, {410, 84}, {theme::margin, 0}));

@@ -36,6 +36,10 @@ void HookAFish(Journey& journey) {
     journey.dice.Rig(devserver::Draw::Bite, 1);
     StartAttempt(journey);
     Cast(journey);
+    AwaitTheBite(journey);
+}
+
+void AwaitTheBite(Journey& journey) {
     journey.WaitFor("a bite",
                     [&] { return journey.Sees("ReelControl/Reel") || journey.Sees("Explainer"); });
     if (journey.Sees("Explainer")) journey.Tap("ExplainerButton");

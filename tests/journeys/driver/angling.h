@@ -14,6 +14,8 @@ void StartAttempt(Journey& journey);
 void Cast(Journey& journey, Timing timing = Timing::Perfect);
 /// From rest until the reel shows, past a new player's explainer. The fish is sure to bite.
 void HookAFish(Journey& journey);
+/// From the cast until the reel shows, past a new player's explainer.
+void AwaitTheBite(Journey& journey);
 /// From the reel's showing until the fish is beaten.
 void WinTheFight(Journey& journey);
 /// Waits out the catch screen and taps Proceed.
