@@ -46,5 +46,26 @@ TEST(Variable, CountersWrapAndNotifyEvenWhenUnchanged) {
     EXPECT_EQ(wood.Value, INT32_MIN);
 }
 
+TEST(Variable, AnUnsignedCounterWritesALineForEverySetOnlyWhenAsked) {
+    UintVariable bucks;
+    UintVariable instant(7);
+    Stage stage;
+    bucks.name = "playerBucks";
+    instant.name = "instantPlayerBucks";
+    Listen(bucks.onIntVariableChanged, stage.scene, [] { Log("heard"); });
+    bucks.SetValue(1);
+    const size_t before = stage.log.size();
+
+    bucks.showDebug = true;
+    bucks.SetValue(5);
+    bucks.SetValue(instant);
+    bucks.ApplyChange(-1);
+    EXPECT_THAT(
+        std::vector(stage.log.begin() + before, stage.log.end()),
+        testing::ElementsAre("playerBucks I was set: 5", "heard", "heard",
+                             "playerBucks I was set: instantPlayerBucks (UintVariable)", "heard"));
+    EXPECT_EQ(stage.Logged("I was set"), 2);
+}
+
 }  // namespace
 }  // namespace brinvale

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/handle.h"
+#include "engine/core/log.h"
 #include "engine/maths/maths.h"
 #include "foundations/data/game_event.h"
 
@@ -15,18 +16,28 @@ namespace brinvale {
 namespace detail {
 template <class T>
 constexpr bool isCounter = std::is_same_v<T, int> || std::is_same_v<T, std::uint32_t>;
+template <class T>
+constexpr bool isLogged = std::is_same_v<T, std::uint32_t>;
 
 struct Silent {};
 struct Notifying {
     /// Raised after every SetValue and ApplyChange, also when the value stays the same.
     mutable GameEvent onIntVariableChanged;
 };
+/// For following a counter while debugging: every SetValue writes a line under its name.
+struct Logged : Notifying {
+    std::string name;
+    bool showDebug = false;
+};
+
+template <class T>
+using VariableBase =
+    std::conditional_t<isLogged<T>, Logged, std::conditional_t<isCounter<T>, Notifying, Silent>>;
 }  // namespace detail
 
 /// A value that several components share, and that outlives the scene that wrote it.
 template <class T>
-class Variable
-    : public std::conditional_t<detail::isCounter<T>, detail::Notifying, detail::Silent> {
+class Variable : public detail::VariableBase<T> {
 public:
     Variable() = default;
     explicit Variable(T initial) : Value(std::move(initial)) {}
@@ -35,23 +46,38 @@ public:
 
     void SetValue(T value) {
         Value = std::move(value);
-        if constexpr (detail::isCounter<T>) this->onIntVariableChanged.Raise();
+        if constexpr (detail::isLogged<T>) {
+            if (this->showDebug) Log("{} I was set: {}", this->name, Value);
+        }
+        Notify();
     }
-    void SetValue(const Variable& other) { SetValue(other.Value); }
+    void SetValue(const Variable& other) {
+        Value = other.Value;
+        Notify();
+        if constexpr (detail::isLogged<T>) {
+            if (this->showDebug) Log("{} I was set: {} (UintVariable)", this->name, other.name);
+        }
+    }
 
     /// Whole numbers wrap at 32 bits; texts are appended.
     void ApplyChange(const T& amount) {
         if constexpr (detail::isCounter<T>) {
-            SetValue(static_cast<T>(static_cast<std::uint32_t>(Value) +
-                                    static_cast<std::uint32_t>(amount)));
+            Value = static_cast<T>(static_cast<std::uint32_t>(Value) +
+                                   static_cast<std::uint32_t>(amount));
         } else {
-            SetValue(Value + amount);
+            Value = Value + amount;
         }
+        Notify();
     }
     void ApplyChange(const Variable& other) { ApplyChange(other.Value); }
 
     /// Writing it directly notifies nobody.
     T Value{};
+
+private:
+    void Notify() const {
+        if constexpr (detail::isCounter<T>) this->onIntVariableChanged.Raise();
+    }
 };
 
 /// A component's setting that is either a constant or a shared variable.

@@ -52,7 +52,7 @@ bool IsValidEmailAddres(std::string_view email) {
     const std::string_view mailbox = email.substr(0, at);
     const std::string_view domain = email.substr(at + 1);
     return (IsDotAtom(mailbox) || IsQuotedString(mailbox)) &&
-           (IsDotAtom(domain) || IsDomainLiteral(domain)) && domain.find('.') != domain.npos;
+           (IsDotAtom(domain) || IsDomainLiteral(domain)) && email.find('.') != email.npos;
 }
 
 bool IsVaidUsername(std::string_view username) {

@@ -10,6 +10,7 @@ namespace brinvale {
 
 enum class ChangeAvatarPopUpOrigin { PlayerProfile, Settings };
 using ChangeAvatarOriginVariable = Variable<ChangeAvatarPopUpOrigin>;
+using ChangeAvatarOriginReference = Reference<ChangeAvatarPopUpOrigin>;
 
 /// Who the player is: name, settings, profile, and the securing and recovery of the account.
 struct AccountData {

@@ -14,6 +14,8 @@
 namespace brinvale {
 
 enum class PackType { starter_pack, location_pack, scheduled_pack };
+using PackTypeVariable = Variable<PackType>;
+using PackTypeReference = Reference<PackType>;
 
 constexpr std::string_view WireName(PackType type) {
     constexpr std::string_view names[] = {"starter_pack", "location_pack", "scheduled_pack"};

@@ -8,9 +8,6 @@
 
 namespace brinvale {
 
-using PurchaseTypeVariable = Variable<ShopPurchaseType>;
-using PackTypeVariable = Variable<PackType>;
-
 /// What is for sale, and how other features ask for the shop.
 struct ShopData {
     ShopItems shopItems;

@@ -3,11 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "foundations/data/variable.h"
 #include "model/wire.h"
 
 namespace brinvale {
 
 enum class ShopPurchaseType { deal, bait, bucks, crystals, booster, wood };
+using PurchaseTypeVariable = Variable<ShopPurchaseType>;
+using PurchaseTypeReference = Reference<ShopPurchaseType>;
+
 enum class WoodShopVariant { half, full };
 
 struct BaitShopItem {

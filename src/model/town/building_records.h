@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "foundations/data/variable.h"
 #include "foundations/language/dictionary_keys.h"
 #include "model/town/requirements.h"
 #include "model/wire.h"
@@ -14,6 +15,8 @@ namespace brinvale {
 class SceneObject;
 
 enum class BuildingsEnum { fish_lab, fish_tank, home, restaurant, sawmill, wood_storage, None };
+using BuildingVariable = Variable<BuildingsEnum>;
+using BuildingReference = Reference<BuildingsEnum>;
 
 inline constexpr BuildingsEnum allBuildings[] = {
     BuildingsEnum::fish_lab,   BuildingsEnum::fish_tank, BuildingsEnum::home,

@@ -9,8 +9,6 @@
 
 namespace brinvale {
 
-using BuildingVariable = Variable<BuildingsEnum>;
-
 /// The building the player tapped last.
 struct SelectedBuildingEnum {
     /// Listeners hear of a change before it is stored, so they can still read the old building.

@@ -138,8 +138,9 @@ TEST(Validation, UserNames) {
 }
 
 TEST(Validation, EmailAddresses) {
-    for (const char* email : {"ann@example.com", "a.b+c@mail.example.org", "jö@exämple.de",
-                              R"("a \"b@"@example.com)", "ann@[192.0.2.1]"}) {
+    for (const char* email :
+         {"ann@example.com", "a.b+c@mail.example.org", "jö@exämple.de", R"("a \"b@"@example.com)",
+          "ann@[192.0.2.1]", "first.last@localhost"}) {
         EXPECT_TRUE(StringValidations::IsValidEmailAddres(email)) << email;
     }
     for (const char* email :
