@@ -124,8 +124,8 @@ TEST_F(Veteran, GetsCastsThatPlayWellAndMeetsEveryFishEverywhere) {
     EXPECT_EQ(Ask("profile_get")["species_caught"], 50);
 }
 
-/// Fishes with plain bait, takes 25 seconds an attempt and loses every sixth fight. Spends no gold
-/// and never finds the deals.
+/// Fishes with plain bait and loses every sixth fight. Spends no gold and never finds the deals. An
+/// attempt takes as long as it takes the beginner of the pacing journeys, who plays the client.
 struct Beginner : Playground {
     explicit Beginner(uint64_t seed) : Playground("new", seed) {}
 
@@ -142,7 +142,7 @@ struct Beginner : Playground {
         }
         Json cast = Cast();
         baitLeft = cast["bait_left"];
-        now += cast["bite"] ? 25 : 10;
+        now += cast["bite"] ? 23 : 8;
         return cast["bite"] ? Catch(++fights % 6 != 0)["fish"] : Json();
     }
 
@@ -157,7 +157,7 @@ TEST(Pacing, ANewPlayerLandsTheFirstCastAndSoonOpensTheSecondLocation) {
         while (player.Minutes() < 30 && !player.Ask("location_list")["locations"][1]["unlocked"]) {
             player.Attempt();
         }
-        EXPECT_THAT(player.Minutes(), testing::AllOf(testing::Gt(8), testing::Le(20)));
+        EXPECT_THAT(player.Minutes(), testing::AllOf(testing::Gt(15), testing::Le(25)));
         RecordProperty(fmt::format("minutes_{}", seed), fmt::format("{:.1f}", player.Minutes()));
     }
 }
