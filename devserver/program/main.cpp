@@ -81,6 +81,7 @@ int main(int count, char** arguments) try {
         ->option_text("DIR");
     app.add_option("--seed", options.seed, "Makes the casts repeatable")->option_text("NUMBER");
     app.add_option("--starter", options.starter, "What a new player owns (default: new)")
+        ->check(CLI::IsMember({"new", "veteran"}))
         ->option_text("new|veteran");
     app.add_flag("--list-downloads", options.listDownloads, "Print each file that is asked for");
     CLI11_PARSE(app, count, arguments);

@@ -91,6 +91,11 @@ Tuning ReadTuning(const std::string& path) {
         .bucksPerGold = all.Real("bucks_per_gold"),
         .crystalsPerGold = all.Real("crystals_per_gold"),
         .woodPerGold = all.Real("wood_per_gold"),
+        .woodShopFogLayer = all.Real("wood_shop_fog_layer"),
+        .renamePearls = all.Real("rename_pearls"),
+        .avatars = all.Real("avatars"),
+        .shortestName = all.Real("shortest_name"),
+        .longestName = all.Real("longest_name"),
     };
 }
 

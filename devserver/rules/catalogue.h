@@ -109,6 +109,7 @@ struct Tuning {
     double minDelay, maxDelay, minHp, maxHp, ordinaryStrain, legendaryStrain;
     double legendaryOpensAt, legendaryFirstLevel, bucksPerCatch, bucksPerStar;
     double welcomeBait, rescueBait, woodCapacity, bucksPerGold, crystalsPerGold, woodPerGold;
+    double woodShopFogLayer, renamePearls, avatars, shortestName, longestName;
 };
 
 /// The tables from which the server decides everything.

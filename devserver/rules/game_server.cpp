@@ -130,17 +130,19 @@ std::string GameServer::Session::Answer(std::string_view message) {
             player = Authenticate(config.store, request);
         } else {
             Require(player.has_value(), "not_signed_in");
+            RecentReplies& recent = server.recentReplies;
+            recent.Begin(*player, number, message, name == "user_data");
             const auto load = [&] { return config.store.Load(*player); };
             try {
                 reply = Play(config, server.catalogue, request, load, FindOperation(name).run);
             } catch (const Refusal&) {
                 // A catch or a purchase that cannot be made twice has been made all the same.
-                const auto lost = server.recentReplies.Find(*player, number, message);
+                const auto lost = recent.TakeLost(*player, message);
                 if (!lost) throw;
                 reply = Json::parse(*lost);
                 UpdateBalances(reply.contains("stats") ? reply["stats"] : reply, load());
             }
-            server.recentReplies.Add(*player, {number, std::string(message), reply.dump()});
+            recent.Add(*player, std::string(message), reply.dump(), config.clock());
         }
         reply["response"] = name;
         return reply;

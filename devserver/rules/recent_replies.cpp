@@ -5,23 +5,44 @@
 namespace brinvale::devserver {
 namespace {
 
-/// Room for all that a client has under way, and for the sign-ins of a few reconnects.
+/// Room for all that a client has under way.
 constexpr std::size_t exchangesKept = 16;
+/// The client gives up waiting for a reply after this long, so older ones were not awaited when
+/// the connection broke.
+constexpr int64_t lastMomentSeconds = 10;
 
 }  // namespace
 
-void RecentReplies::Add(PlayerId player, Exchange exchange) {
-    std::deque<Exchange>& recent = exchanges[player];
-    recent.push_front(std::move(exchange));
-    if (recent.size() > exchangesKept) recent.pop_back();
+void RecentReplies::Begin(PlayerId player, int connection, std::string_view request, bool reload) {
+    Recent& recent = players[player];
+    if (connection != recent.connection) {
+        recent.lost.clear();
+        const int64_t end = recent.answered.empty() ? 0 : recent.answered.front().time;
+        for (Exchange& exchange : recent.answered) {
+            if (end - exchange.time > lastMomentSeconds) break;
+            recent.lost.push_back(std::move(exchange));
+        }
+        recent.answered.clear();
+        recent.connection = connection;
+    }
+    const bool repeat =
+        std::ranges::find(recent.lost, request, &Exchange::request) != recent.lost.end();
+    if (!repeat && !reload) recent.lost.clear();
 }
 
-std::optional<std::string> RecentReplies::Find(PlayerId player, int connection,
-                                               std::string_view request) {
-    const std::deque<Exchange>& recent = exchanges[player];
-    const auto last = std::ranges::find(recent, request, &Exchange::request);
-    if (last == recent.end() || last->connection == connection) return std::nullopt;
-    return last->reply;
+std::optional<std::string> RecentReplies::TakeLost(PlayerId player, std::string_view request) {
+    std::vector<Exchange>& lost = players[player].lost;
+    const auto found = std::ranges::find(lost, request, &Exchange::request);
+    if (found == lost.end()) return std::nullopt;
+    std::string reply = std::move(found->reply);
+    lost.erase(found);
+    return reply;
+}
+
+void RecentReplies::Add(PlayerId player, std::string request, std::string reply, int64_t time) {
+    std::deque<Exchange>& answered = players[player].answered;
+    answered.push_front({std::move(request), std::move(reply), time});
+    if (answered.size() > exchangesKept) answered.pop_back();
 }
 
 }  // namespace brinvale::devserver

@@ -78,7 +78,8 @@ Options ParseCommandLine(int count, const char* const* arguments) {
         add("--localisation-server", "HOST[:PORT]", servers.localisationServer,
             "Where the texts come from (default: the game server)")
             ->check(CheckAddress);
-    add("--ca-file", "PEM", device.caFile, "Also trust the certificate authorities in this file")
+    add("--ca-file", "PEM", device.caFile,
+        "Check the server against the certificates in this file, such as the development server's")
         ->check(CheckCertificates);
     add("--protocol", "wss|http", protocol, "How to reach the game server (default: wss)")
         ->check(CLI::IsMember({"wss", "http"}));

@@ -24,28 +24,59 @@ TEST_F(NewPlayer, CatchesOnlyWhatACastHooked) {
     EXPECT_EQ(store.Load(1).fishCaught, 1);
 }
 
-TEST_F(NewPlayer, GetsALostReplyAgainOnANewConnection) {
-    const auto reconnect = [this](const std::string& name, Json fields) {
-        GameServer::Session next(server);
-        credentials["request"] = "user_auth";
-        next.Answer(credentials.dump());
-        next.Answer(R"({"request": "user_data"})");
+/// As the client does after losing its socket: it signs in anew, reloads the player's data and
+/// sends again what was unanswered. Gives the last reply.
+Json Reconnect(Playground& game, const std::vector<std::pair<std::string, Json>>& requests) {
+    GameServer::Session next(game.server);
+    Json credentials = game.credentials;
+    credentials["request"] = "user_auth";
+    next.Answer(credentials.dump());
+    next.Answer(R"({"request": "user_data"})");
+    std::string reply;
+    for (auto [name, fields] : requests) {
         fields["request"] = name;
-        return Json::parse(next.Answer(fields.dump()));
-    };
+        reply = next.Answer(fields.dump());
+    }
+    return Json::parse(reply);
+}
+
+TEST_F(NewPlayer, GetsALostReplyAgainOnlyForARepeatRightAfterAReconnect) {
     Cast();
     const Json landed = Catch();
-    Own("gold", 0);
-    Own("bucks", Ask("shop_items")["bait"][0]["bucks"]);
-    const Json order = {{"bait_name", belizeBait}, {"currency", "bucks"}};
-    Json bought = Ask("shop_buy_bait", order);
-
-    // By then the player data has paid for the fish.
-    bought["stats"]["bucks"] = Me().tankBucks;
-    EXPECT_EQ(reconnect("shop_buy_bait", order), bought);
-    EXPECT_EQ(reconnect("fish_catch", {{"fish_caught", "1"}}), landed);
+    const Json catchAgain = {{"fish_caught", "1"}};
+    EXPECT_EQ(Reconnect(*this, {{"fish_catch", catchAgain}}), landed);
     EXPECT_EQ(Me().fishCaught, 1);
-    EXPECT_EQ(reconnect("fish_catch", {{"fish_caught", "0"}})["error"], "no_cast");
+    EXPECT_EQ(Reconnect(*this, {{"fish_catch", {{"fish_caught", "0"}}}})["error"], "no_cast")
+        << "another report is not the one that was answered";
+
+    // The player buys with the last bucks, so that the same purchase again is refused.
+    const Json order = {{"bait_name", belizeBait}, {"currency", "bucks"}};
+    const auto buyWithTheLastBucks = [&] {
+        Own("gold", 0);
+        Own("bucks", Ask("shop_items")["bait"][0]["bucks"]);
+        return Ask("shop_buy_bait", order);
+    };
+    Json bought = buyWithTheLastBucks();
+    bought["stats"]["bucks"] = Me().tankBucks;  // By then the player data has paid for the fish.
+    EXPECT_EQ(Reconnect(*this, {{"shop_items", {}}, {"shop_buy_bait", order}}), bought)
+        << "all that was under way is sent again, oldest first";
+
+    const struct {
+        const char* what;
+        int64_t secondsBeforeTheLastReply;
+        std::vector<std::pair<std::string, Json>> requests;
+    } refused[] = {
+        {"after the client moved on", 0, {{"profile_get", {}}, {"shop_buy_bait", order}}},
+        {"when its reply was not awaited", 30, {{"shop_buy_bait", order}}},
+    };
+    for (const auto& repeat : refused) {
+        buyWithTheLastBucks();
+        now += repeat.secondsBeforeTheLastReply;
+        Ask("settings_get");
+        const Json reply = Reconnect(*this, repeat.requests);
+        EXPECT_EQ(reply["response"], "error") << repeat.what;
+        EXPECT_EQ(reply["error"], "not_enough_bucks") << repeat.what;
+    }
 }
 
 TEST_F(NewPlayer, GainsStarsOnlyBeyondTheRecord) {
@@ -124,8 +155,8 @@ TEST_F(Veteran, GetsCastsThatPlayWellAndMeetsEveryFishEverywhere) {
     EXPECT_EQ(Ask("profile_get")["species_caught"], 50);
 }
 
-/// Fishes with plain bait, takes 25 seconds an attempt and loses every sixth fight. Spends no gold
-/// and never finds the deals.
+/// Fishes with plain bait and loses every sixth fight. Spends no gold and never finds the deals. An
+/// attempt takes as long as it takes the beginner of the pacing journeys, who plays the client.
 struct Beginner : Playground {
     explicit Beginner(uint64_t seed) : Playground("new", seed) {}
 
@@ -142,7 +173,7 @@ struct Beginner : Playground {
         }
         Json cast = Cast();
         baitLeft = cast["bait_left"];
-        now += cast["bite"] ? 25 : 10;
+        now += cast["bite"] ? 23 : 8;
         return cast["bite"] ? Catch(++fights % 6 != 0)["fish"] : Json();
     }
 
@@ -157,7 +188,7 @@ TEST(Pacing, ANewPlayerLandsTheFirstCastAndSoonOpensTheSecondLocation) {
         while (player.Minutes() < 30 && !player.Ask("location_list")["locations"][1]["unlocked"]) {
             player.Attempt();
         }
-        EXPECT_THAT(player.Minutes(), testing::AllOf(testing::Gt(8), testing::Le(20)));
+        EXPECT_THAT(player.Minutes(), testing::AllOf(testing::Gt(15), testing::Le(25)));
         RecordProperty(fmt::format("minutes_{}", seed), fmt::format("{:.1f}", player.Minutes()));
     }
 }

@@ -83,7 +83,7 @@ bool Swims(Journey& journey, const SceneObject& widget) {
 
 TEST(WorldMap, ALockedLocationOpensWithTheStarsAndTheBadgeSaysSo) {
     Journey journey({.arrange = [](auto& player) {
-        player.owned["stars"] = 119;
+        player.owned["stars"] = 179;
         player.fish["caranx_ruber"].stars = 19;
     }});
     journey.Start();
@@ -93,7 +93,7 @@ TEST(WorldMap, ALockedLocationOpensWithTheStarsAndTheBadgeSaysSo) {
     EXPECT_THAT(journey.Text("Location_belize"), HasSubstr("1. BELIZE"));
     EXPECT_EQ(journey.Text("Location_belize/Stars"), "19 / 1 000");
     EXPECT_TRUE(journey.Sees("Location_belize/Avatar"));
-    EXPECT_EQ(journey.Text("Location_lake_george/Locked"), "120 stars to unlock 119 / 120");
+    EXPECT_EQ(journey.Text("Location_lake_george/Locked"), "180 stars to unlock 179 / 180");
 
     journey.Tap("Location_belize");
     journey.RunFor(0.5f);

@@ -4,7 +4,7 @@ namespace brinvale::devserver {
 
 void Welcome(Turn& turn, const Starter& starter) {
     Player& player = turn.player;
-    player.username = FreeUsername(turn.store, "Angler" + std::to_string(1000 + player.id));
+    player.username = FreeUsername(turn, "Angler" + std::to_string(1000 + player.id));
     player.registeredAt = turn.now;
     player.fogLayer = starter.fogLayer;
     turn.Give(starter.goods);

@@ -15,7 +15,7 @@ Json DebugLog(Turn& turn);
 
 // settings.cpp
 /// The name itself when it is free, else the name with a number.
-std::string FreeUsername(Store& store, const std::string& wish);
+std::string FreeUsername(const Turn& turn, const std::string& wish);
 Json SettingsGet(Turn& turn);
 Json SettingsUpdate(Turn& turn);
 

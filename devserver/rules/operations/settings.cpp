@@ -11,14 +11,10 @@ constexpr std::array switches = {
     "sound_music",    "sound_fx",      "vibration",   "push_notifications", "push_gold_machine",
     "push_locations", "push_upgrades", "push_orders", "push_promotions",    "push_duels"};
 
-constexpr int avatarCount = 10;
-constexpr int renamePearls = 3;
-constexpr int shortestName = 3;
-constexpr int longestName = 22;
-
-bool IsValidUsername(const std::string& name) {
+bool IsValidUsername(const Tuning& tuning, const std::string& name) {
     const auto text = icu::UnicodeString::fromUTF8(name);
-    if (text.countChar32() < shortestName || text.countChar32() > longestName) return false;
+    const int letters = text.countChar32();
+    if (letters < tuning.shortestName || letters > tuning.longestName) return false;
     for (int i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
         const UChar32 c = text.char32At(i);
         if (!u_isalnum(c) && c != ' ' && c != '_') return false;
@@ -28,13 +24,14 @@ bool IsValidUsername(const std::string& name) {
 
 /// The fields that say why the name was not given; none when it was.
 Json Rename(Turn& turn, const std::string& name) {
-    if (!IsValidUsername(name)) return {{"error", "invalid_username"}};
+    if (!IsValidUsername(turn.tables.tuning, name)) return {{"error", "invalid_username"}};
     if (turn.store.Find(name).value_or(turn.player.id) != turn.player.id) {
         return {{"username_error", "already_exists"},
-                {"username_suggestion", FreeUsername(turn.store, name)}};
+                {"username_suggestion", FreeUsername(turn, name)}};
     }
     if (name != turn.player.username) {
-        if (std::exchange(turn.player.renamed, true)) turn.Take("pearls", renamePearls);
+        if (std::exchange(turn.player.renamed, true))
+            turn.Take("pearls", int(turn.tables.tuning.renamePearls));
         turn.player.username = name;
     }
     return Json::object();
@@ -42,13 +39,14 @@ Json Rename(Turn& turn, const std::string& name) {
 
 }  // namespace
 
-std::string FreeUsername(Store& store, const std::string& wish) {
+std::string FreeUsername(const Turn& turn, const std::string& wish) {
+    const int longest = int(turn.tables.tuning.longestName);
     std::string name = wish;
-    for (int number = 2; store.Find(name); ++number) {
+    for (int number = 2; turn.store.Find(name); ++number) {
         const std::string suffix = std::to_string(number);
         const auto stem = icu::UnicodeString::fromUTF8(wish);
         name.clear();
-        stem.tempSubString(0, stem.moveIndex32(0, longestName - suffix.size())).toUTF8String(name);
+        stem.tempSubString(0, stem.moveIndex32(0, longest - int(suffix.size()))).toUTF8String(name);
         name += suffix;
     }
     return name;
@@ -75,7 +73,8 @@ Json SettingsUpdate(Turn& turn) {
         player.switchedOff.erase(name);
         if (!request.Flag(name)) player.switchedOff.insert(name);
     }
-    if (request.Has("avatar")) player.avatar = request.Int("avatar", 1, avatarCount);
+    if (request.Has("avatar"))
+        player.avatar = request.Int("avatar", 1, int(turn.tables.tuning.avatars));
     player.weightUnit = request.TextOr("weight_unit", player.weightUnit);
     Require(player.weightUnit == "kg" || player.weightUnit == "lbs", "unknown_weight_unit");
     player.language = request.TextOr("language", player.language);

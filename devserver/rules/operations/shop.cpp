@@ -6,7 +6,6 @@ namespace brinvale::devserver {
 namespace {
 
 constexpr int largestAmount = 1'000'000;
-constexpr int woodShopFogLayer = 2;
 
 int GoldFor(int amount, double amountPerGold) {
     return std::ceil(amount / amountPerGold);
@@ -100,7 +99,7 @@ Json ShopBuyBooster(Turn& turn) {
 }
 
 Json ShopBuyWood(Turn& turn) {
-    Require(turn.player.fogLayer >= woodShopFogLayer, "wood_shop_locked");
+    Require(turn.player.fogLayer >= turn.tables.tuning.woodShopFogLayer, "wood_shop_locked");
     const ShopOffer offer = WoodOffer(turn, turn.request.Text("variant"));
     Require(offer.amount > 0, "wood_storage_full");
     BuyForGold(turn, offer);

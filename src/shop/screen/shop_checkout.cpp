@@ -62,9 +62,8 @@ std::string ShopCheckout::ConfirmationOf(const Purchase& purchase) const {
     const std::string amount = NumberFormater::Format(purchase.amount);
     switch (purchase.type) {
         case ShopPurchaseType::bait:
-            return language.Format(
-                shop_succesful_purchase, purchase.name,
-                language.GetTranslation(config.data.worldmap.playerLocationName.Value));
+            // It names the bait alone, as the duel screen has no location to give.
+            return language.Format(shop_succesful_purchase, purchase.name);
         case ShopPurchaseType::bucks: return language.Format(shop_success_bucks_purchase, amount);
         case ShopPurchaseType::crystals:
             return language.Format(shop_success_crystals_purchase, amount);

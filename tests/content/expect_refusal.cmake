@@ -1,0 +1,20 @@
+# cmake -DMESSAGE=REGEX -P expect_refusal.cmake -- COMMAND...
+# Passes only when the command fails and says why, as a check that stops the build must.
+set(command "")
+math(EXPR last "${CMAKE_ARGC} - 1")
+set(seen_dashes FALSE)
+foreach(index RANGE ${last})
+    if(seen_dashes)
+        list(APPEND command "${CMAKE_ARGV${index}}")
+    elseif(CMAKE_ARGV${index} STREQUAL "--")
+        set(seen_dashes TRUE)
+    endif()
+endforeach()
+
+execute_process(COMMAND ${command} RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said)
+if(status EQUAL 0)
+    message(FATAL_ERROR "It succeeded, saying: ${said}")
+endif()
+if(NOT said MATCHES "${MESSAGE}")
+    message(FATAL_ERROR "It failed (${status}) without saying \"${MESSAGE}\": ${said}")
+endif()
