@@ -62,8 +62,9 @@ std::string ShopCheckout::ConfirmationOf(const Purchase& purchase) const {
     const std::string amount = NumberFormater::Format(purchase.amount);
     switch (purchase.type) {
         case ShopPurchaseType::bait:
-            // It names the bait alone, as the duel screen has no location to give.
-            return language.Format(shop_succesful_purchase, purchase.name);
+            return language.Format(
+                shop_succesful_purchase, purchase.name,
+                language.GetTranslation(config.data.worldmap.playerLocationName.Value));
         case ShopPurchaseType::bucks: return language.Format(shop_success_bucks_purchase, amount);
         case ShopPurchaseType::crystals:
             return language.Format(shop_success_crystals_purchase, amount);
