@@ -114,6 +114,8 @@ public:
     void Tolerate(std::string text) { tolerated.push_back(std::move(text)); }
     /// How many log lines hold the text.
     int Logged(std::string_view text) const;
+    /// Throws JourneyFailure with the reason, where the game stands and the last lines of the log.
+    [[noreturn]] void Fail(const std::string& reason);
 
     // Behind the screen
 
@@ -140,7 +142,6 @@ private:
 
     void Hear(LogKind kind, std::string_view line);
     devserver::PlayerId PlayerId() const;
-    [[noreturn]] void Fail(const std::string& reason);
 
     JourneyOptions options;
     std::vector<std::string> tolerated;
