@@ -75,12 +75,15 @@ TEST_F(Veteran, TakesEachDealOnceADay) {
     }
 }
 
-TEST_F(NewPlayer, IsPaidForTheTankOnce) {
+TEST_F(NewPlayer, IsPaidForTheTankOnceThoughAReloadComesBeforeTheClaim) {
     const Json freeDeal = {{"deal_name", "free_deal"}};
     Ask("shop_buy_deal", freeDeal);
     Cast();
     Catch();
-    const int paid = Count("bucks") + Me().tankBucks;
+    const int bucks = Count("bucks");
+    const int paid = bucks + Me().tankBucks;
+    ASSERT_GT(paid, bucks);
+    EXPECT_EQ(Ask("user_data")["stats"]["bucks"], bucks) << "the takings on offer wait";
     EXPECT_EQ(Ask("shop_items")["free_deal"]["skip_ad"], true);
     EXPECT_EQ(Ask("shop_buy_deal", freeDeal)["bucks"], paid);
     EXPECT_EQ(Ask("user_data")["stats"]["bucks"], paid);

@@ -51,8 +51,13 @@ TEST_P(RandomPlay, EndsNowhereAndLeavesTheCountersTheServers) {
         LandAFish(journey);
         journey.ExpectCountersMatchServer();
     } catch (const std::exception& failure) {
+        std::string sent;
+        const auto& messages = journey.network.messages;
+        for (size_t at = messages.size() > 8 ? messages.size() - 8 : 0; at < messages.size(); ++at)
+            sent += "\n      " + messages[at].substr(0, 160);
         FAIL() << "BRINVALE_SEED=" << seed << ": " << failure.what()
-               << "\n  the player's last steps:" << player.Recent();
+               << "\n  the player's last steps:" << player.Recent()
+               << "\n  the last messages that reached the server:" << sent;
     }
 }
 

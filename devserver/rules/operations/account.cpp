@@ -23,7 +23,8 @@ void Welcome(Turn& turn, const Starter& starter) {
 }
 
 Json UserData(Turn& turn) {
-    turn.Give("bucks", std::exchange(turn.player.tankBucks, 0));
+    // Takings on offer wait for the claim, which may be on its way again after a reconnect.
+    if (!FreeDealSellsTank(turn)) turn.Give("bucks", std::exchange(turn.player.tankBucks, 0));
 
     Json data = Arrive(turn, turn.Here());
     data.update(Deals(turn));

@@ -47,6 +47,10 @@ Json Deals(const Turn& turn) {
     return deals;
 }
 
+bool FreeDealSellsTank(const Turn& turn) {
+    return DealOfToday(turn, "free_deal").sellsTank;
+}
+
 Json ShopBuyDeal(Turn& turn) {
     const std::string& name = turn.request.Text("deal_name");
     CurrentDeal deal = DealOfToday(turn, name);

@@ -48,6 +48,8 @@ Json CurrencyExchange(Turn& turn);
 // deals.cpp
 /// The fields "daily_deal" and "free_deal".
 Json Deals(const Turn& turn);
+/// The free deal offers the takings of the fish tank, once the day's gift is taken.
+bool FreeDealSellsTank(const Turn& turn);
 Json ShopBuyDeal(Turn& turn);
 
 // packs.cpp
