@@ -219,9 +219,16 @@ void RandomPlayer::Wait(double seconds) {
 void RandomPlayer::GoBackToStart() {
     CalmNetwork();
     Note("go back to Start");
+    const auto atStart = [&] {
+        return journey.device.shell.dialogs.empty() && journey.IsPlaying() &&
+               journey.CanTap("Start");
+    };
     for (int tries = 0; tries < triesToLeave; ++tries) {
-        if (journey.device.shell.dialogs.empty() && journey.IsPlaying() && journey.CanTap("Start"))
-            return;
+        // A screen asked for just before may still open over it.
+        if (atStart()) {
+            journey.RunFor(1);
+            if (atStart()) return;
+        }
         Wait(TryToLeave() ? 0.5 : 1);
     }
     std::string controls;
