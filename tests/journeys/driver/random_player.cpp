@@ -163,14 +163,20 @@ void RandomPlayer::Fight() {
     Note("fight");
     ReelingPlayer player(journey.GetEngine(), static_cast<float>(Between(0.15, 0.4)));
     // It may have come in at the fight's end, as the reel fades.
+    const auto ended = [&] { return player.IsDone() || !journey.Sees("ReelControl/Reel"); };
+    const double giveUpAt = SecondsOf(journey.device.wallClock) + 60;
     journey.WaitFor(
         "the end of the fight",
         [&] {
             player.Act();
-            return player.IsDone() || !journey.Sees("ReelControl/Reel");
+            return ended() || SecondsOf(journey.device.wallClock) > giveUpAt;
         },
         120);
-    if (!player.IsDone()) journey.Release();
+    if (player.IsDone()) return;
+    // A fight held in the balance for a minute: let go, and the fish must get away.
+    Note("let go of the reel");
+    journey.Release();
+    journey.WaitFor("the fish to get away", [&] { return !journey.Sees("ReelControl/Reel"); });
 }
 
 void RandomPlayer::AnswerDialog() {
