@@ -18,6 +18,7 @@
 #include "heaviest.h"
 #include "model/game_data.h"
 #include "platform/render/renderer.h"
+#include "scratch_cache.h"
 #include "startup/scenes/scene_loader.h"
 
 namespace brinvale::bench {
@@ -120,7 +121,9 @@ StartFigures MeasureStart(const std::string& mode) {
 void RunBench() {
     const std::string location = Heaviest(DownloadedLocationTriangles());
 
-    Journey journey({.starter = "veteran", .window = windowSize, .draw = true});
+    ScratchCache cache;
+    Journey journey(
+        {.starter = "veteran", .window = windowSize, .draw = true, .cache = &cache.Get()});
 
     journey.Start();
     FrameMeter meter(journey);

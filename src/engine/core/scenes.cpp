@@ -3,6 +3,10 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace brinvale {
 namespace {
 
@@ -16,6 +20,14 @@ SceneObject* FindActiveUnder(const SceneObject& parent, std::string_view name) {
         if (SceneObject* found = FindActiveUnder(child, name)) return found;
     }
     return nullptr;
+}
+
+/// Hands the pages that the old scene and the building freed back to the system. The allocator
+/// would keep them, and the game would stay as large as its largest load so far.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -92,6 +104,7 @@ void Scenes::Activate(const Request& request) {
     if (request.async) *request.async = {.progress = 1, .done = true};
     onLoaded.Invoke(request.scene.name, request.mode);
     engine.lifecycle.DestroyDoomed();
+    ReturnFreedMemory();
 }
 
 void Scenes::UnloadAll() {

@@ -72,7 +72,8 @@ Journey::~Journey() = default;
 void Journey::Launch() {
     client.reset();
     device.shell.dialogs.clear();
-    const Device ports{device.preferences, network,          device.content,   device.cache,
+    ContentCache& cache = options.cache ? *options.cache : device.cache;
+    const Device ports{device.preferences, network,          device.content,   cache,
                        device.audio,       device.shell,     device.wallClock, *typeface,
                        device.screenSize,  device.randomSeed};
     client = std::make_unique<Client>(ports, window.get(), options.sandbox);

@@ -45,6 +45,8 @@ struct JourneyOptions {
     bool draw = false;
     /// As --sandbox: there are adverts and a store.
     bool sandbox = false;
+    /// Where downloads are kept, as a real device keeps them on disk; the device's memory if null.
+    ContentCache* cache = nullptr;
 };
 
 /// Plays the real game on a virtual clock, against the development server's rules.

@@ -20,7 +20,7 @@ struct Image {
     std::vector<Color> pixels;
 };
 
-/// The bytes of an 8-bit RGBA PNG file.
+/// The bytes of an 8-bit PNG file: RGB when every pixel is opaque, else RGBA.
 std::string EncodePng(const Image& image);
 
 }  // namespace brinvale::bake
