@@ -49,7 +49,7 @@ void Close(Journey& journey, const std::string& screen) {
 void Join(Journey& journey, const std::string& location) {
     journey.Tap("Location_" + location);
     journey.Reach("SimpleDialog/Yes");
-    journey.Picture("world_map_join");
+    journey.Picture("world_map_join_" + location);
     journey.Tap("SimpleDialog/Yes");
 }
 
