@@ -8,12 +8,22 @@
 namespace brinvale {
 namespace {
 
+AudioOutput::WavReader Reads(std::string wav) {
+    return [wav = std::move(wav)] { return wav; };
+}
+
+/// A clip already decoded, or one that no device will play, needs no file.
+std::string MustNotRead() {
+    ADD_FAILURE() << "the sound's file was read again";
+    return {};
+}
+
 TEST(Loudspeaker, AVoiceThatHasEndedCannotTouchItsSuccessor) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Loudspeaker speaker(Loudspeaker::Mode::Audible);
-    const auto first = speaker.Play("hum", SilentWav(1), 1, true);
+    const auto first = speaker.Play("hum", Reads(SilentWav(1)), 1, true);
     Mix_HaltChannel(0);
-    const auto second = speaker.Play("hum", "", 0.5f, true);
+    const auto second = speaker.Play("hum", MustNotRead, 0.5f, true);
 
     speaker.SetGain(first, 0);
     speaker.Stop(first);
@@ -26,7 +36,7 @@ TEST(Loudspeaker, AVoiceThatHasEndedCannotTouchItsSuccessor) {
 TEST(Loudspeaker, TakesEveryCallWithoutADevice) {
     setenv("SDL_AUDIODRIVER", "none-such", 1);
     Loudspeaker speaker(Loudspeaker::Mode::Audible);
-    const auto voice = speaker.Play("hum", SilentWav(1), 1, true);
+    const auto voice = speaker.Play("hum", MustNotRead, 1, true);
     speaker.SetGain(voice, 0.5f);
     speaker.SetPaused(true);
     speaker.Stop(voice);

@@ -34,7 +34,8 @@ TEST(Window, DrawsAPremultipliedTextureTopRowFirstWithNoDisplay) {
         R"(in vec2 uv; uniform sampler2D picture; out vec4 pixel;
            void main() { pixel = texture(picture, uv); })");
     GlTexture texture;
-    texture.Upload({1, 2}, std::array<std::uint8_t, 8>{255, 0, 0, 255, 0, 200, 0, 51}, {});
+    std::array<std::uint8_t, 8> pixels{255, 0, 0, 255, 0, 200, 0, 51};
+    texture.Upload({1, 2}, pixels, {});
     program.Use();
     DrawVertices(GL_TRIANGLE_STRIP, 0, 4);
 

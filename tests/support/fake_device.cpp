@@ -54,7 +54,7 @@ bool FakeCache::Clear() {
     return true;
 }
 
-AudioOutput::Voice FakeAudio::Play(std::string_view name, std::string_view, float gain, bool loop) {
+AudioOutput::Voice FakeAudio::Play(std::string_view name, const WavReader&, float gain, bool loop) {
     played.push_back({std::string(name), gain, loop});
     return static_cast<Voice>(played.size() - 1);
 }

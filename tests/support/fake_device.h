@@ -37,7 +37,7 @@ struct FakeAudio : AudioOutput {
         bool stopped = false;
     };
 
-    Voice Play(std::string_view name, std::string_view wav, float gain, bool loop) override;
+    Voice Play(std::string_view name, const WavReader& readWav, float gain, bool loop) override;
     void SetGain(Voice voice, float gain) override { played.at(voice).gain = gain; }
     void Stop(Voice voice) override { played.at(voice).stopped = true; }
 

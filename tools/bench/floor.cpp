@@ -42,7 +42,8 @@ std::vector<std::uint8_t> Pattern() {
 }  // namespace
 
 FloorQuad::FloorQuad() : program(vertexShader, fragmentShader) {
-    texture.Upload({textureSize, textureSize}, Pattern(), {.mipmaps = true});
+    std::vector<std::uint8_t> pattern = Pattern();
+    texture.Upload({textureSize, textureSize}, pattern, {.mipmaps = true});
     constexpr std::array<glm::vec2, 4> strip{{{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
     glBindVertexArray(layout.Id());
     corners.Upload(GL_ARRAY_BUFFER, strip);

@@ -40,7 +40,7 @@ AudioClipPtr LoadAudioClip(const Resources& resources, std::string_view name) {
         LogWarning("No playable sound: {}", name);
         return nullptr;
     }
-    return std::make_shared<AudioClip>(AudioClip{std::string(name), std::move(*wav), *length});
+    return std::make_shared<AudioClip>(AudioClip{std::string(name), *length});
 }
 
 }  // namespace brinvale

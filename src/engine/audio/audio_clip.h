@@ -8,10 +8,10 @@ namespace brinvale {
 
 class Resources;
 
-/// A sound, as the WAV file it came from.
+/// A sound, by the name of the WAV file it came from. The file is read again only to be decoded,
+/// once, so that no clip is kept twice, encoded and decoded, nor at all while it is silent.
 struct AudioClip {
     std::string name;
-    std::string wav;
     /// In seconds.
     float length = 0;
 };

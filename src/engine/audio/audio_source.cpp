@@ -42,7 +42,11 @@ void AudioSource::OnAfterUpdate() {
 void AudioSource::Start(const AudioClipPtr& clip, bool loop) {
     if (!clip || !IsActiveAndEnabled()) return;
     ApplyGain();
-    playing.push_back({GetEngine().device.audio.Play(clip->name, clip->wav, gain, loop),
+    const Resources& resources = GetEngine().resources;
+    const auto readWav = [&resources, &name = clip->name] {
+        return resources.Read(name).value_or(std::string());
+    };
+    playing.push_back({GetEngine().device.audio.Play(clip->name, readWav, gain, loop),
                        loop ? never : GetEngine().clock.RealNow() + clip->length});
 }
 

@@ -30,10 +30,22 @@ void ReturnFreedMemory() {
 #endif
 }
 
+/// Gives each large buffer (a decoded picture, an unpacked bundle entry) pages of its own, which go
+/// back to the system when it is freed. The allocator would otherwise raise this bound to the
+/// largest block freed so far and carve later ones from its heap, whose holes stay resident.
+void KeepLargeBlocksApart() {
+#if defined(__GLIBC__)
+    constexpr int largeBlockBytes = 128 << 10;
+    mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
+#endif
+}
+
 }  // namespace
 
 Scenes::Scenes(Engine& engine)
-    : engine(engine), root(engine, nullptr, ""), persistent(root.AddChild("Persistent")) {}
+    : engine(engine), root(engine, nullptr, ""), persistent(root.AddChild("Persistent")) {
+    KeepLargeBlocksApart();
+}
 
 void Scenes::Register(std::string name, SceneObject::Builder build) {
     const std::size_t index = IndexOf(name);

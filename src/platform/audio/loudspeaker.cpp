@@ -48,12 +48,12 @@ Loudspeaker::~Loudspeaker() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-AudioOutput::Voice Loudspeaker::Play(std::string_view name, std::string_view wav, float gain,
+AudioOutput::Voice Loudspeaker::Play(std::string_view name, const WavReader& readWav, float gain,
                                      bool loop) {
     const Voice voice = ++lastVoice;
     if (voices.empty()) return voice;
 
-    Mix_Chunk* clip = Decoded(name, wav);
+    Mix_Chunk* clip = Decoded(name, readWav);
     const int channel = Mix_GroupAvailable(-1);
     if (clip && channel >= 0) {
         voices[channel] = voice;
@@ -78,9 +78,10 @@ void Loudspeaker::SetPaused(bool paused) {
     if (!voices.empty()) paused ? Mix_Pause(-1) : Mix_Resume(-1);
 }
 
-Mix_Chunk* Loudspeaker::Decoded(std::string_view name, std::string_view wav) {
+Mix_Chunk* Loudspeaker::Decoded(std::string_view name, const WavReader& readWav) {
     if (const auto known = clips.find(name); known != clips.end()) return known->second.get();
 
+    const std::string wav = readWav();
     SDL_RWops* file = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
     const auto added = clips.try_emplace(std::string(name), Mix_LoadWAV_RW(file, 1), Mix_FreeChunk);
     Mix_Chunk* clip = added.first->second.get();

@@ -19,13 +19,13 @@ public:
     explicit Loudspeaker(Mode mode);
     ~Loudspeaker() override;
 
-    Voice Play(std::string_view name, std::string_view wav, float gain, bool loop) override;
+    Voice Play(std::string_view name, const WavReader& readWav, float gain, bool loop) override;
     void SetGain(Voice voice, float gain) override;
     void Stop(Voice voice) override;
     void SetPaused(bool paused);
 
 private:
-    Mix_Chunk* Decoded(std::string_view name, std::string_view wav);
+    Mix_Chunk* Decoded(std::string_view name, const WavReader& readWav);
     /// -1 once another voice has taken the channel over.
     int ChannelOf(Voice voice) const;
 

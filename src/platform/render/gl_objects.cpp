@@ -1,7 +1,5 @@
 #include "platform/render/gl_objects.h"
 
-#include <vector>
-
 namespace brinvale {
 namespace {
 
@@ -11,17 +9,16 @@ const void* BufferOffset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
-/// Filtering straight alpha would bleed the colour of invisible pixels into the edges.
-std::vector<std::uint8_t> Premultiplied(std::span<const std::uint8_t> rgba) {
-    std::vector<std::uint8_t> result(rgba.begin(), rgba.end());
-    for (auto *pixel = result.data(), *end = pixel + result.size(); pixel != end; pixel += 4) {
+/// Filtering straight alpha would bleed the colour of invisible pixels into the edges. In place, so
+/// that a large picture is never held twice on its way to the driver.
+void Premultiply(std::span<std::uint8_t> rgba) {
+    for (auto *pixel = rgba.data(), *end = pixel + rgba.size(); pixel != end; pixel += 4) {
         const int alpha = pixel[3];
         if (alpha == 255) continue;
         for (int channel = 0; channel < 3; ++channel) {
             pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * alpha + 127) / 255);
         }
     }
-    return result;
 }
 
 }  // namespace
@@ -32,10 +29,11 @@ void SetVertexInput(GLuint location, int components, GLenum type, size_t stride,
                           static_cast<GLsizei>(stride), BufferOffset(offset));
 }
 
-void GlTexture::Upload(glm::ivec2 size, std::span<const std::uint8_t> rgba, Sampling value) {
+void GlTexture::Upload(glm::ivec2 size, std::span<std::uint8_t> rgba, Sampling value) {
+    Premultiply(rgba);
     Bind();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 rgba.empty() ? nullptr : Premultiplied(rgba).data());
+                 rgba.empty() ? nullptr : rgba.data());
     hasMipmaps = false;
     sampling.reset();
     SetSampling(value);

@@ -58,8 +58,9 @@ public:
         bool operator==(const Sampling&) const = default;
     };
 
-    /// Takes straight-alpha RGBA, top row first. With no pixels it only reserves the memory.
-    void Upload(glm::ivec2 size, std::span<const std::uint8_t> rgba, Sampling value);
+    /// Takes straight-alpha RGBA, top row first, and premultiplies it where it stands. With no
+    /// pixels it only reserves the memory.
+    void Upload(glm::ivec2 size, std::span<std::uint8_t> rgba, Sampling value);
     void Bind(int unit = 0) const;
     /// Acts on a bound texture, and costs nothing when nothing changes.
     void SetSampling(Sampling value);

@@ -139,6 +139,19 @@ TEST(Bundle, FindsItsEntriesIgnoringCase) {
     EXPECT_EQ(bundle.FindModel("lake")->Name(), "Lake");
     EXPECT_EQ(bundle.FindTexture("BAIT_PIKE")->width, 1);
     EXPECT_EQ(bundle.FindModel("bait_pike"), nullptr);
+    EXPECT_EQ(bundle.FindTexture("Lake"), nullptr);
+}
+
+TEST(Bundle, UnpacksAnEntryOnceAndLetsItOutliveTheBundle) {
+    ModelPtr model;
+    {
+        const Bundle bundle(Zipped({{"Lake.glb", SampleGlb()}, {"lake.png", SamplePng()}}));
+        model = bundle.FindModel("Lake");
+        EXPECT_EQ(bundle.FindModel("LAKE"), model);
+        EXPECT_EQ(bundle.FindTexture("lake"), bundle.FindTexture("Lake"));
+        EXPECT_EQ(bundle.FindTexture("lake")->width, 1);
+    }
+    EXPECT_EQ(model->Name(), "Lake");
 }
 
 TEST(Bundle, IsRefusedWholeWhenAnyOfItIsBad) {

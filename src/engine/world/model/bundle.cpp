@@ -42,7 +42,7 @@ std::string Unpack(zip_t& archive, const zip_stat_t& entry, ContentBudget& budge
 
 }  // namespace
 
-Bundle::Bundle(std::string_view zip) {
+Bundle::Bundle(std::string_view zip) : zip(zip) {
     const Archive archive = OpenArchive(zip);
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     RequireContent(count > 0 && count <= maxEntries, "it has no entries or too many");
@@ -61,10 +61,12 @@ Bundle::Bundle(std::string_view zip) {
         try {
             const std::string bytes = Unpack(*archive, stat, budget);
             if (isModel) {
-                entry.model = std::make_shared<Model>(name, ReadGlb(bytes, budget));
+                ReadGlb(bytes, budget);
+                entry.model = {.index = stat.index, .name = name};
                 sceneNames.push_back(name);
             } else {
-                entry.texture = ReadPng(bytes, budget);
+                ReadPng(bytes, budget);
+                entry.texture = {.index = stat.index, .name = name};
             }
         } catch (const ContentError& error) {
             throw ContentError(fmt::format("{}: {}", file, error.what()));
@@ -73,17 +75,36 @@ Bundle::Bundle(std::string_view zip) {
     }
 }
 
-Bundle::Entry Bundle::Find(std::string_view name) const {
+template <class Content, class Read>
+std::shared_ptr<Content> Bundle::Take(std::string_view name, Unpacked<Content> Entry::*kind,
+                                      Read read) const {
     const auto found = entries.find(NameKey(name));
-    return found == entries.end() ? Entry{} : found->second;
+    if (found == entries.end()) return nullptr;
+    Unpacked<Content>& unpacked = found->second.*kind;
+    if (!unpacked.index || unpacked.content) return unpacked.content;
+
+    // The entry passed every check when the bundle was made, so it unpacks the same way again.
+    const Archive archive = OpenArchive(zip);
+    zip_stat_t stat;
+    RequireContent(zip_stat_index(archive.get(), *unpacked.index, 0, &stat) == 0,
+                   "its index is damaged");
+    ContentBudget budget;
+    unpacked.content = read(unpacked.name, Unpack(*archive, stat, budget), budget);
+    return unpacked.content;
 }
 
 ModelPtr Bundle::FindModel(std::string_view name) const {
-    return Find(name).model;
+    return Take(name, &Entry::model,
+                [](const std::string& name, std::string_view glb, ContentBudget& budget) {
+                    return std::make_shared<Model>(name, ReadGlb(glb, budget));
+                });
 }
 
 TexturePtr Bundle::FindTexture(std::string_view name) const {
-    return Find(name).texture;
+    return Take(name, &Entry::texture,
+                [](const std::string&, std::string_view png, ContentBudget& budget) {
+                    return ReadPng(png, budget);
+                });
 }
 
 }  // namespace brinvale

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +15,9 @@
 namespace brinvale {
 
 /// Downloaded content: a zip archive of models (.glb) and pictures (.png).
-/// An entry goes by its file name without the extension, ignoring case.
+/// An entry goes by its file name without the extension, ignoring case. Only the archive is kept:
+/// an entry is unpacked again when it is first asked for, since most of a location's content is
+/// never shown in a run.
 class Bundle {
 public:
     /// Unpacks and checks every entry. Throws ContentError when any is damaged or hostile.
@@ -29,16 +33,27 @@ public:
     TexturePtr FindTexture(std::string_view name) const;
 
 private:
+    /// Where a model or a picture stands in the archive, and what it became once asked for.
+    template <class Content>
+    struct Unpacked {
+        std::optional<std::uint64_t> index;
+        std::string name;
+        std::shared_ptr<Content> content;
+    };
     struct Entry {
-        ModelPtr model;
-        TexturePtr texture;
+        Unpacked<Model> model;
+        Unpacked<Texture> texture;
     };
 
-    Entry Find(std::string_view name) const;
+    /// Makes the content when it is first asked for.
+    template <class Content, class Read>
+    std::shared_ptr<Content> Take(std::string_view name, Unpacked<Content> Entry::*kind,
+                                  Read read) const;
 
+    std::string zip;
     std::vector<std::string> entryNames;
     std::vector<std::string> sceneNames;
-    std::map<std::string, Entry> entries;
+    mutable std::map<std::string, Entry> entries;
 };
 
 }  // namespace brinvale
