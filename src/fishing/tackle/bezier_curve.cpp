@@ -60,19 +60,20 @@ void BezierCurve::AdjustControlPointsThroughLine() {
 }
 
 void BezierCurve::DrawCurve() {
-    std::vector<Vector3>& positions = config.lineRenderer.positions;
-    positions.resize(config.CurveResolution + 1);
-    for (int i = 0; i <= config.CurveResolution; ++i) {
-        positions[i] = CalculateBezierPoint(static_cast<float>(i) / config.CurveResolution);
-    }
-}
-
-Vector3 BezierCurve::CalculateBezierPoint(float t) const {
+    // Each point's place goes through its parents, so it is found once, not once a sample.
     std::array<Vector3, 4> points{};
     size_t count = 0;
     for (const SceneObject* point : config.ControlPoints) {
         if (point->IsActive()) points[count++] = point->Position();
     }
+    std::vector<Vector3>& positions = config.lineRenderer.positions;
+    positions.resize(config.CurveResolution + 1);
+    for (int i = 0; i <= config.CurveResolution; ++i) {
+        positions[i] = BezierPoint(points, count, static_cast<float>(i) / config.CurveResolution);
+    }
+}
+
+Vector3 BezierCurve::BezierPoint(std::array<Vector3, 4> points, size_t count, float t) {
     for (; count > 1; --count) {
         for (size_t i = 0; i + 1 < count; ++i) points[i] = Lerp(points[i], points[i + 1], t);
     }

@@ -47,7 +47,8 @@ private:
     void PlaceControlPointsParent();
     void AdjustControlPointsThroughLine();
     void DrawCurve();
-    Vector3 CalculateBezierPoint(float t) const;
+    /// The point at `t` of the curve through the first `count` of `points`.
+    static Vector3 BezierPoint(std::array<Vector3, 4> points, size_t count, float t);
 
     Config config;
 };

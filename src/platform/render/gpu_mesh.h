@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/world/mesh.h"
+#include "engine/world/view.h"
 #include "platform/render/gl_objects.h"
 
 namespace brinvale {
@@ -18,13 +19,28 @@ public:
     static GpuMesh& Bind(const Mesh& mesh);
     /// Feeds the shader the four blend shapes of most weight, and returns their weights as 0..1.
     glm::vec4 BindBlendShapes(std::span<const float> shapeWeights);
+    /// Draws the bound mesh, leaving out the parts of a large one that `view` cannot see.
+    void Draw(const View& view, const glm::mat4& model);
 
 private:
+    /// Neighbouring triangles, contiguous in the index buffer.
+    struct Cluster {
+        Bounds bounds;
+        size_t first = 0;
+        size_t count = 0;
+    };
+
+    void Upload(const Mesh& mesh);
+
     GlVertexArray layout;
     GlBuffer vertices;
     GlBuffer indices;
     GlBuffer boneWeights;
     std::vector<GlBuffer> blendShapes;
+    /// In an order where what one look sees tends to lie together.
+    std::vector<Cluster> clusters;
+    /// Index ranges to draw, reused from frame to frame.
+    std::vector<std::pair<size_t, size_t>> runs;
 };
 
 }  // namespace brinvale

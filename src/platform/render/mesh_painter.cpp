@@ -125,7 +125,7 @@ void MeshPainter::Draw(const MeshRenderer& renderer, const Shot& shot, float opa
     SetEnabled(GL_CULL_FACE, !material.twoSided);
     SetEnabled(GL_BLEND, material.SeeThrough() || opacity < 1);
     glDepthMask(!material.SeeThrough());
-    DrawIndexed(mesh.indices.size(), GL_UNSIGNED_INT);
+    gpu.Draw(shot.view, renderer.Object().WorldMatrix());
 }
 
 }  // namespace brinvale
