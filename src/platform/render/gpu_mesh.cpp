@@ -18,12 +18,6 @@ enum Input : GLuint {
     normalShifts = 10
 };
 
-// A software renderer shades every vertex of a draw, even off screen, so a large mesh is cut into
-// pieces that can be left out. Fewer triangles are not worth the extra draw calls.
-constexpr size_t leastCutTriangles = 4096;
-constexpr size_t trianglesPerCluster = 64;
-constexpr size_t mostRuns = 12;
-
 }  // namespace
 
 GpuMesh& GpuMesh::Bind(const Mesh& mesh) {
@@ -53,53 +47,9 @@ GpuMesh::GpuMesh(const Mesh& mesh) {
 }
 
 void GpuMesh::Upload(const Mesh& mesh) {
-    const size_t triangles = mesh.indices.size() / 3;
-    const bool rigid = mesh.boneWeights.empty() && mesh.blendShapes.empty();
-    if (!rigid || triangles < leastCutTriangles || mesh.bounds.Empty()) {
-        indices.Upload(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
-        clusters = {{mesh.bounds, 0, mesh.indices.size()}};
-        return;
-    }
-
-    std::vector<glm::vec3> centers(triangles, glm::vec3(0));
-    std::vector<size_t> order(triangles);
-    for (size_t triangle = 0; triangle < triangles; ++triangle) {
-        order[triangle] = triangle;
-        for (int corner = 0; corner < 3; ++corner)
-            centers[triangle] += mesh.vertices[mesh.indices[triangle * 3 + corner]].position / 3.0f;
-    }
-    std::vector<std::uint32_t> ordered;
-    ordered.reserve(mesh.indices.size());
-    // Halves the triangles across their widest spread until each piece is small.
-    const auto split = [&](auto& self, size_t begin, size_t end) -> void {
-        const auto from = order.begin() + static_cast<std::ptrdiff_t>(begin);
-        const auto to = order.begin() + static_cast<std::ptrdiff_t>(end);
-        if (end - begin <= trianglesPerCluster) {
-            // As they came, so that what lies level with another keeps its place above or below.
-            std::sort(from, to);
-            Cluster& cluster = clusters.emplace_back(Cluster{.first = ordered.size()});
-            for (auto triangle = from; triangle != to; ++triangle) {
-                for (int corner = 0; corner < 3; ++corner) {
-                    const std::uint32_t index = mesh.indices[*triangle * 3 + corner];
-                    ordered.push_back(index);
-                    cluster.bounds.Include(mesh.vertices[index].position);
-                }
-            }
-            cluster.count = ordered.size() - cluster.first;
-            return;
-        }
-        Bounds spread;
-        for (auto triangle = from; triangle != to; ++triangle) spread.Include(centers[*triangle]);
-        const glm::vec3 size = spread.Size();
-        const int axis = size.x >= size.y && size.x >= size.z ? 0 : (size.y >= size.z ? 1 : 2);
-        const size_t middle = begin + (end - begin) / 2;
-        std::nth_element(from, order.begin() + static_cast<std::ptrdiff_t>(middle), to,
-                         [&](size_t a, size_t b) { return centers[a][axis] < centers[b][axis]; });
-        self(self, begin, middle);
-        self(self, middle, end);
-    };
-    split(split, 0, triangles);
-    indices.Upload(GL_ELEMENT_ARRAY_BUFFER, ordered);
+    ClusteredIndices cut = ClusterTriangles(mesh);
+    indices.Upload(GL_ELEMENT_ARRAY_BUFFER, cut.indices);
+    clusters = std::move(cut.clusters);
 }
 
 void GpuMesh::Draw(const View& view, const glm::mat4& model) {
@@ -107,28 +57,7 @@ void GpuMesh::Draw(const View& view, const glm::mat4& model) {
         DrawIndexed(clusters[0].count, GL_UNSIGNED_INT);
         return;
     }
-    runs.clear();
-    for (const Cluster& cluster : clusters) {
-        if (!view.Sees(cluster.bounds.Transformed(model))) continue;
-        if (!runs.empty() && runs.back().first + runs.back().second == cluster.first) {
-            runs.back().second += cluster.count;
-        } else {
-            runs.emplace_back(cluster.first, cluster.count);
-        }
-    }
-    // Closes the narrowest gaps, drawing what lies in them, until few draw calls are left.
-    while (runs.size() > mostRuns) {
-        size_t narrowest = 0;
-        const auto gapAfter = [&](size_t run) {
-            return runs[run + 1].first - runs[run].first - runs[run].second;
-        };
-        for (size_t run = 1; run + 1 < runs.size(); ++run) {
-            if (gapAfter(run) < gapAfter(narrowest)) narrowest = run;
-        }
-        runs[narrowest].second =
-            runs[narrowest + 1].first + runs[narrowest + 1].second - runs[narrowest].first;
-        runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(narrowest) + 1);
-    }
+    VisibleRuns(clusters, view, model, runs);
     for (const auto& [first, count] : runs)
         DrawIndexed(count, GL_UNSIGNED_INT, first * sizeof(std::uint32_t));
 }

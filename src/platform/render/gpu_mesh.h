@@ -7,6 +7,7 @@
 #include "engine/world/mesh.h"
 #include "engine/world/view.h"
 #include "platform/render/gl_objects.h"
+#include "platform/render/mesh_clusters.h"
 
 namespace brinvale {
 
@@ -23,13 +24,6 @@ public:
     void Draw(const View& view, const glm::mat4& model);
 
 private:
-    /// Neighbouring triangles, contiguous in the index buffer.
-    struct Cluster {
-        Bounds bounds;
-        size_t first = 0;
-        size_t count = 0;
-    };
-
     void Upload(const Mesh& mesh);
 
     GlVertexArray layout;
@@ -38,7 +32,7 @@ private:
     GlBuffer boneWeights;
     std::vector<GlBuffer> blendShapes;
     /// In an order where what one look sees tends to lie together.
-    std::vector<Cluster> clusters;
+    std::vector<MeshCluster> clusters;
     /// Index ranges to draw, reused from frame to frame.
     std::vector<std::pair<size_t, size_t>> runs;
 };
