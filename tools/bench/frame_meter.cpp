@@ -36,7 +36,9 @@ void FrameMeter::BeforeFrame() {
 
 void FrameMeter::AfterFrame() {
     const Clock::time_point ran = Clock::now();
-    if (!record) return;
+    // The pictures that cameras took in the frame are finished, as presenting it would: the driver
+    // would otherwise pile up their work until the next measured frame.
+    if (!record) return journey.GetRenderer()->Finish();
     const std::uint64_t callsBefore = DrawCallCount();
     journey.GetRenderer()->Draw();
     journey.GetRenderer()->Finish();

@@ -29,7 +29,8 @@ public:
     void BeforeFrame() override;
     void AfterFrame() override;
 
-    /// Drawn frames go here; none is drawn while it is null.
+    /// Drawn frames go here; none is drawn while it is null, though the pictures its cameras take
+    /// are still finished.
     std::vector<Frame>* record = nullptr;
     /// Has Journey::Picture take `name` once the record holds `frames`, to compare runs by eye.
     void PictureAt(size_t frames, std::string name);
