@@ -48,6 +48,7 @@ TEST_P(RandomPlay, EndsNowhereAndLeavesTheCountersTheServers) {
         journey.Start();
         player.PlayFor(Minutes() * 60);
         player.GoBackToStart();
+        player.StockUpOnBait();
         LandAFish(journey);
         journey.ExpectCountersMatchServer();
     } catch (const std::exception& failure) {

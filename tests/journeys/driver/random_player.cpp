@@ -1,8 +1,10 @@
 #include "driver/random_player.h"
 
 #include "driver/journey.h"
+#include "driver/shopping.h"
 #include "driver/sight.h"
 #include "engine/core/engine.h"
+#include "model/game_data.h"
 #include "support/reeling_player.h"
 
 namespace brinvale {
@@ -241,6 +243,42 @@ void RandomPlayer::GoBackToStart() {
     for (const SceneObject* control : Touchable(journey)) controls += "\n    " + control->Path();
     journey.Fail(fmt::format("A dead end: no way back to Start in {} tries. It could touch:{}",
                              triesToLeave, controls.empty() ? " nothing" : controls));
+}
+
+void RandomPlayer::StockUpOnBait() {
+    const FishingData& fishing = journey.Data().fishing;
+    if (fishing.playerSelectedBait.bait.amount > 0) return;
+    journey.Tap("BaitButton");
+    journey.WaitUntilGone("BaitSelection/Loading");
+    const auto& baits = fishing.locationBaitList.baits;
+    std::string bait;
+    if (const auto left =
+            std::ranges::find_if(baits, [](const Bait& each) { return each.amount > 0; });
+        left != baits.end()) {
+        bait = left->bait_name;
+        Note("take up " + bait);
+    } else {
+        bait = "bait_location_" +
+               std::string(WireName(journey.Data().startup.loadedLocation.playerLocation));
+        Note("buy " + bait);
+        journey.Tap("MoreBaits");
+        journey.Tap(bait + "/BuyWithBucks");
+        const auto bought = [&] { return journey.Sees("Shop/Confirmation"); };
+        journey.WaitFor("the purchase", [&] { return bought() || journey.CanTap("FinishNow"); });
+        if (!bought()) {
+            // Short of bucks, the rest is paid in gold; short of that too, there is no fishing.
+            journey.Tap("FinishNow");
+            journey.WaitFor("the purchase", [&] {
+                if (journey.Sees("GoldStore")) journey.Fail("Out of bait, and too poor to buy any");
+                return bought();
+            });
+        }
+        CloseShop(journey);
+        journey.Tap("BaitButton");
+    }
+    journey.Tap("BaitSelection/" + bait);
+    journey.Tap("ConfirmBait");
+    journey.WaitUntilGone("BaitSelection");
 }
 
 bool RandomPlayer::TryToLeave() {

@@ -25,6 +25,8 @@ public:
     /// Mends the network, then closes what is open by touch until Start can be tapped. Failing
     /// that within a bounded number of tries, the journey has reached a dead end.
     void GoBackToStart();
+    /// With no bait on the hook, takes up another from the box, or else buys the location's own.
+    void StockUpOnBait();
     /// The last few things it did, oldest first.
     std::string Recent() const;
 
