@@ -30,6 +30,9 @@ struct Material {
     Color color;
     TexturePtr texture;
     bool repeatTexture = true;
+    /// Smaller copies of the picture for where it is shown small. A soft picture looks the same
+    /// without them.
+    bool mipmaps = true;
     glm::vec2 textureOffset{0};
     /// Light of its own, added to the lit colour.
     glm::vec3 emission{0};

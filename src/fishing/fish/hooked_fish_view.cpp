@@ -32,6 +32,9 @@ void BuildShadow(SceneObject& swimmer, const FishingSession& session) {
         {.sprite = swimmer.GetEngine().resources.GetSprite("effects/fish_shadow"),
          .size = shadowSize,
          .color = Color::Hex(0x06202E, 0)});
+    // The software renderer stalls mid-frame on this picture's mipmaps, which a blur has no use
+    // for.
+    sprite.material.mipmaps = false;
     body.Add<FishShadow>({session.fishHp_normalized, sprite, 0.85f});
 }
 

@@ -18,7 +18,8 @@ inline void ApplyColorAndTexture(const ShaderProgram& program, const Material& m
     if (!material.texture) return;
     // Water and sky are painted at about the size they are shown.
     BindTexture(*material.texture,
-                {.mipmaps = material.shading != Shading::Water && material.shading != Shading::Sky,
+                {.mipmaps = material.mipmaps && material.shading != Shading::Water &&
+                            material.shading != Shading::Sky,
                  .repeat = material.repeatTexture});
 }
 
