@@ -31,7 +31,6 @@ GpuMesh::GpuMesh(const Mesh& mesh) {
     glBindVertexArray(layout.Id());
 
     Upload(mesh);
-    vertices.Upload(GL_ARRAY_BUFFER, mesh.vertices);
     SetVertexInput(position, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position));
     SetVertexInput(normal, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
     SetVertexInput(uv, 2, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, uv));
@@ -49,6 +48,7 @@ GpuMesh::GpuMesh(const Mesh& mesh) {
 void GpuMesh::Upload(const Mesh& mesh) {
     ClusteredIndices cut = ClusterTriangles(mesh);
     indices.Upload(GL_ELEMENT_ARRAY_BUFFER, cut.indices);
+    vertices.Upload(GL_ARRAY_BUFFER, cut.vertices.empty() ? mesh.vertices : cut.vertices);
     clusters = std::move(cut.clusters);
 }
 

@@ -17,7 +17,7 @@ ClusteredIndices ClusterTriangles(const Mesh& mesh) {
     const size_t triangles = mesh.indices.size() / 3;
     const bool rigid = mesh.boneWeights.empty() && mesh.blendShapes.empty();
     if (!rigid || triangles < leastCutTriangles || mesh.bounds.Empty())
-        return {mesh.indices, {{mesh.bounds, 0, mesh.indices.size()}}};
+        return {mesh.indices, {}, {{mesh.bounds, 0, mesh.indices.size()}}};
 
     std::vector<glm::vec3> centers(triangles, glm::vec3(0));
     std::vector<size_t> order(triangles);
@@ -58,6 +58,18 @@ ClusteredIndices ClusterTriangles(const Mesh& mesh) {
         self(self, middle, end);
     };
     split(split, 0, triangles);
+    // The vertices follow in the order the clusters first use them: the driver fetches and shades
+    // them with far fewer misses than from wherever the model put them.
+    constexpr std::uint32_t unseen = ~0u;
+    std::vector<std::uint32_t> moved(mesh.vertices.size(), unseen);
+    cut.vertices.reserve(mesh.vertices.size());
+    for (std::uint32_t& index : ordered) {
+        if (moved[index] == unseen) {
+            moved[index] = static_cast<std::uint32_t>(cut.vertices.size());
+            cut.vertices.push_back(mesh.vertices[index]);
+        }
+        index = moved[index];
+    }
     return cut;
 }
 

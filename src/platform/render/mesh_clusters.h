@@ -19,6 +19,9 @@ struct MeshCluster {
 
 struct ClusteredIndices {
     std::vector<std::uint32_t> indices;
+    /// The mesh's vertices in the order the clusters first use them, when the mesh was cut; the
+    /// indices point into these.
+    std::vector<MeshVertex> vertices;
     /// In an order where what one look sees tends to lie together.
     std::vector<MeshCluster> clusters;
 };
