@@ -7,8 +7,9 @@ namespace {
 
 /// Room for all that a client has under way.
 constexpr std::size_t exchangesKept = 16;
-/// The client gives up waiting for a reply after this long, so older ones were not awaited when
-/// the connection broke.
+/// The client gives up waiting for a reply after this long without another request, which starts
+/// its wait afresh: an exchange further apart from the next one was not awaited when the
+/// connection broke.
 constexpr int64_t lastMomentSeconds = 10;
 
 }  // namespace
@@ -17,9 +18,10 @@ void RecentReplies::Begin(PlayerId player, int connection, std::string_view requ
     Recent& recent = players[player];
     if (connection != recent.connection) {
         recent.lost.clear();
-        const int64_t end = recent.answered.empty() ? 0 : recent.answered.front().time;
+        int64_t next = recent.answered.empty() ? 0 : recent.answered.front().time;
         for (Exchange& exchange : recent.answered) {
-            if (end - exchange.time > lastMomentSeconds) break;
+            if (next - exchange.time > lastMomentSeconds) break;
+            next = exchange.time;
             recent.lost.push_back(std::move(exchange));
         }
         recent.answered.clear();

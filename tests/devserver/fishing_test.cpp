@@ -61,6 +61,17 @@ TEST_F(NewPlayer, GetsALostReplyAgainOnlyForARepeatRightAfterAReconnect) {
     EXPECT_EQ(Reconnect(*this, {{"shop_items", {}}, {"shop_buy_bait", order}}), bought)
         << "all that was under way is sent again, oldest first";
 
+    // Each request starts the client's wait afresh, so the first may be long unanswered.
+    Ask("location_list");
+    now += 8;
+    Ask("shop_items");
+    now += 8;
+    bought = buyWithTheLastBucks();
+    EXPECT_EQ(
+        Reconnect(*this, {{"location_list", {}}, {"shop_items", {}}, {"shop_buy_bait", order}}),
+        bought)
+        << "a request sent 16 s before the last reply is still under way";
+
     const struct {
         const char* what;
         int64_t secondsBeforeTheLastReply;
