@@ -58,8 +58,8 @@ ClusteredIndices ClusterTriangles(const Mesh& mesh) {
         self(self, middle, end);
     };
     split(split, 0, triangles);
-    // The vertices follow in the order the clusters first use them: the driver fetches and shades
-    // them with far fewer misses than from wherever the model put them.
+    // The vertices follow in the order the clusters first use them, so that the driver reads them
+    // in sequence rather than from wherever the model put them.
     constexpr std::uint32_t unseen = ~0u;
     std::vector<std::uint32_t> moved(mesh.vertices.size(), unseen);
     cut.vertices.reserve(mesh.vertices.size());
