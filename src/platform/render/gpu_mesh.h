@@ -31,7 +31,6 @@ private:
     GlBuffer indices;
     GlBuffer boneWeights;
     std::vector<GlBuffer> blendShapes;
-    /// In an order where what one look sees tends to lie together.
     std::vector<MeshCluster> clusters;
     /// Index ranges to draw, reused from frame to frame.
     std::vector<std::pair<size_t, size_t>> runs;
