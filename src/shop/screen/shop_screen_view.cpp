@@ -2,6 +2,7 @@
 #include "foundations/kit/kit.h"
 #include "model/game_data.h"
 #include "shop/currency/confirmation_text.h"
+#include "shop/currency/currencies_exchanger.h"
 #include "shop/currency/token_delivery.h"
 #include "shop/deals/deals_view.h"
 #include "shop/deals/shop_main_ui_notification.h"
@@ -45,6 +46,9 @@ void Wire(ShopScreen& screen, const ShopScreen::Config& parts) {
     Listen(data.shop.shopItemsResponseReceivedEvent, screen, &ShopScreen::DisplayData);
     Listen(data.shop.onDailyDealPurchased, screen, &ShopScreen::ApplyDailyDealPurchase);
     Listen(data.shop.purchaseDoneEvent, checkout, &ShopCheckout::PurchaseDone);
+    if (CurrenciesExchanger::Instance)
+        CurrenciesExchanger::Instance->onAwaitingReply.Add(checkout,
+                                                           &ShopCheckout::RestWhileExchanging);
 
     checkout.onCloseShopAndOpenGoldStore.Add(screen, &ShopScreen::CloseAndOpenGoldStore);
     checkout.onPurchased.Add(screen, [&screen](ShopPurchaseType type) {
