@@ -159,13 +159,34 @@ TEST_F(Downloads, FishAskedForTogetherShareABatchAndLaterOnesFollowIt) {
     Serve("river_fishes_v1");
     Serve("bay_fishes_v1");
     EXPECT_THAT(withFishes, ElementsAre("lake", "river", "bay"));
-    EXPECT_THAT(data.startup.locationsNeeded.list, IsEmpty());
+    EXPECT_THAT(data.startup.locationsNeeded.list, ElementsAre("belize"));
 
     Note(data.startup.fishesBundlesAreReadyInFishesBundlesManager, "ready");
     AskForFishes("river");
     stage.RunFor(1);
     EXPECT_THAT(heard, ElementsAre("ready"));
     EXPECT_EQ(requests.size(), 3u);
+}
+
+TEST_F(Downloads, ABatchNamesEveryWantedLocationAndFetchesEachOnce) {
+    auto& needed = data.startup.locationsNeeded.list;
+    needed = {"lake", "river", "lake", "home"};
+    data.worldmap.playerLocationName.SetValue("home");
+    withFishes = {"home"};
+    fishes.DownloadBundles();
+    Serve("lake_fishes_v1");
+    Serve("river_fishes_v1");
+    stage.RunFor(1);
+
+    std::vector<std::string> told;
+    std::ranges::copy_if(stage.log, std::back_inserter(told),
+                         [](const std::string& line) { return line.starts_with("Will download"); });
+    EXPECT_THAT(told, ElementsAre("Will download lake", "Will download river", "Will download lake",
+                                  "Will download 3 locations"));
+    EXPECT_EQ(requests.size(), 2u);
+    // Only the first of each is taken away.
+    EXPECT_THAT(withFishes, ElementsAre("home", "lake", "river"));
+    EXPECT_THAT(needed, ElementsAre("lake"));
 }
 
 TEST_F(Downloads, UnreadableFishAreTriedThreeTimesInAll) {

@@ -185,9 +185,8 @@ void BundleDownloader::ReportUnreadableFishes(const DownloadError& error) const 
 
 void BundleDownloader::Store(const std::string& location, AssetBundleType kind, BundlePtr bundle) {
     config.assetBundlesHolder.GetLocationBundles(location).Of(kind) = std::move(bundle);
-    SOReferenceList& withFishes = Shared().downloadedFishesBundlesLocations;
-    if (kind == AssetBundleType::fishes && !withFishes.Contains(location))
-        withFishes.list.push_back(location);
+    if (kind == AssetBundleType::fishes)
+        Shared().downloadedFishesBundlesLocations.list.push_back(location);
 }
 
 void BundleDownloader::UnloadFishes(const std::string& location) {
