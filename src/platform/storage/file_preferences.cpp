@@ -11,6 +11,7 @@ namespace brinvale {
 namespace fs = std::filesystem;
 
 FilePreferences::FilePreferences(fs::path file) : path(std::move(file)) {
+    RemoveDrafts(path.parent_path(), path.filename().string());
     if (!fs::exists(fs::symlink_status(path))) return;
     const std::string text = ReadFile(path).value_or("");
     Values read = Parse(text);

@@ -37,6 +37,8 @@ bool WriteAll(int file, std::string_view bytes) {
     return true;
 }
 
+constexpr std::string_view draftMark = ".draft-";
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
@@ -66,7 +68,7 @@ void MakePrivateFolder(const std::filesystem::path& folder) {
 }
 
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
-    std::string draft = path.string() + ".draft-XXXXXX";
+    std::string draft = fmt::format("{}{}XXXXXX", path.string(), draftMark);
     const Descriptor file(mkostemp(draft.data(), O_CLOEXEC));
     if (file.number >= 0 && WriteAll(file.number, bytes) && fdatasync(file.number) == 0 &&
         std::rename(draft.c_str(), path.c_str()) == 0) {
@@ -79,6 +81,19 @@ bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
     if (file.number >= 0) unlink(draft.c_str());
     LogError("Cannot write {}: {}", path.string(), std::strerror(reason));
     return false;
+}
+
+void RemoveDrafts(const std::filesystem::path& folder, std::string_view fileName) {
+    std::error_code error;
+    const std::filesystem::path here = folder.empty() ? "." : folder;
+    for (const auto& file : std::filesystem::directory_iterator(here, error)) {
+        const std::string name = file.path().filename();
+        const std::size_t mark = name.find(draftMark);
+        if (mark == name.npos || (!fileName.empty() && name.substr(0, mark) != fileName)) continue;
+        if (std::filesystem::remove(file.path(), error)) {
+            Log("Removed {}, left by a write that was cut short", file.path().string());
+        }
+    }
 }
 
 }  // namespace brinvale

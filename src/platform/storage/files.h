@@ -18,4 +18,8 @@ void MakePrivateFolder(const std::filesystem::path& folder);
 /// never a part. Only the owner can read the result. Logs a failure and returns false.
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
+/// Removes the drafts that a write cut short by a kill left in the folder: those of the named file,
+/// or all of them. For the start, when no write is under way.
+void RemoveDrafts(const std::filesystem::path& folder, std::string_view fileName = {});
+
 }  // namespace brinvale
