@@ -83,7 +83,8 @@ Routine BundleDownloader::FetchLocation(std::string location, bool needDownload)
             if (request.IsComingFromServer() && !std::exchange(hasStartedDownload, true)) {
                 if (kind == AssetBundleType::scene) {
                     Log("¡First DOWNLAOD!");
-                    if (!needDownload) co_return;
+                    // A location that was on the device stays there.
+                    if (!needDownload && !request.ReplacesDamagedCopy()) co_return;
                 }
                 shared.currentlyDownloadingAssetBundle.SetValue(true);
                 shared.onAssetBundleMustBeDownloaded.Raise();
