@@ -84,6 +84,41 @@ TEST_F(Storage, AKillInTheMiddleOfASaveLosesNothingAndLeavesNoDraftForTheNextSta
     EXPECT_EQ(cache.Read("lake_scene_v1", 1), "whole");
 }
 
+/// Writes fail past ten bytes while it lives, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{10, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit before{};
+};
+
+TEST_F(Storage, WhatAFullDiskKeptOutIsStoredAtTheFirstSaveWithRoom) {
+    SaveToken("old");
+    FilePreferences preferences(file);
+    preferences.SetString("access_token", "new");
+    {
+        const FullDisk full;
+        for (int save = 0; save < 3; ++save) EXPECT_FALSE(preferences.Save());
+    }
+    EXPECT_EQ(SavedToken(), "old");
+    EXPECT_EQ(stage.errors.size(), 1u);
+    EXPECT_TRUE(preferences.Save());
+    EXPECT_EQ(SavedToken(), "new");
+    EXPECT_THAT(FilesIn(folder.path), testing::ElementsAre("preferences"));
+}
+
 TEST_F(Storage, EveryUnreadableFileIsSetAsideAndReported) {
     int count = 0;
     for (const char* damaged : {"", "text \"access_token\" \"cut\"\n", "int \"a\" x\nend\n"}) {
