@@ -161,7 +161,9 @@ TEST_F(Storage, ContentIsFoundByNameAndNeverByPath) {
 }
 
 TEST_F(Storage, AnInstallationKeepsItsOwnId) {
+    ReplaceFile(folder.path / "a.draft-Kd83jQ", "a write that was cut short");
     const std::string id = InstallationId(folder.path / "a");
+    EXPECT_THAT(FilesIn(folder.path), testing::ElementsAre("a"));
     EXPECT_EQ(InstallationId(folder.path / "a"), id);
     EXPECT_NE(InstallationId(folder.path / "b"), id);
 }
