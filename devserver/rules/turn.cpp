@@ -30,9 +30,10 @@ bool Turn::IsLegendOpen() const {
     });
 }
 
-double Turn::WeightOf(const Species& species, int stars) const {
-    const double share = static_cast<double>(stars) / tables.levels.back().maxStars;
-    return std::round(std::lerp(species.minKg, species.maxKg, share) * 1000) / 1000;
+double Turn::WeightOf(const Species& species, double stars) const {
+    const double share = stars / tables.levels.back().maxStars;
+    // As many decimals as the catch screen shows.
+    return std::round(std::lerp(species.minKg, species.maxKg, share) * 1e5) / 1e5;
 }
 
 std::vector<ShopOffer> Turn::LocalBaits() const {

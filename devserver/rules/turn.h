@@ -20,8 +20,9 @@ struct Turn {
     int StarsAt(const Place& place) const;
     int LevelOf(const Species& species) const;
     bool IsLegendOpen() const;
-    /// What a fish of so many stars weighs, in kilograms.
-    double WeightOf(const Species& species, int stars) const;
+    /// What a fish of so many stars weighs, in kilograms. A fish of 12 stars weighs more than one
+    /// of 11 and at most 12.
+    double WeightOf(const Species& species, double stars) const;
 
     /// The baits that work here, with their prices; the location's own comes first.
     std::vector<ShopOffer> LocalBaits() const;

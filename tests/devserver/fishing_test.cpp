@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace brinvale::devserver {
 namespace {
 
@@ -104,6 +106,48 @@ TEST_F(NewPlayer, GainsStarsOnlyBeyondTheRecord) {
     EXPECT_EQ(land(1)["location"]["stars"], 20) << "two catches raise the level";
 }
 
+TEST_F(NewPlayer, FightsHarderWithRarerFishButLandsTheFirstEasily) {
+    const auto hook = [&](double species) {
+        dice.Rig(Draw::Legendary, 0);
+        dice.Rig(Draw::Species, species);
+        dice.Rig(Draw::Size, 0.5);
+        return Cast();
+    };
+    const Json first = hook(0.999);
+    Catch();
+    const Json common = hook(0);
+    Catch();
+    EXPECT_EQ(first["fish"]["stars"], common["fish"]["stars"]) << "the first fights as the least";
+    EXPECT_EQ(first["speed"], common["speed"]);
+
+    const Json rare = hook(0.999);
+    EXPECT_GT(rare["fish"]["stars"], common["fish"]["stars"]);
+    EXPECT_LT(rare["speed"], common["speed"]) << "it tires more slowly";
+    const int power = Ask("location_select", {{"location", "belize"}})["equipment"]["max_power"];
+    EXPECT_LT(rare["fish"]["stars"], power + 10) << "ten more could not be held";
+}
+
+TEST_F(NewPlayer, WeighsFishOfTheSameStarsApartWithinTheirStar) {
+    const Species& damselfish = server.Tables().places.front().fish.front();
+    const auto land = [&](double weight) {
+        dice.Rig(Draw::Species, 0);
+        dice.Rig(Draw::Size, 1);
+        dice.Rig(Draw::Weight, weight);
+        Cast();
+        return Catch()["fish"];
+    };
+    const Json heavy = land(0);
+    const Json light = land(0.9);
+    ASSERT_EQ(heavy["stars"], light["stars"]);
+    const double stars = heavy["stars"];
+    const auto weighs = [&](double share) {
+        return std::lerp(damselfish.minKg, damselfish.maxKg, share / 100);
+    };
+    EXPECT_NEAR(heavy["weight"], weighs(stars), 1e-5);
+    EXPECT_LT(light["weight"], heavy["weight"]);
+    EXPECT_GT(light["weight"], weighs(stars - 1));
+}
+
 TEST_F(NewPlayer, SpendsBaitAndBoostersOnlyOnACastThatIsMade) {
     Own(belizeBait, 1);
     Own("booster_speed", 2);
@@ -154,11 +198,11 @@ TEST_F(Veteran, GetsCastsThatPlayWellAndMeetsEveryFishEverywhere) {
         std::set<std::string> met;
         while (met.size() < 10) {
             Json cast = Cast();
-            ASSERT_EQ(cast["speed"], 1.0);
             ASSERT_GE(cast["delay"], 3);
             if (!cast["bite"]) continue;
+            ASSERT_THAT(cast["speed"], testing::AllOf(testing::Gt(0.4), testing::Le(1)));
             ASSERT_THAT(cast["fish"]["hp"], testing::AllOf(testing::Ge(100), testing::Le(200)));
-            ASSERT_LT(cast["fish"]["stars"], arrival["equipment"]["max_power"]);
+            ASSERT_LT(cast["fish"]["stars"], arrival["equipment"]["max_power"].get<int>() + 10);
             met.insert(Catch()["fish"]["name"].get<std::string>());
         }
     }
