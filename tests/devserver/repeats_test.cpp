@@ -91,6 +91,13 @@ TEST_F(LastBucks, RefusesWhatStandsAnywhereElse) {
     }
 }
 
+TEST_F(NewPlayer, GivesALostReplyOnlyToTheVeryRequest) {
+    Cast();
+    Catch();
+    Reconnect();
+    EXPECT_EQ(Refused("fish_catch", {{"fish_caught", "0"}}), "no_cast");
+}
+
 TEST_F(NewPlayer, GrantsAsManyPurchasesInABurstAsItMakes) {
     Own("gold", 0);
     const int price = Ask("shop_items")["bait"][0]["bucks"];
