@@ -16,6 +16,11 @@ enum class Draw {
     Delay,
     /// From 0, the heaviest fish of its stars, to 1, the lightest.
     Weight,
+    /// What an order asks for, and of what; the rivals' hours.
+    Order,
+    Competition,
+    /// From 0, the golden machine's smallest prize, to 1, its largest.
+    Machine,
 };
 
 /// The server's source of chance. The same seed gives the same game.

@@ -47,6 +47,19 @@ constexpr Operation operations[] = {
     {"sandbox_purchase", SandboxPurchase},
     {"user_buildings_2", UserBuildings},
     {"order_board", OrderBoard},
+    {"order_deliver", OrderDeliver},
+    {"order_reject", OrderReject},
+    {"order_skip_time", OrderSkipTime},
+    {"order_skip_day", OrderSkipDay},
+    {"order_use_pearl", OrderUsePearl},
+    {"golden_machine_prepare", GoldenMachinePrepare},
+    {"golden_machine_spin", GoldenMachineSpin},
+    {"competition_rankings", CompetitionRankings},
+    {"competition_result", CompetitionResult},
+    {"competition_reward_collect", CompetitionRewardCollect},
+    {"rankings", Rankings, "rankings"},
+    {"fish_info", FishInfo},
+    {"fish_rankings", FishRankings},
 };
 
 const Operation& FindOperation(const std::string& name) {

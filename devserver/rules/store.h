@@ -29,6 +29,8 @@ public:
     Player Load(PlayerId id);
     void Save(const Player& player);
     void Edit(PlayerId id, const std::function<void(Player&)>& change);
+    /// Every player, for rankings and records.
+    std::vector<Player> Everyone();
 
     /// Error reports and feedback; the newest hundred are kept.
     void AddReport(PlayerId id, const std::string& kind, const std::string& text);

@@ -172,7 +172,9 @@ Json FishCatch(Turn& turn) {
         const Species* species = Named(turn.Here().fish, cast.fish);
         Require(species, "no_fish_hooked");
         reply["fish"] = Land(turn, *species, cast);
+        NoteCatch(turn, *species, cast, reply["fish"]);
     }
+    reply["order_complete"] = IsOrderComplete(turn);
     reply["stats"] = turn.Counts({"pearls", "stars"});
     reply["location"] = turn.Whereabouts();
     turn.player.cast = {.answer = reply.dump()};
