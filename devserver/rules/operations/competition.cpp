@@ -212,8 +212,8 @@ Json CompetitionRewardCollect(Turn& turn) {
     }
     const int place = shown.day < 0 ? 0 : FinalPlace(turn, shown);
     Json boosters = Json::array();
-    for (const auto& [name, amount] : turn.Boosters().items()) {
-        boosters.push_back({{"booster_name", name}, {"amount", amount}});
+    for (const char* name : {"booster_weight", "booster_bite", "booster_speed"}) {
+        boosters.push_back({{"booster_name", name}, {"amount", turn.player.Count(name)}});
     }
     Json reply = turn.Counts({"crystals", "bucks", "gold"});
     reply["your_reward"] = ShowReward(RewardOfPlace(turn, place));
