@@ -91,6 +91,11 @@ Competition& TodaysCompetition(Turn& turn);
 int CompetitionPosition(Turn& turn);
 /// The position, when it differs from the one that the player was last told of.
 std::optional<int> CompetitionPositionChange(Turn& turn);
+/// Pushes "competition_update" with the position, if there is one.
+void TellCompetitionPosition(PlayerId player, std::optional<int> position, Pushes& pushes);
+/// Tells each player whose position has changed since, each minute: by an overtaking, or by the
+/// competition's end at midnight.
+void StepCompetitions(Tick& tick);
 void CountCompetitionCatch(Turn& turn, const Species& species, int stars);
 Json CompetitionRankings(Turn& turn);
 Json CompetitionResult(Turn& turn);
