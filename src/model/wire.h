@@ -6,51 +6,54 @@
 // A record's wire fields are numbered 0, 1, 2... in the order they are declared, however long the
 // record. Each declaration takes a fresh value of the compiler's counter and counts from the value
 // that its record's first declaration took, which it finds among the members declared before it.
+// The counter differs from one source file to another; the places it gives do not.
 namespace brinvale::wire {
 
 /// A wire field's place in its record.
 template <int place>
 struct Slot {};
 
-struct Start {};
-struct NotBegun {};
-/// Lets a declaration that finds no beginning in its own record become the beginning.
+/// Unique to each declaration. It stays incomplete: only pointers and references to it are used.
 template <int counter>
-struct Before {
-    Before(Start) {}
-};
-template <int counter>
-struct After {};
+struct Unique;
 
-/// Stands for any place that no field of the record holds.
-struct Gap {
-    template <int place>
-    Gap(Slot<place>) {}
+template <int counter>
+struct Begun;
+
+/// What a declaration finds when its record has had no wire declaration yet: it is the first.
+struct NotBegun {
+    static constexpr int first = -1;
+    /// It declares that nothing comes before it, and what later declarations will find.
+    template <int counter>
+    using Tag = decltype(nullptr);
+    template <int counter>
+    using Fallback = const volatile void*;
+    template <int counter>
+    using Found = Begun<counter>;
 };
+
+/// What a later declaration finds: where its record's first one stands in the counter.
+template <int counter>
+struct Begun {
+    static constexpr int first = counter;
+    template <int later>
+    using Tag = Unique<later>&;
+    template <int later>
+    using Fallback = Unique<later>&;
+    template <int>
+    using Found = Begun;
+};
+
+/// Returned for a place that no field of the record holds.
+struct Gap {};
 template <class Found>
 inline constexpr bool gap = false;
 template <>
 inline constexpr bool gap<Gap> = true;
 
-/// What a declaration with `counter` makes of what it found: the beginning of a record...
-template <class Found, int counter>
-struct Opening {
-    using Tag = Start;
-    using Fallback = Gap;
-    static constexpr int first = counter;
-};
-
-/// ...or one more declaration after it.
-template <int begun, int counter>
-struct Opening<Opening<NotBegun, begun>, counter> {
-    using Tag = After<counter>;
-    using Fallback = After<counter>;
-    static constexpr int first = begun;
-};
-
 template <class Record, int place>
 concept Holds = requires {
-    requires !gap<decltype(Record::WireAt(Slot<place>{}))>;
+    requires !gap<decltype(Record::WireAt(static_cast<Slot<place>*>(nullptr)))>;
 };
 
 /// The number of fields, which lies in [low, high]: those below `low` are held.
@@ -100,25 +103,26 @@ const Base& AsBase(const Base& base) {
 
 }  // namespace brinvale::wire
 
-#define WIRE_OPENING_(counter) \
-    ::brinvale::wire::Opening<decltype(WireBegin(::brinvale::wire::Start())), counter>
-#define WIRE_PLACE_(counter) (counter - decltype(WireBegin(::brinvale::wire::Start()))::first)
-#define WIRE_BEHIND_(counter) (WIRE_PLACE_(counter) == 0 ? 0 : WIRE_PLACE_(counter) - 1)
-
-// Declaring `WireBegin` and `WireAt` first hides those of the base records.
-#define WIRE_SLOT_(counter, ...)                                                                   \
-    static ::brinvale::wire::NotBegun WireBegin(::brinvale::wire::Before<counter>);                \
-    static ::brinvale::wire::Gap WireAt(typename WIRE_OPENING_(counter)::Fallback);                \
-    static WIRE_OPENING_(counter) WireBegin(typename WIRE_OPENING_(counter)::Tag);                 \
-    static void WireAt(::brinvale::wire::Slot<WIRE_PLACE_(counter)>);                              \
-    static_assert(                                                                                 \
-        !::brinvale::wire::gap<decltype(WireAt(::brinvale::wire::Slot<WIRE_BEHIND_(counter)>()))>, \
-        "The WIRE fields of a record stand together: declare a nested record elsewhere.");         \
-    template <class Self, class Visitor>                                                           \
-    static void VisitWire(Self& self, Visitor& visitor,                                            \
-                          ::brinvale::wire::Slot<WIRE_PLACE_(counter)>) {                          \
-        __VA_ARGS__;                                                                               \
-    }                                                                                              \
+// Declaring `WireBegin` and `WireAt` first hides those of the base records. Among the overloads,
+// an exact match wins over converting `nullptr` to a pointer that stands for nothing found.
+#define WIRE_SLOT_(counter, ...)                                                                \
+    static ::brinvale::wire::NotBegun WireBegin(::brinvale::wire::Unique<counter>*);            \
+    using WireFound##counter = decltype(WireBegin(nullptr));                                    \
+    static WireFound##counter::Found<counter> WireBegin(WireFound##counter::Tag<counter>);      \
+    static ::brinvale::wire::Gap WireAt(WireFound##counter::Fallback<counter>);                 \
+    static constexpr int wirePlace##counter =                                                   \
+        WireFound##counter::first < 0 ? 0 : counter - WireFound##counter::first;                \
+    static void WireAt(::brinvale::wire::Slot<wirePlace##counter>*);                            \
+    static_assert(                                                                              \
+        !::brinvale::wire::gap<decltype(WireAt(                                                 \
+            static_cast<::brinvale::wire::Slot<(wirePlace##counter > 0 ? wirePlace##counter - 1 \
+                                                                       : 0)>*>(nullptr)))>,     \
+        "The WIRE fields of a record stand together: declare a nested record elsewhere.");      \
+    template <class Self, class Visitor>                                                        \
+    static void VisitWire(Self& self, Visitor& visitor,                                         \
+                          ::brinvale::wire::Slot<wirePlace##counter>) {                         \
+        __VA_ARGS__;                                                                            \
+    }                                                                                           \
     static_assert(true)
 
 #define WIRE_FIELD_(counter, Type, name, ...)             \
@@ -132,5 +136,6 @@ const Base& AsBase(const Base& base) {
 #define WIRE(Type, name, ...) WIRE_FIELD_(__COUNTER__, Type, name, __VA_ARGS__)
 
 /// Has the wire fields of a base record read too.
-#define WIRE_BASE(Base) \
-    WIRE_SLOT_(__COUNTER__, ::brinvale::wire::Visit(::brinvale::wire::AsBase<Base>(self), visitor))
+#define WIRE_BASE(Base) WIRE_BASE_(__COUNTER__, Base)
+#define WIRE_BASE_(counter, Base) \
+    WIRE_SLOT_(counter, ::brinvale::wire::Visit(::brinvale::wire::AsBase<Base>(self), visitor))
