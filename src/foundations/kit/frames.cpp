@@ -22,7 +22,9 @@ SceneObject& SeaBar(SceneObject& parent, std::string name, const Placement& plac
 
 PopUpWidget PopUp(SceneObject& canvas, const std::string& name, Caption title, float width) {
     FoundationData& data = DataOf(canvas);
-    SceneObject& holder = canvas.AddChild(name + "Holder", Placement::Fill());
+    // Centred below the status bar, so that a tall window's close button leaves the counters free.
+    SceneObject& holder =
+        canvas.AddChild(name + "Holder", Placement::Fill({.top = theme::statusBarHeight}));
     SceneObject& window = holder.AddChild(name, Sized(width, 0));
     window.SetActive(false);
     window.Add<VerticalLayout>(

@@ -15,6 +15,8 @@ namespace {
 constexpr float pillHeight = 70;
 constexpr float iconSize = 88;
 constexpr float plusSize = 62;
+/// Between an amount and the icon or plus beside it, so that long amounts shrink short of them.
+constexpr float amountGap = 12;
 
 /// An icon and an amount on a dark pill. Tokens land on the icon, which bounces.
 template <class Number>
@@ -30,7 +32,8 @@ SceneObject& AddCounter(SceneObject& parent, std::string name, Currencies curren
 
     SceneObject& amount = counter.text.Object();
     amount.name = "Amount";
-    amount.Frame().Place(Placement::Fill({iconSize - 6, 4, 16, 4}));
+    const float iconRight = iconSize * 0.42f + iconSize / 2;
+    amount.Frame().Place(Placement::Fill({iconRight + amountGap, 4, 16, 4}));
     counter.text.SetFontSize(38);
     amount.Add<NumberTextDisplayer<Number>>(balance);
     return counter.object;
@@ -39,7 +42,7 @@ SceneObject& AddCounter(SceneObject& parent, std::string name, Currencies curren
 /// The plus at a counter's right end. It takes touches all over the counter, and the bar's height.
 ui::PressableWidget AddPlus(SceneObject& counter, std::string name) {
     RectTransform& amount = counter.FindChild("Amount")->Frame();
-    amount.SetOffsetMax({-plusSize, amount.OffsetMax().y});
+    amount.SetOffsetMax({-plusSize - amountGap, amount.OffsetMax().y});
 
     const float reach = (theme::statusBarHeight - pillHeight) / 2;
     const ui::PressableWidget plus = ui::Pressable(
@@ -106,7 +109,9 @@ StatusBar BuildStatusBar(SceneObject& canvas, GameData& data, Flying3dManager& f
         flying.targets[Currencies::LegendaryPearl];
 
     SceneObject& logs = AddCounter(bar, "WoodCounter", Currencies::Wood, owned.playerWood, flying);
-    logs.Frame().Place(Placement::At(anchors::bottomRight, {230, pillHeight}, {-20, -50}));
+    // Below the bar, and within a screen's title bar when one is open.
+    logs.Frame().Place(Placement::At(anchors::bottomRight, {230, pillHeight},
+                                     {-20, -(theme::titleBarHeight + pillHeight) / 2}));
     if (wood == WoodCounter::WhenEarned)
         ShowOnlyWhenEarned(logs, flying.onLaunched[Currencies::Wood]);
 
