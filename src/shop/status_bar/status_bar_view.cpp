@@ -16,7 +16,7 @@ constexpr float pillHeight = 70;
 constexpr float iconSize = 88;
 constexpr float plusSize = 62;
 /// Between an amount and the icon or plus beside it, so that long amounts shrink short of them.
-constexpr float amountGap = 12;
+constexpr float amountGap = 10;
 
 /// An icon and an amount on a dark pill. Tokens land on the icon, which bounces.
 template <class Number>
@@ -89,7 +89,7 @@ StatusBar BuildStatusBar(SceneObject& canvas, GameData& data, Flying3dManager& f
                          WoodCounter wood) {
     SceneObject& bar = canvas.AddChild("StatusBar", Placement::Top(theme::statusBarHeight));
     SceneObject& row = ui::Row(bar, "Counters", Placement::Fill(),
-                               {.padding = Insets::Symmetric(20, 0), .spacing = 14});
+                               {.padding = Insets::Symmetric(16, 0), .spacing = 10});
     const auto inRow = [&](const char* name, Currencies currency, const UintVariable& balance,
                            float share) -> SceneObject& {
         return AddCounter(row, name, currency, balance, flying)
@@ -98,10 +98,11 @@ StatusBar BuildStatusBar(SceneObject& canvas, GameData& data, Flying3dManager& f
     };
     const CurrenciesData& owned = data.currencies;
     inRow("StarsCounter", Currencies::Star, owned.playerStars, 2);
-    inRow("PearlsCounter", Currencies::LegendaryPearl, owned.playerPearls, 1.45f);
+    // Pearls stay few; bucks and gold reach five digits beside their plus.
+    inRow("PearlsCounter", Currencies::LegendaryPearl, owned.playerPearls, 1.5f);
     inRow("CrystalsCounter", Currencies::ResearchCrystal, owned.playerCrystals, 1.9f);
-    SceneObject& bucks = inRow("BucksCounter", Currencies::FishBuck, owned.playerBucks, 2.6f);
-    SceneObject& gold = inRow("GoldCounter", Currencies::FishGold, owned.playerGold, 2.35f);
+    SceneObject& bucks = inRow("BucksCounter", Currencies::FishBuck, owned.playerBucks, 2.7f);
+    SceneObject& gold = inRow("GoldCounter", Currencies::FishGold, owned.playerGold, 2.5f);
 
     // Until a duel's bar gives places of its own.
     flying.starTargets.normal = flying.starTargets.duel = flying.targets[Currencies::Star];

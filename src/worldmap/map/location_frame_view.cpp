@@ -27,13 +27,7 @@ SceneObject& AddVeil(SceneObject& picture, std::string name, Color color) {
 
 ui::BarWidget AddBar(SceneObject& parent, std::string name, Color color, std::string_view icon,
                      const Placement& placement) {
-    constexpr float iconSize = 92;
-    const auto bar = ui::ProgressBar(parent, std::move(name), color, placement);
-    ui::Icon(bar.object, icon, Placement::Around(anchors::left, Vector2(iconSize), {0, 3}));
-    // The icon sits on the bar's left end: the fill and the figures begin beside it.
-    bar.object.FindChild("Groove")->Frame().Place(Placement::Fill({iconSize / 2 + 4, 7, 7, 7}));
-    bar.label.Object().Frame().Place(Placement::Fill({iconSize / 2 + 10, 4, 18, 4}));
-    return bar;
+    return ui::IconBar(parent, std::move(name), color, icon, placement, 92);
 }
 
 /// Sticks out over the picture's top right corner.
