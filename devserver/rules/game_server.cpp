@@ -16,12 +16,19 @@ struct Operation {
     Json (*run)(Turn&);
     /// Over HTTP the reply is this list alone.
     const char* bareList = nullptr;
+    /// Served to a device that cannot sign in, such as one whose account was recovered elsewhere.
+    /// It works on no player of its own.
+    bool signedOut = false;
 };
 
 constexpr Operation operations[] = {
     {"user_data", UserData},
     {"profile_get", ProfileGet},
     {"player_feedback", PlayerFeedback},
+    {"account_secure", AccountSecure},
+    {"account_secure_verify", AccountSecureVerify},
+    {"account_recover", AccountRecover, nullptr, true},
+    {"account_recover_verify", AccountRecoverVerify, nullptr, true},
     {"debug_log", DebugLog},
     {"settings_get", SettingsGet},
     {"settings_update", SettingsUpdate},
@@ -56,17 +63,30 @@ const Operation& FindOperation(const std::string& name) {
     throw Refusal("unknown_request");
 }
 
-/// Runs the work on a player and saves the result, in one transaction.
+/// Runs the work on a player, or on none, and saves the result in one transaction. What it mails
+/// goes only once that is kept.
 Json Play(const GameServer::Config& server, const Catalogue& tables, const Request& request,
-          const std::function<Player()>& fetch, const std::function<Json(Turn&)>& work) {
+          const std::function<std::optional<Player>()>& fetch,
+          const std::function<Json(Turn&)>& work) {
     Json reply;
+    std::vector<CodeToMail> outbox;
+    const int64_t now = server.clock();
     server.store.Transaction([&] {
-        Player player = fetch();
-        Turn turn{request, player, tables, server.store, server.dice, server.clock()};
+        std::optional<Player> player = fetch();
+        Player nobody;
+        Turn turn{request, player ? *player : nobody, tables, server.store, server.dice, now};
+        turn.player.seenAt = now;
         reply = work(turn);
-        server.store.Save(player);
+        if (player) server.store.Save(*player);
+        outbox = std::move(turn.outbox);
     });
+    for (const CodeToMail& mail : outbox)
+        server.post(Compose(server.contentFolder + "/languages", mail, now));
     return reply;
+}
+
+std::optional<Player> Nobody() {
+    return std::nullopt;
 }
 
 Json Register(const GameServer::Config& server, const Catalogue& tables, const Request& request) {
@@ -75,6 +95,7 @@ Json Register(const GameServer::Config& server, const Catalogue& tables, const R
     return Play(server, tables, request, add, [&](Turn& turn) -> Json {
         const std::string language = request.TextOr("language", "");
         if (IsPlainName(language)) turn.player.language = language;
+        turn.player.country = server.country;
         Welcome(turn, *Named(tables.starters, server.starter));
         return {{"user_id", std::to_string(turn.player.id)},
                 {"access_token", token},
@@ -128,14 +149,21 @@ std::string GameServer::Session::Answer(std::string_view message) {
         } else if (name == "user_auth") {
             player.reset();
             player = Authenticate(config.store, request);
+            accessToken = request.Text("access_token");
             server.recentReplies.SignIn(*player, number);
+        } else if (const Operation& operation = FindOperation(name); operation.signedOut) {
+            reply = Play(config, server.catalogue, request, Nobody, operation.run);
         } else {
             Require(player.has_value(), "not_signed_in");
+            if (!config.store.Accepts(*player, accessToken)) {
+                player.reset();
+                throw Refusal("account_invalidated");
+            }
             RecentReplies& recent = server.recentReplies;
             const auto lost = recent.Begin(*player, number, message, name == "user_data");
             const auto load = [&] { return config.store.Load(*player); };
             try {
-                reply = Play(config, server.catalogue, request, load, FindOperation(name).run);
+                reply = Play(config, server.catalogue, request, load, operation.run);
             } catch (const Refusal&) {
                 // A catch or a purchase that cannot be made twice has been made all the same.
                 if (!lost) throw;
@@ -159,6 +187,8 @@ HttpReply GameServer::Answer(const HttpCall& call) {
 
                 Require(call.path.starts_with('/'), "unknown_request");
                 const Operation& operation = FindOperation(call.path.substr(1));
+                if (operation.signedOut)
+                    return Play(config, catalogue, request, Nobody, operation.run);
                 const PlayerId player = Authenticate(config.store, request);
                 const auto load = [&] { return config.store.Load(player); };
                 const Json reply = Play(config, catalogue, request, load, operation.run);

@@ -2,6 +2,7 @@
 
 #include "rules/catalogue.h"
 #include "rules/dice.h"
+#include "rules/mail.h"
 #include "rules/recent_replies.h"
 #include "rules/store.h"
 
@@ -43,6 +44,9 @@ public:
         std::function<int64_t()> clock;
         /// What a newly registered player owns: a row of starters.tsv.
         std::string starter = "new";
+        /// The country of new players, lower case.
+        std::string country = "us";
+        Postbox post = [](const Letter&) {};
     };
 
     /// One WebSocket connection. It remembers who signed in, and must not outlive the server.
@@ -57,6 +61,8 @@ public:
         GameServer& server;
         int number;
         std::optional<PlayerId> player;
+        /// The one it signed in with, which a recovery of the account elsewhere invalidates.
+        std::string accessToken;
     };
 
     /// Throws std::runtime_error when a table is missing or wrong.

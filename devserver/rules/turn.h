@@ -2,6 +2,7 @@
 
 #include "rules/catalogue.h"
 #include "rules/dice.h"
+#include "rules/mail.h"
 #include "rules/request.h"
 #include "rules/store.h"
 
@@ -49,6 +50,8 @@ struct Turn {
     Store& store;
     Dice& dice;
     int64_t now;
+    /// Mailed once the turn's work is kept.
+    std::vector<CodeToMail> outbox = {};
 };
 
 /// The goods as deals and packs list them.
