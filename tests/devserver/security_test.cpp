@@ -202,7 +202,15 @@ TEST_F(Mailroom, RecoversTheAccountOnAWipedDevice) {
     EXPECT_NE(recovered["access_token"], credentials["access_token"]);
     EXPECT_EQ(RecoverVerify(address, code, true)["recover_error"], "invalid_code") << "used up";
 
-    // Every older token is refused, on a socket already signed in too.
+    // A socket still signed in with the older token is told at once, and only once.
+    const auto pushed = firstDevice.TakePushes();
+    ASSERT_EQ(pushed.size(), 1u);
+    EXPECT_EQ(Json::parse(pushed[0]),
+              Json::parse(R"({"response":"error","error":"account_invalidated"})"));
+    EXPECT_TRUE(firstDevice.TakePushes().empty());
+    EXPECT_TRUE(Pushed().empty()) << "the device that recovered is not told";
+
+    // Every older token is refused, at that socket's next request too.
     const Json old = credentials;
     EXPECT_EQ(Refused("user_auth", old), "account_invalidated");
     EXPECT_EQ(Post("/user_data")["error"], "account_invalidated");
