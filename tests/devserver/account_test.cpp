@@ -151,7 +151,9 @@ TEST_F(NewPlayer, ShowsProfilesOfAnyoneByName) {
     Json unknown = Ask("profile_get", {{"username", "Nobody Here"}});
     EXPECT_EQ(unknown["is_online"], false);
     EXPECT_EQ(unknown["is_self"], false);
-    EXPECT_EQ(unknown.value("fish_caught", 0), 0);
+    EXPECT_EQ(unknown["username"], "Nobody Here");
+    EXPECT_EQ(unknown["fish_caught"], 0);
+    EXPECT_EQ(unknown["country"], "");
 }
 
 TEST(Registration, TakesTheCountryFromTheServersLocale) {

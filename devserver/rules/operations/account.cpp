@@ -46,9 +46,11 @@ Json UserData(Turn& turn) {
 Json ProfileGet(Turn& turn) {
     const std::string name = turn.request.TextOr("username", turn.player.username);
     const auto id = turn.store.Find(name);
-    // Names come from anywhere, such as an old ranking; no one by that name is simply offline.
-    if (!id) return {{"username", name}, {"is_self", false}, {"is_online", false}};
-    const Player shown = id == turn.player.id ? turn.player : turn.store.Load(*id);
+    // Names come from anywhere, such as an old ranking: no one by that name has an empty profile,
+    // offline and from nowhere.
+    const Player shown = !id                    ? Player{.username = name, .country = ""}
+                         : id == turn.player.id ? turn.player
+                                                : turn.store.Load(*id);
 
     int species = 0, speciesCaught = 0, legendaryCatches = 0;
     for (const Place& place : turn.tables.places) {
