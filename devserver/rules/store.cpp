@@ -10,11 +10,14 @@ namespace brinvale::devserver {
 // With defaults, so that a player saved before a field existed still loads.
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FishRecord, catches, stars, researched)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Cast, open, fish, stars, weight, answer)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BuildingRecord, level, dueAt, upgradeEnds,
+                                                pausedLeft, stock, stockAt)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, id, username, renamed, registeredAt, owned,
-                                                tankBucks, location, firstVisits, selectedBait,
-                                                rodLevel, cast, fish, fishCaught, heaviestCatch,
-                                                fogLayer, dealDays, boughtPacks, switchedOff,
-                                                weightUnit, language, avatar)
+                                                location, firstVisits, selectedBait, rodLevel, cast,
+                                                fish, fishCaught, heaviestCatch, fogLayer, dealDays,
+                                                boughtPacks, switchedOff, weightUnit, language,
+                                                avatar, tank, starBar, buildings, orderReward,
+                                                orderRewardAmount, rods)
 
 Store::Store(const std::string& path) : database(nullptr, sqlite3_close) {
     sqlite3* opened = nullptr;
