@@ -197,8 +197,10 @@ TEST_F(VeteranTown, FinishesNowForTheGoldThatTheClientShows) {
     EXPECT_EQ(tank["bucks"], bucks - 2500 - 2000);
     Own("gold", 20);
     Ask("building_upgrade_2", About("restaurant"));
+    Ask("building_collect_2", About("fish_lab"));
     const Json lab = Ask("building_upgrade_instant_2", Instant("fish_lab", 3600, 20));
     EXPECT_EQ(lab["current_level"]["level"], 4);
+    EXPECT_EQ(lab["next_collect"], 0) << "due at once";
     EXPECT_EQ(lab["gold"], 0);
 
     Own("gold", 50);

@@ -206,7 +206,7 @@ void Town::FinishUpgrade(const std::string& building) {
     turn.Give("stars", after.stars - before.stars);
     BuildingRecord& record = Record(building);
     record.level = after.level;
-    if (Pauses(building) && IsUpgrading(building)) record.dueAt = record.stockAt = turn.now;
+    if (Pauses(building)) record.dueAt = record.stockAt = turn.now;
     record.upgradeEnds = 0;
 }
 

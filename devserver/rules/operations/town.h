@@ -48,7 +48,7 @@ public:
 
     /// The producers that an upgrade stops wait for it.
     void StartUpgrade(const std::string& building);
-    /// Gives the new level's stars; the stopped producers are due at once.
+    /// Gives the new level's stars; the producers that upgrades stop are due at once.
     void FinishUpgrade(const std::string& building);
     /// The stopped producers go on counting where they were.
     void CancelUpgrade(const std::string& building);
