@@ -44,6 +44,13 @@ Json DescribeNext(const std::string& building, const BuildingLevel* next) {
     return record;
 }
 
+/// A level that the tables no longer have is read as their top one.
+const BuildingLevel& LevelIn(const Catalogue& tables, const std::string& building, int level) {
+    const BuildingLevel* found = nullptr;
+    for (; !found && level > 1; --level) found = tables.Building(building, level);
+    return found ? *found : *tables.Building(building, 1);
+}
+
 }  // namespace
 
 int SkipTimeGold(int seconds) {
@@ -61,8 +68,7 @@ int SkipTimeGold(int seconds) {
 int WoodCapacity(const Turn& turn) {
     const auto storage = turn.player.buildings.find("wood_storage");
     const int level = storage == turn.player.buildings.end() ? 1 : storage->second.level;
-    const BuildingLevel* found = turn.tables.Building("wood_storage", level);
-    return (found ? found : turn.tables.Building("wood_storage", 1))->holds;
+    return LevelIn(turn.tables, "wood_storage", level).holds;
 }
 
 std::string AskedBuilding(const Request& request) {
@@ -87,12 +93,7 @@ const BuildingRecord& Town::Record(const std::string& building) const {
 }
 
 const BuildingLevel& Town::Level(const std::string& building) const {
-    const BuildingLevel* level = turn.tables.Building(building, Record(building).level);
-    // A level that the tables no longer have is read as the top one.
-    for (int below = Record(building).level - 1; !level && below > 0; --below) {
-        level = turn.tables.Building(building, below);
-    }
-    return level ? *level : *turn.tables.Building(building, 1);
+    return LevelIn(turn.tables, building, Record(building).level);
 }
 
 const BuildingLevel* Town::Next(const std::string& building) const {
