@@ -16,6 +16,9 @@ struct Operation {
     Json (*run)(Turn&);
     /// Over HTTP the reply is this list alone.
     const char* bareList = nullptr;
+    /// Served to a device that cannot sign in, such as one whose account was recovered elsewhere.
+    /// It works on no player of its own.
+    bool signedOut = false;
 };
 
 /// Far more than a player who is away for a while has waiting.
@@ -25,6 +28,10 @@ constexpr Operation operations[] = {
     {"user_data", UserData},
     {"profile_get", ProfileGet},
     {"player_feedback", PlayerFeedback},
+    {"account_secure", AccountSecure},
+    {"account_secure_verify", AccountSecureVerify},
+    {"account_recover", AccountRecover, nullptr, true},
+    {"account_recover_verify", AccountRecoverVerify, nullptr, true},
     {"debug_log", DebugLog},
     {"settings_get", SettingsGet},
     {"settings_update", SettingsUpdate},
@@ -49,12 +56,25 @@ constexpr Operation operations[] = {
     {"sandbox_products", SandboxProducts},
     {"sandbox_purchase", SandboxPurchase},
     {"user_buildings_2", UserBuildings},
+    {"building_upgrade_2", BuildingUpgrade},
+    {"building_upgrade_cancel_2", BuildingUpgradeCancel},
+    {"building_upgrade_confirm_2", BuildingUpgradeConfirm},
+    {"building_upgrade_instant_2", BuildingUpgradeInstant},
+    {"building_collect_2", BuildingCollect},
+    {"user_fishing", UserFishing},
+    {"fish_tank", FishTank},
+    {"fish_tank_sell", FishTankSell},
+    {"fog_info", FogInfo},
+    {"fog_remove", FogRemove},
+    {"equipment_info", EquipmentInfo},
+    {"equipment_upgrade", EquipmentUpgrade},
     {"order_board", OrderBoard},
     {"order_deliver", OrderDeliver},
     {"order_reject", OrderReject},
     {"order_skip_time", OrderSkipTime},
     {"order_skip_day", OrderSkipDay},
     {"order_use_pearl", OrderUsePearl},
+    {"order_collect", OrderCollect},
     {"golden_machine_prepare", GoldenMachinePrepare},
     {"golden_machine_spin", GoldenMachineSpin},
     {"competition_rankings", CompetitionRankings},
@@ -72,22 +92,38 @@ const Operation& FindOperation(const std::string& name) {
     throw Refusal("unknown_request");
 }
 
-/// Runs the work on a player and saves the result, in one transaction. What it pushes is added to
-/// the pushes once the work is kept.
+/// Runs the work on a player, or on none, and saves the result in one transaction. What it pushes
+/// is added to the pushes, and what it mails is mailed, once the work is kept.
 Json Play(const GameServer::Config& server, const Catalogue& tables, const Request& request,
-          const std::function<Player()>& fetch, Pushes& pushes,
+          const std::function<std::optional<Player>()>& fetch, Pushes& pushes,
           const std::function<Json(Turn&)>& work) {
     Json reply;
     Pushes made;
+    std::vector<CodeToMail> outbox;
+    const int64_t now = server.clock();
     server.store.Transaction([&] {
-        Player player = fetch();
-        Turn turn{request, player, tables, server.store, server.dice, server.clock(), {}};
+        std::optional<Player> player = fetch();
+        Player nobody;
+        Turn turn{request, player ? *player : nobody, tables, server.store, server.dice, now, {}};
+        turn.player.seenAt = now;
         reply = work(turn);
-        server.store.Save(player);
+        if (player) server.store.Save(*player);
         made = std::move(turn.pushes);
+        outbox = std::move(turn.outbox);
     });
     std::ranges::move(made.made, std::back_inserter(pushes.made));
+    for (const CodeToMail& mail : outbox)
+        server.post(Compose(server.contentFolder + "/languages", mail, now));
     return reply;
+}
+
+std::optional<Player> Nobody() {
+    return std::nullopt;
+}
+
+/// What a connection signed in with a token that has since been replaced is told.
+std::string Invalidated() {
+    return Json{{"response", "error"}, {"error", "account_invalidated"}}.dump();
 }
 
 Json Register(const GameServer::Config& server, const Catalogue& tables, const Request& request,
@@ -97,6 +133,7 @@ Json Register(const GameServer::Config& server, const Catalogue& tables, const R
     return Play(server, tables, request, add, pushes, [&](Turn& turn) -> Json {
         const std::string language = request.TextOr("language", "");
         if (IsPlainName(language)) turn.player.language = language;
+        turn.player.country = server.country;
         Welcome(turn, *Named(tables.starters, server.starter));
         return {{"user_id", std::to_string(turn.player.id)},
                 {"access_token", token},
@@ -110,7 +147,7 @@ PlayerId Authenticate(Store& store, const Request& request) {
     return *id;
 }
 
-/// The player data that a reconnect fetches may have paid for the tank since they were written.
+/// The balances may have moved since the lost reply was written.
 void UpdateBalances(Json& balances, const Player& player) {
     for (const char* currency : {"bucks", "gold", "crystals", "wood"}) {
         if (balances.contains(currency)) balances[currency] = player.Count(currency);
@@ -155,16 +192,24 @@ std::string GameServer::Session::Answer(std::string_view message) {
         } else if (name == "user_auth") {
             player.reset();
             player = Authenticate(config.store, request);
+            accessToken = request.Text("access_token");
+            toldInvalidated = false;
             server.recentReplies.SignIn(*player, number);
             server.mailboxes[*player].session = number;
+        } else if (const Operation& operation = FindOperation(name); operation.signedOut) {
+            reply = Play(config, server.catalogue, request, Nobody, pushes, operation.run);
         } else {
             Require(player.has_value(), "not_signed_in");
+            // Until it signs in again, as a device whose account was recovered elsewhere does not.
+            if (!config.store.Accepts(*player, accessToken)) {
+                toldInvalidated = true;
+                throw Refusal("account_invalidated");
+            }
             RecentReplies& recent = server.recentReplies;
             const auto lost = recent.Begin(*player, number, message, name == "user_data");
             const auto load = [&] { return config.store.Load(*player); };
             try {
-                reply =
-                    Play(config, server.catalogue, request, load, pushes, FindOperation(name).run);
+                reply = Play(config, server.catalogue, request, load, pushes, operation.run);
             } catch (const Refusal&) {
                 // A catch or a purchase that cannot be made twice has been made all the same.
                 if (!lost) throw;
@@ -182,6 +227,12 @@ std::string GameServer::Session::Answer(std::string_view message) {
 
 std::vector<std::string> GameServer::Session::TakePushes() {
     if (!player) return {};
+    // Told at once, not only at the next request.
+    if (!toldInvalidated && !server.config.store.Accepts(*player, accessToken)) {
+        toldInvalidated = true;
+        return {Invalidated()};
+    }
+    if (toldInvalidated) return {};
     const auto found = server.mailboxes.find(*player);
     if (found == server.mailboxes.end() || found->second.session != number) return {};
     std::deque<std::string> waiting = std::exchange(found->second.waiting, {});
@@ -200,6 +251,8 @@ HttpReply GameServer::Answer(const HttpCall& call) {
 
                         Require(call.path.starts_with('/'), "unknown_request");
                         const Operation& operation = FindOperation(call.path.substr(1));
+                        if (operation.signedOut)
+                            return Play(config, catalogue, request, Nobody, pushes, operation.run);
                         const PlayerId player = Authenticate(config.store, request);
                         const auto load = [&] { return config.store.Load(player); };
                         const Json reply =

@@ -2,6 +2,7 @@
 
 #include "rules/catalogue.h"
 #include "rules/dice.h"
+#include "rules/mail.h"
 #include "rules/recent_replies.h"
 #include "rules/store.h"
 #include "rules/turn.h"
@@ -46,6 +47,9 @@ public:
         std::function<int64_t()> clock;
         /// What a newly registered player owns: a row of starters.tsv.
         std::string starter = "new";
+        /// The country of new players, lower case.
+        std::string country = "us";
+        Postbox post = [](const Letter&) {};
     };
 
     /// One WebSocket connection. It remembers who signed in, and must not outlive the server.
@@ -59,12 +63,17 @@ public:
         /// newest session, the one signed in last; else none. They are sent after the reply in
         /// hand: a caller asks after each reply and after each Step. What it takes is gone from
         /// the queue, so a connection that breaks before sending it loses it, as it does a reply.
+        /// A session whose token has been replaced since it signed in takes, once, the error
+        /// "account_invalidated" instead, whether or not it is the newest.
         std::vector<std::string> TakePushes();
 
     private:
         GameServer& server;
         int number;
         std::optional<PlayerId> player;
+        /// The one it signed in with, which a recovery of the account elsewhere invalidates.
+        std::string accessToken;
+        bool toldInvalidated = false;
     };
 
     /// Throws std::runtime_error when a table is missing or wrong.

@@ -2,6 +2,7 @@
 
 #include "rules/catalogue.h"
 #include "rules/dice.h"
+#include "rules/mail.h"
 #include "rules/request.h"
 #include "rules/store.h"
 
@@ -64,6 +65,8 @@ struct Turn {
     Dice& dice;
     int64_t now;
     Pushes pushes;
+    /// Mailed once the turn's work is kept.
+    std::vector<CodeToMail> outbox = {};
 };
 
 /// One step of the server's clock, for work that comes due with time rather than with a request.

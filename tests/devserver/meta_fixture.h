@@ -13,12 +13,9 @@ inline Json Land(Playground& game, const std::string& fish, int stars = 10, doub
     return game.Catch();
 }
 
-/// The reward of a delivered order, as the town collects it.
-inline void CollectOrder(Playground& game) {
-    game.store.Edit(game.id, [](Player& player) {
-        player.orderRewardAmount = 0;
-        ++player.meta.restaurant.collected;
-    });
+/// The reward of a delivered order, collected in the town.
+inline Json CollectOrder(Playground& game) {
+    return game.Ask("order_collect");
 }
 
 /// Repeats the request on a new connection, as the client does with one whose reply was lost.

@@ -63,6 +63,7 @@ TEST_F(NewBoard, GivesTheFirstOrderAloneThenFourSlots) {
 
     const Json delivered = Ask("order_deliver", order);
     EXPECT_EQ(delivered["can_collect"], true);
+    EXPECT_EQ(delivered["fishes"], 1) << "the second damselfish stays in the tank";
     EXPECT_EQ(AskAgainLater(*this, "order_deliver", order), delivered) << "a lost reply";
     EXPECT_EQ(Refused("order_deliver", order), "unknown_order");
     const Json restaurant = Ask("user_buildings_2")["restaurant"];
@@ -85,6 +86,47 @@ TEST_F(NewBoard, GivesTheFirstOrderAloneThenFourSlots) {
     EXPECT_EQ(Refused("order_deliver", Id(0)), "reward_waiting");
     CollectOrder(*this);
     EXPECT_EQ(Ask("order_deliver", Id(0))["can_collect"], true);
+}
+
+TEST_F(NewBoard, OpensTheFourthSlotWithTheRestaurantsSecondLevel) {
+    Orders();
+    Land(*this, damselfish);
+    Land(*this, angelfish);
+    Ask("order_deliver", Id(0));
+    const std::string fish = Order(3)["fishes"][0]["fish_name"];
+    Land(*this, fish);
+    EXPECT_EQ(Order(3)["fishes"][0]["caught"], 0) << "locked";
+
+    store.Edit(id, [](Player& player) { player.buildings.at("restaurant").level = 2; });
+    const Json order = Order(3);
+    EXPECT_FALSE(order.contains("unlock_requirement"));
+    EXPECT_EQ(order["available_in"], -2);
+    Land(*this, fish);
+    EXPECT_EQ(Order(3)["fishes"][0]["caught"], 1);
+}
+
+TEST_F(VeteranBoard, TakesTheDeliveredFishFromTheTankAsFarAsItHoldsThem) {
+    CollectOrder(*this);
+    const Json order = Order(0);
+    // Two more of the first fish than asked, one fewer of any other, and a fish not asked for.
+    std::map<std::string, int> tank;
+    for (const Json& want : order["fishes"]) {
+        const int extra = tank.empty() ? 2 : -1;
+        tank[want["fish_name"]] = want["target"].get<int>() + extra;
+    }
+    std::string unasked;
+    for (const Species& fish : server.Tables().places.front().fish) {
+        if (!fish.legendary && !tank.contains(fish.name)) unasked = fish.name;
+    }
+    tank[unasked] = 3;
+    store.Edit(id, [&](Player& player) { player.tank = tank; });
+    Fill(0);
+
+    const Json delivered = Ask("order_deliver", Id(0));
+    EXPECT_EQ(delivered["fishes"], 5);
+    EXPECT_EQ(Me().tank,
+              (std::map<std::string, int>{{order["fishes"][0]["fish_name"], 2}, {unasked, 3}}));
+    EXPECT_EQ(Ask("user_buildings_2")["fish_tank"]["fishes"], 5);
 }
 
 TEST_F(VeteranBoard, DrawsOrdersByTheRules) {
@@ -142,6 +184,7 @@ TEST_F(VeteranBoard, RefillsSlotsAfterTheirWaitAndCountsNoCatchMeanwhile) {
         bool deliver;
         int wait;
     } cases[] = {{0, true, 300}, {2, true, 1200}, {1, false, 600}};
+    CollectOrder(*this);
     for (const auto& refill : cases) {
         SCOPED_TRACE(refill.slot);
         const Json order = Id(refill.slot);
@@ -164,11 +207,10 @@ TEST_F(VeteranBoard, RefillsSlotsAfterTheirWaitAndCountsNoCatchMeanwhile) {
         Land(*this, fish);
         EXPECT_EQ(Order(refill.slot)["fishes"][0]["caught"], 1);
     }
-    Land(*this, Order(3)["fishes"][0]["fish_name"]);
-    EXPECT_EQ(Order(3)["fishes"][0]["caught"], 0) << "locked";
 }
 
 TEST_F(VeteranBoard, ClosesAfterTheDaysTwelfthDeliveryUntilMidnightOrGold) {
+    CollectOrder(*this);
     for (int delivery = 0; delivery < 12; ++delivery) {
         Deliver(0);
         now += 300;
@@ -203,6 +245,7 @@ TEST_F(VeteranBoard, ClosesAfterTheDaysTwelfthDeliveryUntilMidnightOrGold) {
 }
 
 TEST_F(VeteranBoard, SkipsAnOrdersWaitForTheServersPrice) {
+    CollectOrder(*this);
     Deliver(0);
     const Json order = Id(0);
     now += 100;  // 200 s left, less 5: two gold of 180 s each.
@@ -231,9 +274,12 @@ TEST_F(VeteranBoard, UsesAPearlOnAnOrderFreeOnceAfterThirtyCollected) {
     Json order = Order(0);
     EXPECT_EQ(order["pearl_used"], 1);
     for (const Json& want : order["fishes"]) EXPECT_EQ(want["caught"], want["target"]);
+    EXPECT_EQ(Refused("order_deliver", first), "reward_waiting") << "the veteran's own";
+
+    const Json collected = CollectOrder(*this);
+    EXPECT_EQ(AskAgainLater(*this, "order_collect"), collected) << "a lost reply";
+    EXPECT_EQ(Ask("profile_get")["restaurant_orders"], 30) << "counted once";
     Ask("order_deliver", first);
-    CollectOrder(*this);
-    EXPECT_EQ(Ask("profile_get")["restaurant_orders"], 30);
 
     EXPECT_EQ(Ask("order_use_pearl", Id(1))["pearls"], 19) << "free at thirty";
     Own("pearls", 0);

@@ -24,7 +24,8 @@ TEST_F(NewPlayer, RanksRivalsAndThePlayerByStars) {
     const Json rival = Ask("profile_get", {{"username", rankings[3]["username"]}});
     EXPECT_EQ(rival["total_stars"], RivalStars(3));
     EXPECT_EQ(rival["is_self"], false);
-    EXPECT_EQ(Refused("profile_get", {{"username", "NoOneAtAll"}}), "unknown_player");
+    EXPECT_EQ(Ask("profile_get", {{"username", "NoOneAtAll"}})["total_stars"], 0)
+        << "neither player nor rival";
 
     Own("stars", RivalStars(10));
     rankings = Ask("rankings")["rankings"];

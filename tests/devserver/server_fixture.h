@@ -19,7 +19,8 @@ struct Playground {
                         const std::string& database = ":memory:")
         : store(database),
           dice(seed),
-          server({BRINVALE_SERVER_CONTENT, store, dice, [this] { return now; }, starter}) {
+          server({BRINVALE_SERVER_CONTENT, store, dice, [this] { return now; }, starter, "us",
+                  [this](const Letter& letter) { letters.push_back(letter); }}) {
         credentials = Ask("user_register");
         credentials.erase("response");
         id = std::stoll(credentials["user_id"].get<std::string>());
@@ -83,6 +84,8 @@ struct Playground {
     }
 
     int64_t now = mondayNoon;
+    /// What the server has mailed, oldest first.
+    std::vector<Letter> letters;
     Store store;
     Dice dice;
     GameServer server;

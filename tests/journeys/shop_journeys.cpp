@@ -67,7 +67,7 @@ TEST(Shop, EveryTabSellsItsGoods) {
     journey.WaitForText("Shop/Confirmation", "Wood storage filled!");
     EXPECT_FALSE(journey.CanTap("wood_half/BuyWithGold")) << "The server would refuse it";
     journey.WaitUntilGone("Shop");
-    EXPECT_EQ(journey.Data().currencies.playerWood.Value, 500);
+    EXPECT_EQ(journey.Data().currencies.playerWood.Value, 700) << "the storage at level 3";
     journey.ExpectCountersMatchServer();
 
     OpenShopOn(journey, "Wood");
@@ -110,6 +110,28 @@ TEST(Shop, MissingBucksAreBoughtWithGoldUnlessThePlayerDeclines) {
                 testing::EndsWith("<br><br>- Bucks (30)"));
     ExpectPurchase(journey, "FinishNow", "bait_location_belize", 20, "gold", 3, "Bait added!");
     EXPECT_EQ(journey.Player().Count("bucks"), 0);
+}
+
+TEST(Shop, EscapeClosesTheTopmostWindowAndNothingBeneathIt) {
+    Journey journey(Owning(70, 3));
+    journey.Start();
+    const auto escape = [&journey] {
+        journey.GetEngine().input.PressKey(Key::Escape);
+        journey.RunFor(1);
+    };
+    OpenShopOn(journey, "Baits");
+    journey.Tap("bait_location_belize/BuyWithBucks");
+    journey.Reach("SimpleDialog/Close");
+    escape();
+    EXPECT_FALSE(journey.Sees("SimpleDialog"));
+    EXPECT_TRUE(journey.Sees("Shop"));
+    EXPECT_EQ(journey.Player().Count("gold"), 3);
+
+    escape();
+    EXPECT_FALSE(journey.Sees("Shop"));
+    escape();
+    EXPECT_TRUE(journey.CanTap("ShopButton"));
+    EXPECT_THAT(journey.network.messages, testing::Not(testing::Contains(HasSubstr("shop_buy"))));
 }
 
 TEST(Shop, TooLittleGoldLeadsToTheGoldStoreAndSendsNothing) {

@@ -15,6 +15,13 @@ Json ProfileGet(Turn& turn);
 Json PlayerFeedback(Turn& turn);
 Json DebugLog(Turn& turn);
 
+// security.cpp
+Json AccountSecure(Turn& turn);
+Json AccountSecureVerify(Turn& turn);
+/// These two work on no player: a device whose account was recovered elsewhere cannot sign in.
+Json AccountRecover(Turn& turn);
+Json AccountRecoverVerify(Turn& turn);
+
 // settings.cpp
 /// The name itself when it is free, else the name with a number.
 std::string FreeUsername(const Turn& turn, const std::string& wish);
@@ -50,8 +57,6 @@ Json CurrencyExchange(Turn& turn);
 // deals.cpp
 /// The fields "daily_deal" and "free_deal".
 Json Deals(const Turn& turn);
-/// The free deal offers the takings of the fish tank, once the day's gift is taken.
-bool FreeDealSellsTank(const Turn& turn);
 Json ShopBuyDeal(Turn& turn);
 
 // packs.cpp
@@ -63,9 +68,34 @@ Json SandboxPurchase(Turn& turn);
 
 // town.cpp
 Json UserBuildings(Turn& turn);
+Json UserFishing(Turn& turn);
+Json OrderCollect(Turn& turn);
 int RestaurantLevel(const Turn& turn);
 /// Takes the order's fish from the tank as far as it holds them, and gives the fish left in it.
 int TakeFromTank(Turn& turn, const std::vector<OrderFish>& fish);
+
+// buildings.cpp
+Json BuildingUpgrade(Turn& turn);
+Json BuildingUpgradeCancel(Turn& turn);
+Json BuildingUpgradeConfirm(Turn& turn);
+Json BuildingUpgradeInstant(Turn& turn);
+Json BuildingCollect(Turn& turn);
+
+// tank.cpp
+/// Puts an ordinary fish in the tank while there is room; a full tank releases it.
+bool KeepInTank(Turn& turn, const Species& species);
+Json FishTank(Turn& turn);
+Json FishTankSell(Turn& turn);
+
+// fog.cpp
+Json FogInfo(Turn& turn);
+Json FogRemove(Turn& turn);
+
+// gear.cpp
+/// The fields of the rod that the player has here.
+Json RodInUse(const Turn& turn);
+Json EquipmentInfo(Turn& turn);
+Json EquipmentUpgrade(Turn& turn);
 
 // orders.cpp
 /// Counts the catch towards every open order that asks for it; false when none does.
@@ -102,8 +132,8 @@ Json CompetitionResult(Turn& turn);
 Json CompetitionRewardCollect(Turn& turn);
 
 // records.cpp
-/// Refuses with "unknown_player" when there is no rival of that name.
-Json ProfileOfRival(const Turn& turn, const std::string& username);
+/// Null when there is no rival of that name.
+std::optional<Json> ProfileOfRival(const Turn& turn, const std::string& username);
 void NoteHeaviest(Turn& turn, const Species& species, double weight);
 Json Rankings(Turn& turn);
 Json FishInfo(Turn& turn);

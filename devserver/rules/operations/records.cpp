@@ -62,14 +62,14 @@ std::vector<Angler> RecordBook(const Turn& turn, const Species& species, const P
 
 }  // namespace
 
-Json ProfileOfRival(const Turn& turn, const std::string& username) {
+std::optional<Json> ProfileOfRival(const Turn& turn, const std::string& username) {
     const Rival* rival = Named(turn.tables.rivals, username);
-    Require(rival, "unknown_player");
+    if (!rival) return std::nullopt;
     int species = 0;
     for (const Place& place : turn.tables.places) species += static_cast<int>(place.fish.size());
     // The rest follows from the stars, so that a better rival has done more of everything.
     const int stars = rival->stars;
-    return {
+    return Json{
         {"username", rival->name},
         {"is_self", false},
         {"is_online", false},
