@@ -1,4 +1,5 @@
 #include "rules/operations/operations.h"
+#include "rules/operations/town.h"
 
 #include <cmath>
 
@@ -148,14 +149,7 @@ int64_t SecondsToMidnight(const Turn& turn) {
 /// What the client shows for skipping so many seconds, less what has gone by since it showed it.
 int SkipPrice(int64_t secondsLeft) {
     const int64_t seconds = secondsLeft - 5;
-    if (seconds <= 0) return 0;
-    constexpr int64_t hour = 3600;
-    const auto beyond = [&](int64_t start, double secondsPerGold) {
-        return static_cast<int>(std::ceil((seconds - start) / secondsPerGold));
-    };
-    if (seconds > secondsPerDay) return 250 + beyond(secondsPerDay, 720);
-    if (seconds > hour) return 20 + beyond(hour, 360);
-    return beyond(0, 180);
+    return seconds > 0 ? SkipTimeGold(static_cast<int>(seconds)) : 0;
 }
 
 Json ShowOrder(const Turn& turn, const Restaurant& restaurant, size_t slot) {
