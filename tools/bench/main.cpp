@@ -51,12 +51,22 @@ double Largest(const std::vector<double>& values) {
     return values.empty() ? 0 : *std::ranges::max_element(values);
 }
 
-std::string Heaviest(const std::map<std::string, size_t>& triangles) {
-    if (triangles.empty()) throw std::runtime_error("the server hands out no location");
-    for (const auto& [location, count] : triangles)
-        Print(fmt::format("triangles_{}", location), static_cast<double>(count));
-    return std::ranges::max_element(triangles, {}, &std::pair<const std::string, size_t>::second)
-        ->first;
+constexpr std::string_view trianglesPrefix = "triangles_";
+
+/// Counted by a copy, so that the scenes it loads leave nothing in the memory measured here.
+std::string Heaviest() {
+    std::string heaviest;
+    double most = -1;
+    for (const std::string& line : RunSelf("--location-triangles").lines) {
+        fmt::print("{}\n", line);
+        const size_t space = line.find(' ');
+        const double triangles = std::stod(line.substr(space + 1));
+        if (triangles <= most) continue;
+        most = triangles;
+        heaviest = line.substr(trianglesPrefix.size(), space - trianglesPrefix.size());
+    }
+    if (heaviest.empty()) throw std::runtime_error("the server hands out no location");
+    return heaviest;
 }
 
 void TravelTo(Journey& journey, const std::string& location) {
@@ -146,7 +156,7 @@ StartFigures MeasureStart(const std::string& mode) {
 }
 
 void RunBench() {
-    const std::string location = Heaviest(DownloadedLocationTriangles());
+    const std::string location = Heaviest();
 
     ScratchCache cache;
     Journey journey(
@@ -261,6 +271,11 @@ void RunFloorProgram() {
     Print("peak_mb", PeakMegabytes());
 }
 
+void PrintLocationTriangles() {
+    for (const auto& [location, count] : DownloadedLocationTriangles())
+        Print(fmt::format("{}{}", trianglesPrefix, location), static_cast<double>(count));
+}
+
 /// The game as far as its first frame, which its first line marks.
 void RunToFirstFrame() {
     Journey journey({.window = windowSize, .draw = true});
@@ -285,6 +300,8 @@ int main(int argc, char** argv) {
             RunFloorProgram();
         } else if (mode == "--first-frame") {
             RunToFirstFrame();
+        } else if (mode == "--location-triangles") {
+            PrintLocationTriangles();
         } else if (mode.empty()) {
             RunBench();
         } else {
