@@ -66,9 +66,15 @@ std::vector<TableRow> ReadRows(const std::string& path) {
     return rows;
 }
 
-Tuning ReadTuning(const std::string& path) {
+/// A table of names and values, as one row.
+TableRow ReadValues(const std::string& path) {
     TableRow all{path};
     for (const TableRow& row : ReadRows(path)) all.cells[row.Text("name")] = row.Text("value");
+    return all;
+}
+
+Tuning ReadTuning(const std::string& path) {
+    const TableRow all = ReadValues(path);
     return {
         .biteChance = all.Real("bite_chance"),
         .sureBites = all.Real("sure_bites"),
@@ -98,6 +104,37 @@ Tuning ReadTuning(const std::string& path) {
     };
 }
 
+DuelTuning ReadDuels(const std::string& path) {
+    const TableRow all = ReadValues(path);
+    return {
+        .unlockStars = all.Int("unlock_stars"),
+        .freeDuels = all.Int("free_duels"),
+        .freeDuelEvery = all.Int("free_duel_every"),
+        .goldPrice = all.Int("gold_price"),
+        .searchWait = all.Int("search_wait"),
+        .restoredSearchWait = all.Int("restored_search_wait"),
+        .chooseFish = all.Int("choose_fish"),
+        .buyBait = all.Int("buy_bait"),
+        .loadLocation = all.Int("load_location"),
+        .fishing = all.Int("fishing"),
+        .baitDurability = all.Int("bait_durability"),
+        .loseBucks = all.Int("lose_bucks"),
+        .drawBucks = all.Int("draw_bucks"),
+        .bucksPerStar = all.Int("bucks_per_star"),
+        .mostBucks = all.Int("most_bucks"),
+        .premiumWins = all.Int("premium_wins"),
+        .rivalsNear = all.Int("rivals_near"),
+        .rivalPick = {all.Real("rival_pick_min"), all.Real("rival_pick_max")},
+        .rivalReady = {all.Real("rival_ready_min"), all.Real("rival_ready_max")},
+        .rivalLoad = {all.Real("rival_load_min"), all.Real("rival_load_max")},
+        .rivalAttempt = {all.Real("rival_attempt_min"), all.Real("rival_attempt_max")},
+        .rivalEscape = all.Real("rival_escape"),
+        .rivalLegendaryOdds = all.Int("rival_legendary_odds"),
+        .rivalChatGap = all.Int("rival_chat_gap"),
+        .rivalAnswer = all.Real("rival_answer"),
+    };
+}
+
 std::vector<Species> SpeciesOf(const std::string& place, const std::vector<TableRow>& rows) {
     std::vector<Species> fish;
     for (const TableRow& row : rows) {
@@ -114,7 +151,8 @@ std::vector<Species> SpeciesOf(const std::string& place, const std::vector<Table
 
 }  // namespace
 
-Catalogue::Catalogue(const std::string& folder) : tuning(ReadTuning(folder + "/tuning.tsv")) {
+Catalogue::Catalogue(const std::string& folder)
+    : tuning(ReadTuning(folder + "/tuning.tsv")), duels(ReadDuels(folder + "/duels.tsv")) {
     const auto table = [&](const char* name) {
         return ReadRows(fmt::format("{}/{}.tsv", folder, name));
     };
@@ -161,6 +199,16 @@ Catalogue::Catalogue(const std::string& folder) : tuning(ReadTuning(folder + "/t
     for (const TableRow& row : table("starters")) {
         starters.push_back({row.Text("name"), row.GoodsList(), row.Int("catches"), row.Int("stars"),
                             row.Int("fog_layer")});
+    }
+    for (const TableRow& row : table("rivals")) {
+        rivals.push_back(
+            {row.Text("name"), row.Text("country"), row.Int("avatar"), row.Int("stars")});
+    }
+    for (const TableRow& row : table("duel_prizes")) {
+        const std::string& reel = row.Text("reel");
+        if (reel != "duel" && reel != "premium") row.Fail("no reel " + reel);
+        (reel == "duel" ? duelReel : premiumReel)
+            .push_back({{row.Text("prize"), row.Int("amount")}, row.Real("weight")});
     }
 }
 

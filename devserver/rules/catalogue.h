@@ -119,6 +119,37 @@ struct Tuning {
     double woodShopFogLayer, renamePearls, avatars, shortestName, longestName;
 };
 
+/// An invented angler, met in rankings, competitions and duels.
+struct Rival {
+    std::string name;
+    std::string country;
+    int avatar = 1;
+    int stars = 0;
+};
+
+/// Seconds, drawn between the two.
+struct Span {
+    double least = 0;
+    double most = 0;
+};
+
+/// How duels go; duels.tsv explains each.
+struct DuelTuning {
+    int unlockStars, freeDuels, freeDuelEvery, goldPrice, searchWait, restoredSearchWait;
+    int chooseFish, buyBait, loadLocation, fishing, baitDurability;
+    int loseBucks, drawBucks, bucksPerStar, mostBucks, premiumWins, rivalsNear;
+    Span rivalPick, rivalReady, rivalLoad, rivalAttempt;
+    double rivalEscape;
+    int rivalLegendaryOdds, rivalChatGap;
+    double rivalAnswer;
+};
+
+/// One stop of a reward reel. "bait_location" is the bait of the player's own location.
+struct ReelPrize {
+    Goods goods;
+    double weight = 0;
+};
+
 /// The tables from which the server decides everything.
 struct Catalogue {
     /// Throws std::runtime_error when a table is missing or wrong.
@@ -137,6 +168,10 @@ struct Catalogue {
     std::vector<Product> products;
     std::vector<Starter> starters;
     Tuning tuning;
+    DuelTuning duels;
+    std::vector<Rival> rivals;
+    std::vector<ReelPrize> duelReel;
+    std::vector<ReelPrize> premiumReel;
 };
 
 /// The entry of that name, or null.

@@ -50,6 +50,18 @@ constexpr Operation operations[] = {
     {"sandbox_purchase", SandboxPurchase},
     {"user_buildings_2", UserBuildings},
     {"order_board", OrderBoard},
+    {"search_duel", SearchDuel},
+    {"search_cancel", SearchCancel},
+    {"duel_fish", DuelFish},
+    {"duel_ready", DuelReady},
+    {"duel_loaded", DuelLoaded},
+    {"duel_give_up", DuelGiveUp},
+    {"duel_timer", DuelTimer},
+    {"duel_reward_collect", DuelRewardCollect},
+    {"duel_reward_spin", DuelRewardSpin},
+    {"chat_send", ChatSend},
+    {"premium_spin_prepare", PremiumSpinPrepare},
+    {"premium_spin_spin", PremiumSpinSpin},
 };
 
 const Operation& FindOperation(const std::string& name) {
@@ -125,6 +137,7 @@ GameServer::GameServer(Config config)
       stepped(this->config.clock()) {
     const std::string& starter = this->config.starter;
     if (!Named(catalogue.starters, starter)) throw std::runtime_error("no starter " + starter);
+    AddStepper(StepDuels);
 }
 
 std::string GameServer::Session::Answer(std::string_view message) {
@@ -142,6 +155,9 @@ std::string GameServer::Session::Answer(std::string_view message) {
             player = Authenticate(config.store, request);
             server.recentReplies.SignIn(*player, number);
             server.mailboxes[*player].session = number;
+            // What the player is in the middle of follows the reply, before the player data.
+            const auto load = [&] { return config.store.Load(*player); };
+            Play(config, server.catalogue, request, load, pushes, DuelStateAtSignIn);
         } else {
             Require(player.has_value(), "not_signed_in");
             RecentReplies& recent = server.recentReplies;

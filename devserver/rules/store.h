@@ -30,6 +30,13 @@ public:
     void Save(const Player& player);
     void Edit(PlayerId id, const std::function<void(Player&)>& change);
 
+    /// What a feature keeps beside the players: a JSON text by kind and number.
+    std::optional<std::string> Record(const std::string& kind, int64_t number);
+    void Keep(const std::string& kind, int64_t number, const std::string& state);
+    void Forget(const std::string& kind, int64_t number);
+    /// The numbers of a kind, in order.
+    std::vector<int64_t> Numbers(const std::string& kind);
+
     /// Error reports and feedback; the newest hundred are kept.
     void AddReport(PlayerId id, const std::string& kind, const std::string& text);
     std::vector<std::string> Reports(const std::string& kind);

@@ -37,6 +37,7 @@ Json UserData(Turn& turn) {
         {"scheduled_pack", PackStatus(turn, "scheduled_pack")},
         {"sale", SaleStatus(turn)},
         {"fog_layer", turn.player.fogLayer},
+        {"duels", FreeDuels(turn)},
     });
     return data;
 }
@@ -56,7 +57,7 @@ Json ProfileGet(Turn& turn) {
         }
     }
     // The server knows no one's home, so everyone flies the flag of the first location.
-    return {
+    Json profile = {
         {"username", shown.username},
         {"is_self", shown.id == turn.player.id},
         {"is_online", shown.id == turn.player.id},
@@ -69,6 +70,8 @@ Json ProfileGet(Turn& turn) {
         {"fish_caught_legendary", legendaryCatches},
         {"fish_max_weight", shown.heaviestCatch},
     };
+    profile.update(DuelRecord(turn, shown.id));
+    return profile;
 }
 
 Json PlayerFeedback(Turn& turn) {
