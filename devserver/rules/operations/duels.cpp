@@ -347,6 +347,14 @@ void Tell(const World& world, const Duel& duel, int side, std::string_view name,
     if (!duel.sides[side].IsComputer()) world.pushes.Push(duel.sides[side].player, name, fields);
 }
 
+/// To each player of the duel, what is made for that player.
+void TellEach(const World& world, const Duel& duel, std::string_view name,
+              const std::function<Json(int)>& fields) {
+    for (int side = 0; side < 2; ++side) {
+        if (!duel.sides[side].IsComputer()) Tell(world, duel, side, name, fields(side));
+    }
+}
+
 Json Finished(const Duel& duel, int receiver) {
     const Side& side = duel.sides[receiver];
     const Side& opponent = duel.sides[Other(receiver)];
@@ -441,8 +449,7 @@ void Finish(const World& world, Duel& duel, std::string_view endType, std::optio
     }
     if (const auto rival = ComputerSide(duel))
         RivalSays(world, duel, *rival, "chat_message_good_game");
-    for (int side = 0; side < 2; ++side)
-        Tell(world, duel, side, "duel_finished", Finished(duel, side));
+    TellEach(world, duel, "duel_finished", [&](int side) { return Finished(duel, side); });
 }
 
 void Begin(const World& world, Duel& duel, std::string_view phase) {
@@ -461,8 +468,7 @@ void Begin(const World& world, Duel& duel, std::string_view phase) {
     if (phase == loadLocation) {
         for (int side = 0; side < 2; ++side) duel.sides[side].bait = FirstBait(world, duel, side);
     }
-    for (int side = 0; side < 2; ++side)
-        Tell(world, duel, side, "duel_phase_update", SetUp(world, duel, side));
+    TellEach(world, duel, "duel_phase_update", [&](int side) { return SetUp(world, duel, side); });
     if (phase == fishing) {
         if (const auto rival = ComputerSide(duel))
             RivalSays(world, duel, *rival, "chat_message_good_luck");
@@ -477,12 +483,12 @@ void Settle(const World& world, Duel& duel) {
         side.pickedByServer = true;
     }
     Begin(world, duel, buyBait);
-    for (int side = 0; side < 2; ++side) {
+    TellEach(world, duel, "duel_fish", [&](int side) {
         Json fish = {{"duel_id", std::to_string(duel.id)},
                      {"opponent_fish", duel.sides[Other(side)].fish}};
         if (duel.sides[side].pickedByServer) fish["your_fish"] = duel.sides[side].fish;
-        Tell(world, duel, side, "duel_fish", fish);
-    }
+        return fish;
+    });
 }
 
 /// A catch of one side, at its fight's stars. Gives whether it counted.
@@ -657,8 +663,7 @@ void Match(const World& world, PlayerId first, std::optional<PlayerId> second) {
             dueller.duel = duel.id;
         });
     }
-    for (int side = 0; side < 2; ++side)
-        Tell(world, duel, side, "duel_found", Meeting(world, duel, side));
+    TellEach(world, duel, "duel_found", [&](int side) { return Meeting(world, duel, side); });
     SaveDuel(world, duel);
 }
 
@@ -734,7 +739,8 @@ Json Spin(Turn& turn, const std::vector<ReelPrize>& reel) {
     }
     reply.update(turn.Counts({"gold", "bucks", "crystals"}));
     Json boosters = Json::array();
-    for (const auto& [name, amount] : turn.Boosters().items()) {
+    const Json counts = turn.Boosters();
+    for (const auto& [name, amount] : counts.items()) {
         boosters.push_back({{"booster_name", name}, {"amount", amount}});
     }
     reply["boosters"] = boosters;
