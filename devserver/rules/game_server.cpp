@@ -137,6 +137,7 @@ GameServer::GameServer(Config config)
       stepped(this->config.clock()) {
     const std::string& starter = this->config.starter;
     if (!Named(catalogue.starters, starter)) throw std::runtime_error("no starter " + starter);
+    // The features' work that comes due with time is added here.
     AddStepper(StepDuels);
 }
 

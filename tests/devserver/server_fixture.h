@@ -55,6 +55,14 @@ struct Playground {
         return reply.value("error", "");
     }
 
+    /// What the server has pushed to the newest connection since it was last asked.
+    std::vector<Json> Pushed() {
+        std::vector<Json> pushes;
+        for (const std::string& text : connection->TakePushes())
+            pushes.push_back(Json::parse(text));
+        return pushes;
+    }
+
     Json Post(const std::string& path, std::vector<std::pair<std::string, std::string>> form = {}) {
         for (const char* key : {"user_id", "access_token"})
             form.emplace_back(key, credentials[key]);
