@@ -108,6 +108,8 @@ struct Starter {
     int catches = 0;
     int stars = 0;
     int fogLayer = 0;
+    /// Orders collected at the restaurant.
+    int orders = 0;
 };
 
 /// The single figures; tuning.tsv explains each.
@@ -117,6 +119,30 @@ struct Tuning {
     double legendaryOpensAt, legendaryFirstLevel, bucksPerCatch, bucksPerStar;
     double welcomeBait, rescueBait, woodCapacity, bucksPerGold, crystalsPerGold, woodPerGold;
     double woodShopFogLayer, renamePearls, avatars, shortestName, longestName;
+};
+
+/// How the restaurant's guests order; orders.tsv explains each.
+struct OrderTuning {
+    int normalSlots, vipSlots, lockedSlots, lockedRestaurant;
+    double oneSpeciesChance;
+    int lowFewest, lowMost, middleFewest, middleMost, highFewest, highMost;
+    int bucksBase, bucksPerRank, bucksRound;
+    int vipLowestRank, vipHighestRank, vipFewest, vipMost, vipGoldExtra;
+    int refill, vipRefill, rejectRefill, dailyDeliveries, firstReward, freePearlAfter;
+};
+
+struct MachinePrize {
+    /// Won by a player's first spin of all.
+    bool first = false;
+    int gold = 0;
+    double percent = 0;
+};
+
+/// What the places from one to another of a daily competition win.
+struct PlaceReward {
+    int firstPlace = 0;
+    int lastPlace = 0;
+    std::vector<Goods> goods;
 };
 
 /// An invented angler, met in rankings, competitions and duels.
@@ -168,8 +194,12 @@ struct Catalogue {
     std::vector<Product> products;
     std::vector<Starter> starters;
     Tuning tuning;
-    DuelTuning duels;
+    OrderTuning orders;
+    std::vector<MachinePrize> machine;
+    std::vector<PlaceReward> placeRewards;
+    /// The best first.
     std::vector<Rival> rivals;
+    DuelTuning duels;
     std::vector<ReelPrize> duelReel;
     std::vector<ReelPrize> premiumReel;
 };

@@ -26,6 +26,11 @@ enum class Draw {
     RivalChat,
     /// Where a reward reel stops, from 0, its first prize, to 1, its last.
     Reel,
+    /// What an order asks for, and of what; the rivals' hours.
+    Order,
+    Competition,
+    /// From 0, the golden machine's smallest prize, to 1, its largest.
+    Machine,
 };
 
 /// The server's source of chance. The same seed gives the same game.

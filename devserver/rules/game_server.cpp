@@ -62,6 +62,19 @@ constexpr Operation operations[] = {
     {"chat_send", ChatSend},
     {"premium_spin_prepare", PremiumSpinPrepare},
     {"premium_spin_spin", PremiumSpinSpin},
+    {"order_deliver", OrderDeliver},
+    {"order_reject", OrderReject},
+    {"order_skip_time", OrderSkipTime},
+    {"order_skip_day", OrderSkipDay},
+    {"order_use_pearl", OrderUsePearl},
+    {"golden_machine_prepare", GoldenMachinePrepare},
+    {"golden_machine_spin", GoldenMachineSpin},
+    {"competition_rankings", CompetitionRankings},
+    {"competition_result", CompetitionResult},
+    {"competition_reward_collect", CompetitionRewardCollect},
+    {"rankings", Rankings, "rankings"},
+    {"fish_info", FishInfo},
+    {"fish_rankings", FishRankings},
 };
 
 const Operation& FindOperation(const std::string& name) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/meta_state.h"
+
 #include <cstdint>
 #include <map>
 #include <set>
@@ -76,6 +78,8 @@ struct Player {
     std::string weightUnit = "kg";
     std::string language = "en";
     int avatar = 1;
+
+    MetaState meta;
 };
 
 }  // namespace brinvale::devserver

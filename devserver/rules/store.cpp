@@ -14,7 +14,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, id, username, renamed, r
                                                 tankBucks, location, firstVisits, selectedBait,
                                                 rodLevel, cast, fish, fishCaught, heaviestCatch,
                                                 fogLayer, dealDays, boughtPacks, switchedOff,
-                                                weightUnit, language, avatar)
+                                                weightUnit, language, avatar, meta)
 
 Store::Store(const std::string& path) : database(nullptr, sqlite3_close) {
     sqlite3* opened = nullptr;
@@ -106,6 +106,14 @@ std::vector<int64_t> Store::Numbers(const std::string& kind) {
         numbers.push_back(std::stoll(number));
     }
     return numbers;
+}
+
+std::vector<Player> Store::Everyone() {
+    std::vector<Player> players;
+    for (const std::string& state : Query("SELECT state FROM players WHERE state IS NOT NULL")) {
+        players.push_back(nlohmann::json::parse(state).get<Player>());
+    }
+    return players;
 }
 
 void Store::AddReport(PlayerId id, const std::string& kind, const std::string& text) {

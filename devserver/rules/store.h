@@ -29,6 +29,8 @@ public:
     Player Load(PlayerId id);
     void Save(const Player& player);
     void Edit(PlayerId id, const std::function<void(Player&)>& change);
+    /// Every player, for rankings and records.
+    std::vector<Player> Everyone();
 
     /// What a feature keeps beside the players: a JSON text by kind and number.
     std::optional<std::string> Record(const std::string& kind, int64_t number);

@@ -211,7 +211,12 @@ TEST_F(FirstDuels, FreeDuelsComeBackOneEveryTwoHours) {
     EXPECT_EQ(angler.Ask("user_data")["duels"]["free"], 5) << "no more than five";
 }
 
-TEST_F(Duels, PlaysAWholeDuelAgainstTheComputer) {
+/// A computer whose legendary fish never bites, so that the clock ends the duel.
+struct NoLegend : Duels {
+    NoLegend() : Duels("veteran", ContentWith({{"rival_legendary_odds", "1000000000"}})) {}
+};
+
+TEST_F(NoLegend, PlaysAWholeDuelAgainstTheComputer) {
     Angler angler(server, store);
     angler.Ask("search_duel", {{"currency", "free"}});
     Pass(4);

@@ -7,6 +7,7 @@ void Welcome(Turn& turn, const Starter& starter) {
     player.username = FreeUsername(turn, "Angler" + std::to_string(1000 + player.id));
     player.registeredAt = turn.now;
     player.fogLayer = starter.fogLayer;
+    player.meta.restaurant.collected = starter.orders;
     turn.Give(starter.goods);
 
     for (const Place& place : turn.tables.places) {
@@ -39,12 +40,14 @@ Json UserData(Turn& turn) {
         {"fog_layer", turn.player.fogLayer},
         {"duels", FreeDuels(turn)},
     });
+    data.update(MetaStatus(turn));
     return data;
 }
 
 Json ProfileGet(Turn& turn) {
-    const auto id = turn.store.Find(turn.request.TextOr("username", turn.player.username));
-    Require(id.has_value(), "unknown_player");
+    const std::string username = turn.request.TextOr("username", turn.player.username);
+    const auto id = turn.store.Find(username);
+    if (!id) return ProfileOfRival(turn, username);
     const Player shown = turn.store.Load(*id);
 
     int species = 0, speciesCaught = 0, legendaryCatches = 0;
@@ -69,6 +72,8 @@ Json ProfileGet(Turn& turn) {
         {"fish_caught", shown.fishCaught},
         {"fish_caught_legendary", legendaryCatches},
         {"fish_max_weight", shown.heaviestCatch},
+        {"restaurant_orders", shown.meta.restaurant.collected},
+        {"competitions_won", shown.meta.competitionsWon},
     };
     profile.update(DuelRecord(turn, shown.id));
     return profile;

@@ -2,6 +2,8 @@
 
 #include "rules/turn.h"
 
+#include <optional>
+
 /// The operations of a signed-in player, a file for each feature. Each returns its reply's fields.
 namespace brinvale::devserver {
 
@@ -96,6 +98,51 @@ Json DuelFishCatch(Turn& turn);
 
 // town.cpp
 Json UserBuildings(Turn& turn);
+int RestaurantLevel(const Turn& turn);
+/// Takes the order's fish from the tank as far as it holds them, and gives the fish left in it.
+int TakeFromTank(Turn& turn, const std::vector<OrderFish>& fish);
+
+// orders.cpp
+/// Counts the catch towards every open order that asks for it; false when none does.
+bool CountCatch(Turn& turn, const Species& species);
+bool IsOrderComplete(Turn& turn);
 Json OrderBoard(Turn& turn);
+Json OrderDeliver(Turn& turn);
+Json OrderReject(Turn& turn);
+Json OrderSkipTime(Turn& turn);
+Json OrderSkipDay(Turn& turn);
+Json OrderUsePearl(Turn& turn);
+
+// golden_machine.cpp
+/// Seconds until the next spin.
+int64_t MachineTimer(const Turn& turn);
+Json GoldenMachinePrepare(Turn& turn);
+Json GoldenMachineSpin(Turn& turn);
+
+// competition.cpp
+/// Ends yesterday's competition and draws today's, if that is still to be done.
+Competition& TodaysCompetition(Turn& turn);
+/// -1 while an ended competition waits to be settled, 0 without a score, else the place.
+int CompetitionPosition(Turn& turn);
+/// The position, when it differs from the one that the player was last told of.
+std::optional<int> CompetitionPositionChange(Turn& turn);
+void CountCompetitionCatch(Turn& turn, const Species& species, int stars);
+Json CompetitionRankings(Turn& turn);
+Json CompetitionResult(Turn& turn);
+Json CompetitionRewardCollect(Turn& turn);
+
+// records.cpp
+/// Refuses with "unknown_player" when there is no rival of that name.
+Json ProfileOfRival(const Turn& turn, const std::string& username);
+void NoteHeaviest(Turn& turn, const Species& species, double weight);
+Json Rankings(Turn& turn);
+Json FishInfo(Turn& turn);
+Json FishRankings(Turn& turn);
+
+// progress.cpp
+/// Adds "in_order" to the catch's record of the fish.
+void NoteCatch(Turn& turn, const Species& species, const Cast& cast, Json& fish);
+/// The player data's fields of the golden machine, the competition and the orders.
+Json MetaStatus(Turn& turn);
 
 }  // namespace brinvale::devserver

@@ -1,7 +1,7 @@
 #include "rules/operations/operations.h"
 
-// The town has no rules yet. These two answer what its scene asks when it starts: buildings that
-// cannot be upgraded, and an empty order board.
+// The town has no rules yet. This answers what its scene asks when it starts: buildings that
+// cannot be upgraded, and a tank that keeps no fish.
 namespace brinvale::devserver {
 
 Json UserBuildings(Turn& turn) {
@@ -16,11 +16,18 @@ Json UserBuildings(Turn& turn) {
     }
     buildings["wood_storage"]["current_level"]["wood_storage"] =
         static_cast<int>(turn.tables.tuning.woodCapacity);
+    const Restaurant& restaurant = turn.player.meta.restaurant;
+    buildings["restaurant"]["can_collect"] = restaurant.rewardWaits;
+    buildings["restaurant"]["reward_type"] = restaurant.waitingType;
     return buildings;
 }
 
-Json OrderBoard(Turn& turn) {
-    return {{"orders", Json::array()}, {"next_day", secondsPerDay - turn.now % secondsPerDay}};
+int RestaurantLevel(const Turn&) {
+    return 1;
+}
+
+int TakeFromTank(Turn&, const std::vector<OrderFish>&) {
+    return 0;
 }
 
 }  // namespace brinvale::devserver
