@@ -496,6 +496,8 @@ TEST_F(TwoPlayers, AGiveUpLosesAndEachPrizeIsClaimedOnce) {
     EXPECT_EQ(second.Me().Count("bucks"), secondBucks + 250);
 
     // Played and won show in the profiles.
+    const Json rival = first.Ask("profile_get", {{"username", server.Tables().rivals[0].name}});
+    EXPECT_GT(rival["duel_played"], 0);
     const Json profile = first.Ask("profile_get", {{"username", second.Me().username}});
     EXPECT_EQ(profile["duel_played"], 1);
     EXPECT_EQ(profile["duel_win_rate"], 100);
@@ -503,6 +505,15 @@ TEST_F(TwoPlayers, AGiveUpLosesAndEachPrizeIsClaimedOnce) {
 }
 
 TEST_F(TwoPlayers, AnswersRepeatedAndLateRequestsFromTheDuelAsItStands) {
+    // The search's requests, late: the match stands, and nothing is paid or given back.
+    const int gold = second.Me().Count("gold");
+    EXPECT_EQ(second.Ask("search_cancel")["gold"], gold);
+    EXPECT_EQ(second.Ask("search_duel", {{"currency", "gold"}})["gold"], gold);
+    EXPECT_EQ(first.Ask("search_duel", {{"currency", "free"}})["duels"]["free"], 4);
+    EXPECT_TRUE(first.Pushes().empty());
+    Pass(10);
+    EXPECT_TRUE(first.Last("duel_found").is_null()) << "no second duel";
+
     const std::string fish = fishes[0][0]["fish_name"];
     const Json chosen = first.Ask("duel_fish", first.ForDuel({{"fish_name", fish}}));
     EXPECT_EQ(first.Ask("duel_fish", first.ForDuel({{"fish_name", fishes[0][1]["fish_name"]}})),
@@ -632,8 +643,7 @@ TEST_F(Duels, ASignInPushesTheSearchTheDuelOrTheUnclaimedPrize) {
     angler.Ask("duel_give_up", angler.ForDuel());
     angler.SignIn();
     EXPECT_EQ(angler.Last("duel_finished")["duel_end_type"], "give_up");
-    EXPECT_EQ(angler.Ask("search_duel", {{"currency", "free"}})["duels"]["free"], 4)
-        << "no search while the prize waits";
+    EXPECT_EQ(angler.Refused("search_duel", {{"currency", "free"}}), "duel_prize_unclaimed");
     angler.Ask("duel_reward_collect", angler.ForDuel());
     angler.SignIn();
     EXPECT_TRUE(angler.Pushes().empty());

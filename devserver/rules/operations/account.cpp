@@ -47,7 +47,14 @@ Json UserData(Turn& turn) {
 Json ProfileGet(Turn& turn) {
     const std::string username = turn.request.TextOr("username", turn.player.username);
     const auto id = turn.store.Find(username);
-    if (!id) return ProfileOfRival(turn, username);
+    if (!id) {
+        Json rival = ProfileOfRival(turn, username);
+        // Like the rest of a rival's record, its duels follow from its stars.
+        const int stars = rival["total_stars"];
+        rival.update(
+            {{"duel_played", stars / 20}, {"duel_win_rate", std::min(80, 30 + stars / 120)}});
+        return rival;
+    }
     const Player shown = turn.store.Load(*id);
 
     int species = 0, speciesCaught = 0, legendaryCatches = 0;

@@ -819,6 +819,10 @@ Json SearchDuel(Turn& turn) {
     Require(currency == "free" || currency == "gold", "unknown_currency");
 
     Dueller dueller = ReadDueller(world, turn.player.id);
+    if (dueller.duel != 0) {
+        const std::optional<Duel> last = Read<Duel>(turn.store, duelKind, dueller.duel);
+        Require(!last || !last->Over(), "duel_prize_unclaimed");
+    }
     // A search or a duel under way answers a repeat as it stands.
     if (dueller.searchSince == 0 && dueller.duel == 0) {
         if (currency == "free") {
