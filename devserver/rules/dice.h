@@ -36,7 +36,7 @@ enum class Draw {
 /// The server's source of chance. The same seed gives the same game.
 class Dice {
 public:
-    explicit Dice(uint64_t seed) : state(seed) {}
+    explicit Dice(uint64_t seed) : state(seed), sideState(~seed) {}
 
     /// Evenly spread over 0 to 1.
     double Fraction(Draw draw);
@@ -48,6 +48,8 @@ public:
 
 private:
     uint64_t state;
+    /// The orders', the competition's and the machine's, so that they leave the casts as they were.
+    uint64_t sideState;
     std::map<Draw, double> rigged;
 };
 

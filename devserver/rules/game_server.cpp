@@ -151,6 +151,7 @@ GameServer::GameServer(Config config)
     const std::string& starter = this->config.starter;
     if (!Named(catalogue.starters, starter)) throw std::runtime_error("no starter " + starter);
     // The features' work that comes due with time is added here.
+    AddStepper(StepCompetitions);
     AddStepper(StepDuels);
 }
 

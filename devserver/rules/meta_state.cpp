@@ -11,8 +11,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OrderFish, fish, target, caught)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OrderSlot, id, vip, fish, reward, availableAt,
                                                 pearlUsed)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Restaurant, slots, lastId, beginner, day, delivered,
-                                                collected, freePearlTaken, rewardWaits,
-                                                waitingReward, waitingType)
+                                                collected, freePearlTaken)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Competition, day, fish, score, scoredAt, potential,
                                                 rivalStarts, rivalSpans, told)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MetaState, restaurant, machineReadyAt, machineSpun,

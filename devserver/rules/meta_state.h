@@ -40,10 +40,6 @@ struct Restaurant {
     /// Collected in the town; the first pearl used after so many is free.
     int collected = 0;
     bool freePearlTaken = false;
-    /// A delivered order's reward that waits to be collected in the town.
-    bool rewardWaits = false;
-    int waitingReward = 0;
-    std::string waitingType;
 };
 
 /// One day's competition, as it stands for the player.

@@ -55,6 +55,9 @@ struct Player {
     /// What the fish in the tank will sell for. A catch reply has no room for bucks, so they are
     /// paid with the next player data or free deal.
     int tankBucks = 0;
+    /// Of a delivered order, until it is collected; amount 0 when none waits.
+    std::string orderReward;
+    int orderRewardAmount = 0;
 
     std::string location;
     std::map<std::string, int64_t> firstVisits;

@@ -11,10 +11,11 @@ namespace brinvale::devserver {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FishRecord, catches, stars, researched)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Cast, open, fish, stars, weight, answer)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, id, username, renamed, registeredAt, owned,
-                                                tankBucks, location, firstVisits, selectedBait,
-                                                rodLevel, cast, fish, fishCaught, heaviestCatch,
-                                                fogLayer, dealDays, boughtPacks, switchedOff,
-                                                weightUnit, language, avatar, meta)
+                                                tankBucks, orderReward, orderRewardAmount, location,
+                                                firstVisits, selectedBait, rodLevel, cast, fish,
+                                                fishCaught, heaviestCatch, fogLayer, dealDays,
+                                                boughtPacks, switchedOff, weightUnit, language,
+                                                avatar, meta)
 
 Store::Store(const std::string& path) : database(nullptr, sqlite3_close) {
     sqlite3* opened = nullptr;

@@ -540,6 +540,12 @@ TEST_F(TwoPlayers, AnswersRepeatedAndLateRequestsFromTheDuelAsItStands) {
     }
     Angler stranger(server, store);
     EXPECT_EQ(stranger.Refused("duel_give_up", {{"duel_id", first.duel}}), "unknown_duel");
+    // Fishing that names another's duel is fishing at home.
+    const Json cast = stranger.Ask(
+        "fish_cast", {{"duel_id", first.duel}, {"big_fish_bonus", "0"}, {"boosters", ""}});
+    EXPECT_NE(cast["bait_left"], -1);
+    EXPECT_EQ(stranger.Ask("bait_list", {{"duel_id", "d7"}})["baits"][0]["bait_name"],
+              stranger.Me().selectedBait);
 }
 
 TEST_F(TwoPlayers, ChatCarriesTheSixteenPayloadsOnly) {

@@ -16,7 +16,7 @@ inline Json Land(Playground& game, const std::string& fish, int stars = 10, doub
 /// The reward of a delivered order, as the town collects it.
 inline void CollectOrder(Playground& game) {
     game.store.Edit(game.id, [](Player& player) {
-        player.meta.restaurant.rewardWaits = false;
+        player.orderRewardAmount = 0;
         ++player.meta.restaurant.collected;
     });
 }

@@ -10,6 +10,8 @@ namespace {
 
 constexpr int competitionRivals = 29;
 constexpr int64_t hour = 60 * 60;
+/// How often the server looks whether a rival has overtaken a player, or the other way round.
+constexpr int64_t overtakingChecks = 60;
 
 struct Standing {
     std::string username;
@@ -167,6 +169,20 @@ std::optional<int> CompetitionPositionChange(Turn& turn) {
     return position;
 }
 
+void TellCompetitionPosition(PlayerId player, std::optional<int> position, Pushes& pushes) {
+    if (position) pushes.Push(player, "competition_update", {{"competition_position", *position}});
+}
+
+void StepCompetitions(Tick& tick) {
+    if (tick.since / overtakingChecks == tick.now / overtakingChecks) return;
+    const Request asked = Request::FromMessage(R"({"request": "competition_step"})");
+    for (Player player : tick.store.Everyone()) {
+        Turn turn{asked, player, tick.tables, tick.store, tick.dice, tick.now, {}};
+        TellCompetitionPosition(player.id, CompetitionPositionChange(turn), tick.pushes);
+        tick.store.Save(player);
+    }
+}
+
 void CountCompetitionCatch(Turn& turn, const Species& species, int stars) {
     Competition& competition = TodaysCompetition(turn);
     for (size_t fish = 0; fish < competition.fish.size(); ++fish) {
@@ -180,6 +196,8 @@ Json CompetitionRankings(Turn& turn) {
     const Competition& competition = TodaysCompetition(turn);
     Json reply = ShowStandings(turn, competition, turn.now % secondsPerDay);
     reply["time_left"] = secondsPerDay - turn.now % secondsPerDay;
+    // The client takes its place from the rankings too.
+    CompetitionPositionChange(turn);
     return reply;
 }
 

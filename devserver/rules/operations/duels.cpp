@@ -968,6 +968,13 @@ Json PremiumSpinSpin(Turn& turn) {
     return reply;
 }
 
+bool NamesOwnDuel(const Turn& turn) {
+    if (!turn.request.Has("duel_id")) return false;
+    const auto id = ParseNumber<int64_t>(turn.request.Text("duel_id"));
+    const std::optional<Duel> duel = id ? Read<Duel>(turn.store, duelKind, *id) : std::nullopt;
+    return duel && SideOf(*duel, turn.player.id).has_value();
+}
+
 Json DuelBaitList(Turn& turn) {
     return WithDuel(turn, [](const World& world, Duel& duel, int side) {
         Json baits = Json::array();

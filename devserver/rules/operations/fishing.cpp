@@ -116,7 +116,7 @@ int FightStars(const Turn& turn, const Species& species) {
 }
 
 Json BaitList(Turn& turn) {
-    if (turn.request.Has("duel_id")) return DuelBaitList(turn);
+    if (NamesOwnDuel(turn)) return DuelBaitList(turn);
     const std::vector<ShopOffer> offers = turn.LocalBaits();
     Json baits = Json::array();
     for (const ShopOffer& bait : offers) {
@@ -133,13 +133,13 @@ Json BaitList(Turn& turn) {
 }
 
 Json BaitSelect(Turn& turn) {
-    if (turn.request.Has("duel_id")) return DuelBaitSelect(turn);
+    if (NamesOwnDuel(turn)) return DuelBaitSelect(turn);
     turn.player.selectedBait = UsableBait(turn, turn.request.Text("bait_name")).name;
     return {{"selected_bait", turn.Bait(turn.player.selectedBait)}};
 }
 
 Json FishCast(Turn& turn) {
-    if (turn.request.Has("duel_id")) return DuelFishCast(turn);
+    if (NamesOwnDuel(turn)) return DuelFishCast(turn);
     Player& player = turn.player;
     const ShopOffer bait = UsableBait(turn, player.selectedBait);
     turn.Take(bait.name, 1);
@@ -174,7 +174,7 @@ Json CastWith(Turn& turn, const ShopOffer& bait, int baitLeft) {
 }
 
 Json FishCatch(Turn& turn) {
-    if (turn.request.Has("duel_id")) return DuelFishCatch(turn);
+    if (NamesOwnDuel(turn)) return DuelFishCatch(turn);
     return ReportCatch(turn);
 }
 
@@ -193,9 +193,6 @@ Json ReportCatch(Turn& turn) {
         Require(species, "no_fish_hooked");
         reply["fish"] = Land(turn, *species, cast);
         NoteCatch(turn, *species, cast, reply["fish"]);
-        // A catch is what moves a player in the day's competition.
-        turn.pushes.Push(turn.player.id, "competition_update",
-                         {{"competition_position", CompetitionPosition(turn)}});
     }
     reply["order_complete"] = IsOrderComplete(turn);
     reply["stats"] = turn.Counts({"pearls", "stars"});

@@ -90,6 +90,9 @@ Json DuelRewardSpin(Turn& turn);
 Json ChatSend(Turn& turn);
 Json PremiumSpinPrepare(Turn& turn);
 Json PremiumSpinSpin(Turn& turn);
+/// Whether a fishing request names a duel of the player's. One that names no such duel fishes as
+/// any other: a refusal would restart the client in the middle of its fishing.
+bool NamesOwnDuel(const Turn& turn);
 /// The fishing requests that name a duel.
 Json DuelBaitList(Turn& turn);
 Json DuelBaitSelect(Turn& turn);
@@ -126,6 +129,11 @@ Competition& TodaysCompetition(Turn& turn);
 int CompetitionPosition(Turn& turn);
 /// The position, when it differs from the one that the player was last told of.
 std::optional<int> CompetitionPositionChange(Turn& turn);
+/// Pushes "competition_update" with the position, if there is one.
+void TellCompetitionPosition(PlayerId player, std::optional<int> position, Pushes& pushes);
+/// Tells each player whose position has changed since, each minute: by an overtaking, or by the
+/// competition's end at midnight.
+void StepCompetitions(Tick& tick);
 void CountCompetitionCatch(Turn& turn, const Species& species, int stars);
 Json CompetitionRankings(Turn& turn);
 Json CompetitionResult(Turn& turn);

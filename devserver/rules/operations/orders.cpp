@@ -218,12 +218,11 @@ Json OrderDeliver(Turn& turn) {
     OrderSlot* order = FindOrder(turn, restaurant);
     Require(order, "unknown_order");
     Require(order->Complete(), "order_incomplete");
-    Require(!restaurant.rewardWaits, "reward_waiting");
+    Require(turn.player.orderRewardAmount == 0, "reward_waiting");
     Require(!IsClosedForTheDay(turn, restaurant), "restaurant_closed");
 
-    restaurant.rewardWaits = true;
-    restaurant.waitingReward = order->reward;
-    restaurant.waitingType = order->vip ? "gold" : "bucks";
+    turn.player.orderReward = order->vip ? "gold" : "bucks";
+    turn.player.orderRewardAmount = order->reward;
     const int tankLeft = TakeFromTank(turn, order->fish);
     ++restaurant.delivered;
     if (std::exchange(restaurant.beginner, false)) {

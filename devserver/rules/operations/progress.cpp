@@ -8,6 +8,7 @@ void NoteCatch(Turn& turn, const Species& species, const Cast& cast, Json& fish)
     fish["in_order"] = CountCatch(turn, species);
     CountCompetitionCatch(turn, species, cast.stars);
     NoteHeaviest(turn, species, cast.weight);
+    TellCompetitionPosition(turn.player.id, CompetitionPositionChange(turn), turn.pushes);
 }
 
 Json MetaStatus(Turn& turn) {

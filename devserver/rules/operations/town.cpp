@@ -16,9 +16,8 @@ Json UserBuildings(Turn& turn) {
     }
     buildings["wood_storage"]["current_level"]["wood_storage"] =
         static_cast<int>(turn.tables.tuning.woodCapacity);
-    const Restaurant& restaurant = turn.player.meta.restaurant;
-    buildings["restaurant"]["can_collect"] = restaurant.rewardWaits;
-    buildings["restaurant"]["reward_type"] = restaurant.waitingType;
+    buildings["restaurant"]["can_collect"] = turn.player.orderRewardAmount > 0;
+    buildings["restaurant"]["reward_type"] = turn.player.orderReward;
     return buildings;
 }
 
