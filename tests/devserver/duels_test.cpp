@@ -1,9 +1,8 @@
 #include "server_fixture.h"
+#include "support/server_tables.h"
 
 #include <fmt/format.h>
 
-#include <filesystem>
-#include <fstream>
 #include <set>
 
 namespace brinvale::devserver {
@@ -79,26 +78,9 @@ struct Angler {
     std::string duel;
 };
 
-/// A content folder whose duel tables say otherwise, as a test that plays a whole duel wants.
-std::string ContentWith(const std::map<std::string, std::string>& changes) {
-    namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / fmt::format("duel_tables_{}", ::getpid());
-    fs::create_directories(folder / "tables");
-    for (const auto& entry : fs::directory_iterator(fs::path(BRINVALE_SERVER_CONTENT) / "tables"))
-        fs::copy_file(entry.path(), folder / "tables" / entry.path().filename(),
-                      fs::copy_options::overwrite_existing);
-
-    std::ifstream in(folder / "tables/duels.tsv");
-    std::string table, line;
-    while (std::getline(in, line)) {
-        const std::string name = line.substr(0, line.find('\t'));
-        if (const auto change = changes.find(name); change != changes.end()) {
-            line = name + '\t' + change->second + line.substr(line.find('\t', name.size() + 1));
-        }
-        table += line + '\n';
-    }
-    std::ofstream(folder / "tables/duels.tsv") << table;
-    return folder.string();
+/// With other values in duels.tsv.
+std::string ContentWith(const std::map<std::string, std::string>& values) {
+    return ServerContentWith(BRINVALE_SERVER_CONTENT, "duels", values);
 }
 
 struct Duels : testing::Test {
