@@ -285,7 +285,11 @@ TEST_F(NoLegend, PlaysAWholeDuelAgainstTheComputer) {
                              {{"bait_name": "{}", "amount": -1}}])",
             mine, theirs, place.Bait())));
     const std::string ownBait = angler.Me().selectedBait;
-    angler.Ask("bait_select", angler.ForDuel({{"bait_name", place.Bait()}}));
+    const int left = angler.Ask("duel_timer", angler.ForDuel())["timer"];
+    EXPECT_TRUE(left >= 176 && left < 180) << left << " s left, 4 s after the loading began";
+    EXPECT_EQ(
+        angler.Ask("bait_select", angler.ForDuel({{"bait_name", place.Bait()}}))["selected_bait"],
+        Json({{"bait_name", place.Bait()}, {"amount", -1}}));
     const int endless = angler.Me().Count(place.Bait());
     dice.Rig(Draw::Bite, 0);
     const Json cast =

@@ -183,10 +183,6 @@ const Place& PlaceOf(const World& world, const Duel& duel) {
     return place ? *place : world.tables.places.front();
 }
 
-const Species* SpeciesNamed(const Place& place, const std::string& name) {
-    return Named(place.fish, name);
-}
-
 std::string BaitOf(const std::string& fish) {
     return "bait_" + fish;
 }
@@ -213,14 +209,20 @@ std::optional<int> SideOf(const Duel& duel, PlayerId player) {
     return std::nullopt;
 }
 
-/// The duel that a request names; one not the player's is refused.
-std::pair<Duel, int> NamedDuel(Turn& turn) {
-    const auto id = ParseNumber<int64_t>(turn.request.Text("duel_id"));
-    std::optional<Duel> duel;
-    if (id) duel = Read<Duel>(turn.store, duelKind, *id);
+/// The duel that a request names, and the player's side in it, if it is the player's.
+std::optional<std::pair<Duel, int>> OwnDuel(const Turn& turn) {
+    const auto id = ParseNumber<int64_t>(turn.request.TextOr("duel_id", ""));
+    const std::optional<Duel> duel = id ? Read<Duel>(turn.store, duelKind, *id) : std::nullopt;
     const std::optional<int> side = duel ? SideOf(*duel, turn.player.id) : std::nullopt;
-    Require(side.has_value(), "unknown_duel");
-    return {*duel, *side};
+    if (!side) return std::nullopt;
+    return std::pair(*duel, *side);
+}
+
+/// One not the player's is refused.
+std::pair<Duel, int> NamedDuel(const Turn& turn) {
+    std::optional<std::pair<Duel, int>> duel = OwnDuel(turn);
+    Require(duel.has_value(), "unknown_duel");
+    return std::move(*duel);
 }
 
 int Score(const Duel& duel, int side) {
@@ -969,10 +971,7 @@ Json PremiumSpinSpin(Turn& turn) {
 }
 
 bool NamesOwnDuel(const Turn& turn) {
-    if (!turn.request.Has("duel_id")) return false;
-    const auto id = ParseNumber<int64_t>(turn.request.Text("duel_id"));
-    const std::optional<Duel> duel = id ? Read<Duel>(turn.store, duelKind, *id) : std::nullopt;
-    return duel && SideOf(*duel, turn.player.id).has_value();
+    return OwnDuel(turn).has_value();
 }
 
 Json DuelBaitList(Turn& turn) {
@@ -1026,7 +1025,9 @@ Json DuelFishCatch(Turn& turn) {
         if (!fresh && !mine.catchReply.empty()) return Json::parse(mine.catchReply);
 
         const Species* species =
-            reply.contains("fish") ? SpeciesNamed(turn.Here(), reply["fish"]["name"]) : nullptr;
+            reply.contains("fish")
+                ? Named(turn.Here().fish, reply["fish"]["name"].get<std::string>())
+                : nullptr;
         turn.ground = nullptr;
         turn.groundRod = 0;
         reply["location"] = turn.Whereabouts();
