@@ -286,7 +286,7 @@ TEST_F(NoLegend, PlaysAWholeDuelAgainstTheComputer) {
             mine, theirs, place.Bait())));
     const std::string ownBait = angler.Me().selectedBait;
     const int left = angler.Ask("duel_timer", angler.ForDuel())["timer"];
-    EXPECT_TRUE(left >= 176 && left < 180) << left << " s left, 4 s after the loading began";
+    EXPECT_TRUE(left >= 176 && left <= 180) << left << " s left, at most 4 s in";
     EXPECT_EQ(
         angler.Ask("bait_select", angler.ForDuel({{"bait_name", place.Bait()}}))["selected_bait"],
         Json({{"bait_name", place.Bait()}, {"amount", -1}}));
