@@ -115,6 +115,37 @@ Tuning ReadTuning(const std::string& path) {
     };
 }
 
+DuelTuning ReadDuels(const std::string& path) {
+    const TableRow all = ReadValues(path);
+    return {
+        .unlockStars = all.Int("unlock_stars"),
+        .freeDuels = all.Int("free_duels"),
+        .freeDuelEvery = all.Int("free_duel_every"),
+        .goldPrice = all.Int("gold_price"),
+        .searchWait = all.Int("search_wait"),
+        .restoredSearchWait = all.Int("restored_search_wait"),
+        .chooseFish = all.Int("choose_fish"),
+        .buyBait = all.Int("buy_bait"),
+        .loadLocation = all.Int("load_location"),
+        .fishing = all.Int("fishing"),
+        .baitDurability = all.Int("bait_durability"),
+        .loseBucks = all.Int("lose_bucks"),
+        .drawBucks = all.Int("draw_bucks"),
+        .bucksPerStar = all.Int("bucks_per_star"),
+        .mostBucks = all.Int("most_bucks"),
+        .premiumWins = all.Int("premium_wins"),
+        .rivalsNear = all.Int("rivals_near"),
+        .rivalPick = {all.Real("rival_pick_min"), all.Real("rival_pick_max")},
+        .rivalReady = {all.Real("rival_ready_min"), all.Real("rival_ready_max")},
+        .rivalLoad = {all.Real("rival_load_min"), all.Real("rival_load_max")},
+        .rivalAttempt = {all.Real("rival_attempt_min"), all.Real("rival_attempt_max")},
+        .rivalEscape = all.Real("rival_escape"),
+        .rivalLegendaryOdds = all.Int("rival_legendary_odds"),
+        .rivalChatGap = all.Int("rival_chat_gap"),
+        .rivalAnswer = all.Real("rival_answer"),
+    };
+}
+
 OrderTuning ReadOrders(const std::string& path) {
     const TableRow all = ReadValues(path);
     return {
@@ -163,7 +194,9 @@ std::vector<Species> SpeciesOf(const std::string& place, const std::vector<Table
 }  // namespace
 
 Catalogue::Catalogue(const std::string& folder)
-    : tuning(ReadTuning(folder + "/tuning.tsv")), orders(ReadOrders(folder + "/orders.tsv")) {
+    : tuning(ReadTuning(folder + "/tuning.tsv")),
+      orders(ReadOrders(folder + "/orders.tsv")),
+      duels(ReadDuels(folder + "/duels.tsv")) {
     const auto table = [&](const char* name) {
         return ReadRows(fmt::format("{}/{}.tsv", folder, name));
     };
@@ -222,6 +255,12 @@ Catalogue::Catalogue(const std::string& folder)
     for (const TableRow& row : table("rivals")) {
         rivals.push_back(
             {row.Text("name"), row.Text("country"), row.Int("avatar"), row.Int("stars")});
+    }
+    for (const TableRow& row : table("duel_prizes")) {
+        const std::string& reel = row.Text("reel");
+        if (reel != "duel" && reel != "premium") row.Fail("no reel " + reel);
+        (reel == "duel" ? duelReel : premiumReel)
+            .push_back({{row.Text("prize"), row.Int("amount")}, row.Real("weight")});
     }
     ReadTown(folder);
 }

@@ -194,6 +194,29 @@ struct Rival {
     int stars = 0;
 };
 
+/// Seconds, drawn between the two.
+struct Span {
+    double least = 0;
+    double most = 0;
+};
+
+/// How duels go; duels.tsv explains each.
+struct DuelTuning {
+    int unlockStars, freeDuels, freeDuelEvery, goldPrice, searchWait, restoredSearchWait;
+    int chooseFish, buyBait, loadLocation, fishing, baitDurability;
+    int loseBucks, drawBucks, bucksPerStar, mostBucks, premiumWins, rivalsNear;
+    Span rivalPick, rivalReady, rivalLoad, rivalAttempt;
+    double rivalEscape;
+    int rivalLegendaryOdds, rivalChatGap;
+    double rivalAnswer;
+};
+
+/// One stop of a reward reel. "bait_location" is the bait of the player's own location.
+struct ReelPrize {
+    Goods goods;
+    double weight = 0;
+};
+
 /// The tables from which the server decides everything.
 struct Catalogue {
     /// Throws std::runtime_error when a table is missing or wrong.
@@ -221,6 +244,9 @@ struct Catalogue {
     std::vector<PlaceReward> placeRewards;
     /// The best first.
     std::vector<Rival> rivals;
+    DuelTuning duels;
+    std::vector<ReelPrize> duelReel;
+    std::vector<ReelPrize> premiumReel;
 
     /// Null when the building has no such level.
     const BuildingLevel* Building(const std::string& name, int level) const;

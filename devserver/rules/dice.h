@@ -16,6 +16,16 @@ enum class Draw {
     Delay,
     /// From 0, the heaviest fish of its stars, to 1, the lightest.
     Weight,
+    /// A duel's location, offered fish and invented opponent, and the fish it picks.
+    DuelSetUp,
+    /// When the computer in a duel does its next thing, from 0, the soonest, to 1, the latest.
+    RivalTime,
+    /// Whether the computer's fish gets away.
+    RivalEscape,
+    /// Whether and what the computer says.
+    RivalChat,
+    /// Where a reward reel stops, from 0, its first prize, to 1, its last.
+    Reel,
     /// What an order asks for, and of what; the rivals' hours.
     Order,
     Competition,

@@ -69,6 +69,18 @@ constexpr Operation operations[] = {
     {"equipment_info", EquipmentInfo},
     {"equipment_upgrade", EquipmentUpgrade},
     {"order_board", OrderBoard},
+    {"search_duel", SearchDuel},
+    {"search_cancel", SearchCancel},
+    {"duel_fish", DuelFish},
+    {"duel_ready", DuelReady},
+    {"duel_loaded", DuelLoaded},
+    {"duel_give_up", DuelGiveUp},
+    {"duel_timer", DuelTimer},
+    {"duel_reward_collect", DuelRewardCollect},
+    {"duel_reward_spin", DuelRewardSpin},
+    {"chat_send", ChatSend},
+    {"premium_spin_prepare", PremiumSpinPrepare},
+    {"premium_spin_spin", PremiumSpinSpin},
     {"order_deliver", OrderDeliver},
     {"order_reject", OrderReject},
     {"order_skip_time", OrderSkipTime},
@@ -177,6 +189,7 @@ GameServer::GameServer(Config config)
     if (!Named(catalogue.starters, starter)) throw std::runtime_error("no starter " + starter);
     // The features' work that comes due with time is added here.
     AddStepper(StepCompetitions);
+    AddStepper(StepDuels);
 }
 
 std::string GameServer::Session::Answer(std::string_view message) {
@@ -196,6 +209,9 @@ std::string GameServer::Session::Answer(std::string_view message) {
             toldInvalidated = false;
             server.recentReplies.SignIn(*player, number);
             server.mailboxes[*player].session = number;
+            // What the player is in the middle of follows the reply, before the player data.
+            const auto load = [&] { return config.store.Load(*player); };
+            Play(config, server.catalogue, request, load, pushes, DuelStateAtSignIn);
         } else if (const Operation& operation = FindOperation(name); operation.signedOut) {
             reply = Play(config, server.catalogue, request, Nobody, pushes, operation.run);
         } else {

@@ -63,6 +63,9 @@ Store::Store(const std::string& path) : database(nullptr, sqlite3_close) {
     if (Query("SELECT name FROM pragma_table_info('reports') WHERE name = 'time'").empty())
         Query("ALTER TABLE reports ADD COLUMN time INTEGER NOT NULL DEFAULT 0");
     Query("CREATE TABLE IF NOT EXISTS codes (address TEXT PRIMARY KEY, state TEXT NOT NULL)");
+    Query(
+        "CREATE TABLE IF NOT EXISTS records (kind TEXT NOT NULL, number INTEGER NOT NULL, "
+        "state TEXT NOT NULL, PRIMARY KEY (kind, number))");
 }
 
 void Store::Transaction(const std::function<void()>& work) {
@@ -132,6 +135,31 @@ void Store::Edit(PlayerId id, const std::function<void(Player&)>& change) {
     Player player = Load(id);
     change(player);
     Save(player);
+}
+
+std::optional<std::string> Store::Record(const std::string& kind, int64_t number) {
+    const auto states = Query("SELECT state FROM records WHERE kind = ? AND number = ?",
+                              {kind, std::to_string(number)});
+    if (states.empty()) return std::nullopt;
+    return states.front();
+}
+
+void Store::Keep(const std::string& kind, int64_t number, const std::string& state) {
+    Query("INSERT OR REPLACE INTO records (kind, number, state) VALUES (?, ?, ?)",
+          {kind, std::to_string(number), state});
+}
+
+void Store::Forget(const std::string& kind, int64_t number) {
+    Query("DELETE FROM records WHERE kind = ? AND number = ?", {kind, std::to_string(number)});
+}
+
+std::vector<int64_t> Store::Numbers(const std::string& kind) {
+    std::vector<int64_t> numbers;
+    for (const std::string& number :
+         Query("SELECT number FROM records WHERE kind = ? ORDER BY number", {kind})) {
+        numbers.push_back(std::stoll(number));
+    }
+    return numbers;
 }
 
 std::vector<Player> Store::Everyone() {

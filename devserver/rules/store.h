@@ -36,6 +36,13 @@ public:
     /// Every player, for rankings and records.
     std::vector<Player> Everyone();
 
+    /// What a feature keeps beside the players: a JSON text by kind and number.
+    std::optional<std::string> Record(const std::string& kind, int64_t number);
+    void Keep(const std::string& kind, int64_t number, const std::string& state);
+    void Forget(const std::string& kind, int64_t number);
+    /// The numbers of a kind, in order.
+    std::vector<int64_t> Numbers(const std::string& kind);
+
     /// Of an address, ignoring its case.
     std::optional<MailedCode> Code(const std::string& email);
     void SaveCode(const std::string& email, const MailedCode& code);

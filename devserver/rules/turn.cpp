@@ -11,6 +11,7 @@ void Pushes::Push(PlayerId player, std::string_view name, Json fields) {
 }
 
 const Place& Turn::Here() const {
+    if (ground) return *ground;
     const Place* place = Named(tables.places, player.location);
     return place ? *place : tables.places.front();
 }

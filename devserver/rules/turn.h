@@ -30,7 +30,9 @@ struct Pushes {
 
 /// One operation of one player: what it may read and change, and the rules that features share.
 struct Turn {
+    /// The place where this turn fishes: a duel's, or the player's own.
     const Place& Here() const;
+    int RodLevel() const { return groundRod > 0 ? groundRod : player.rodLevel; }
     bool IsUnlocked(const Place& place) const { return player.Count("stars") >= place.unlockStars; }
     int StarsAt(const Place& place) const;
     int LevelOf(const Species& species) const;
@@ -67,6 +69,9 @@ struct Turn {
     Pushes pushes;
     /// Mailed once the turn's work is kept.
     std::vector<CodeToMail> outbox = {};
+    /// Set by a duel for the requests that fish in it, with the rod that both fish with.
+    const Place* ground = nullptr;
+    int groundRod = 0;
 };
 
 /// One step of the server's clock, for work that comes due with time rather than with a request.

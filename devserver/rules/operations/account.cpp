@@ -43,6 +43,7 @@ Json UserData(Turn& turn) {
         {"scheduled_pack", PackStatus(turn, "scheduled_pack")},
         {"sale", SaleStatus(turn)},
         {"fog_layer", turn.player.fogLayer},
+        {"duels", FreeDuels(turn)},
     });
     data.update(MetaStatus(turn));
     return data;
@@ -52,7 +53,13 @@ Json ProfileGet(Turn& turn) {
     const std::string username = turn.request.TextOr("username", turn.player.username);
     const auto id = turn.store.Find(username);
     if (!id) {
-        if (auto rival = ProfileOfRival(turn, username)) return *std::move(rival);
+        if (auto rival = ProfileOfRival(turn, username)) {
+            // Like the rest of a rival's record, its duels follow from its stars.
+            const int stars = (*rival)["total_stars"];
+            rival->update(
+                {{"duel_played", stars / 20}, {"duel_win_rate", std::min(80, 30 + stars / 120)}});
+            return *std::move(rival);
+        }
     }
     // Names come from anywhere, such as an old ranking: no one by that name has an empty profile,
     // offline and from nowhere.
@@ -70,7 +77,7 @@ Json ProfileGet(Turn& turn) {
         }
     }
     const int64_t online = int64_t(turn.tables.tuning.onlineMinutes) * 60;
-    return {
+    Json profile = {
         {"username", shown.username},
         {"is_self", shown.id == turn.player.id},
         {"is_online", turn.now - shown.seenAt <= online},
@@ -85,6 +92,8 @@ Json ProfileGet(Turn& turn) {
         {"restaurant_orders", shown.meta.restaurant.collected},
         {"competitions_won", shown.meta.competitionsWon},
     };
+    profile.update(DuelRecord(turn, shown.id));
+    return profile;
 }
 
 Json PlayerFeedback(Turn& turn) {

@@ -24,6 +24,8 @@ std::set<std::string> SpendBoosters(Turn& turn) {
     return boosters;
 }
 
+}  // namespace
+
 const Species& DrawSpecies(Turn& turn, const ShopOffer& bait) {
     const std::vector<Species>& fish = turn.Here().fish;
     const double legendChance = turn.IsLegendOpen() ? 1.0 / bait.legendaryOdds : 0;
@@ -45,6 +47,8 @@ const Species& DrawSpecies(Turn& turn, const ShopOffer& bait) {
     return ordinary.back();
 }
 
+namespace {
+
 /// How hard a fish fights against the rod that the client knows: the fight's stars, of which ten
 /// above the rod's power could not be held, and how fast the fish tires.
 struct Strength {
@@ -56,7 +60,7 @@ struct Strength {
 Strength StrengthOf(const Turn& turn, const Species& species) {
     const Catalogue& tables = turn.tables;
     const FightRank& rank = tables.fights.at(turn.player.fishCaught == 0 ? 0 : species.rank - 1);
-    const double power = tables.rods.at(turn.player.rodLevel - 1).maxPower;
+    const double power = tables.rods.at(turn.RodLevel() - 1).maxPower;
     const double rodReach = (power - tables.rods.front().maxPower) /
                             std::max(1, tables.rods.back().maxPower - tables.rods.front().maxPower);
     const double strain = std::lerp(rank.firstRodStrain, rank.lastRodStrain, rodReach);
@@ -102,7 +106,12 @@ Json Land(Turn& turn, const Species& species, const Cast& cast) {
 
 }  // namespace
 
+int FightStars(const Turn& turn, const Species& species) {
+    return StrengthOf(turn, species).stars;
+}
+
 Json BaitList(Turn& turn) {
+    if (NamesOwnDuel(turn)) return DuelBaitList(turn);
     const std::vector<ShopOffer> offers = turn.LocalBaits();
     Json baits = Json::array();
     for (const ShopOffer& bait : offers) {
@@ -119,19 +128,25 @@ Json BaitList(Turn& turn) {
 }
 
 Json BaitSelect(Turn& turn) {
+    if (NamesOwnDuel(turn)) return DuelBaitSelect(turn);
     turn.player.selectedBait = UsableBait(turn, turn.request.Text("bait_name")).name;
     return {{"selected_bait", turn.Bait(turn.player.selectedBait)}};
 }
 
 Json FishCast(Turn& turn) {
+    if (NamesOwnDuel(turn)) return DuelFishCast(turn);
+    Player& player = turn.player;
+    const ShopOffer bait = UsableBait(turn, player.selectedBait);
+    turn.Take(bait.name, 1);
+    if (player.Count(bait.name) == 0) player.selectedBait.clear();
+    return CastWith(turn, bait, player.Count(bait.name));
+}
+
+Json CastWith(Turn& turn, const ShopOffer& bait, int baitLeft) {
     Player& player = turn.player;
     const Tuning& tuning = turn.tables.tuning;
     const int castBonus = turn.request.Int("big_fish_bonus", 0, 10);
     const std::set<std::string> boosters = SpendBoosters(turn);
-
-    const ShopOffer bait = UsableBait(turn, player.selectedBait);
-    turn.Take(bait.name, 1);
-    if (player.Count(bait.name) == 0) player.selectedBait.clear();
 
     const bool sure = boosters.contains("booster_bite") || player.fishCaught < tuning.sureBites;
     const bool bite = turn.dice.Happens(Draw::Bite, sure ? 1 : tuning.biteChance);
@@ -140,7 +155,7 @@ Json FishCast(Turn& turn) {
     Json reply = {
         {"bite", bite},
         {"delay", std::lround(delay)},
-        {"bait_left", player.Count(bait.name)},
+        {"bait_left", baitLeft},
         {"boosters", turn.Boosters()},
         {"speed", boosters.contains("booster_speed") ? tuning.speedBoosterFactor : 1.0},
     };
@@ -154,6 +169,11 @@ Json FishCast(Turn& turn) {
 }
 
 Json FishCatch(Turn& turn) {
+    if (NamesOwnDuel(turn)) return DuelFishCatch(turn);
+    return ReportCatch(turn);
+}
+
+Json ReportCatch(Turn& turn) {
     const Cast cast = turn.player.cast;
     const bool caught = turn.request.Flag("fish_caught");
     if (!cast.answer.empty()) {

@@ -29,6 +29,14 @@ Json SettingsGet(Turn& turn);
 Json SettingsUpdate(Turn& turn);
 
 // fishing.cpp
+/// The fish that bites here on the bait.
+const Species& DrawSpecies(Turn& turn, const ShopOffer& bait);
+/// How hard the fish fights against the turn's rod.
+int FightStars(const Turn& turn, const Species& species);
+/// A cast with the bait, one of which the caller has taken; so many are left.
+Json CastWith(Turn& turn, const ShopOffer& bait, int baitLeft);
+/// Books or loses the fish on the hook, here.
+Json ReportCatch(Turn& turn);
 Json BaitList(Turn& turn);
 Json BaitSelect(Turn& turn);
 Json FishCast(Turn& turn);
@@ -65,6 +73,36 @@ Json SaleStatus(const Turn& turn);
 Json PackContents(Turn& turn);
 Json SandboxProducts(Turn& turn);
 Json SandboxPurchase(Turn& turn);
+
+// duels.cpp
+/// The player's duel state, pushed after the sign-in and before the player data.
+Json DuelStateAtSignIn(Turn& turn);
+/// The field "duels" of the player data.
+Json FreeDuels(Turn& turn);
+/// The fields "duel_played" and "duel_win_rate" of a profile.
+Json DuelRecord(const Turn& turn, PlayerId shown);
+/// Runs the duels and the search on the server's clock.
+void StepDuels(Tick& tick);
+Json SearchDuel(Turn& turn);
+Json SearchCancel(Turn& turn);
+Json DuelFish(Turn& turn);
+Json DuelReady(Turn& turn);
+Json DuelLoaded(Turn& turn);
+Json DuelGiveUp(Turn& turn);
+Json DuelTimer(Turn& turn);
+Json DuelRewardCollect(Turn& turn);
+Json DuelRewardSpin(Turn& turn);
+Json ChatSend(Turn& turn);
+Json PremiumSpinPrepare(Turn& turn);
+Json PremiumSpinSpin(Turn& turn);
+/// Whether a fishing request names a duel of the player's. One that names no such duel fishes as
+/// any other: a refusal would restart the client in the middle of its fishing.
+bool NamesOwnDuel(const Turn& turn);
+/// The fishing requests that name a duel.
+Json DuelBaitList(Turn& turn);
+Json DuelBaitSelect(Turn& turn);
+Json DuelFishCast(Turn& turn);
+Json DuelFishCatch(Turn& turn);
 
 // town.cpp
 Json UserBuildings(Turn& turn);

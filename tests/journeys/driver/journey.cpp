@@ -50,7 +50,7 @@ struct Journey::Client {
 Journey::Journey(JourneyOptions chosen)
     : device{.randomSeed = chosen.seed},
       dice(chosen.seed),
-      server({.contentFolder = BRINVALE_SERVER_CONTENT,
+      server({.contentFolder = chosen.serverContent,
               .store = store,
               .dice = dice,
               .clock = [this] { return SecondsSince1970(device.wallClock); },

@@ -39,6 +39,8 @@ struct JourneyOptions {
     /// Changes the player right after the registration, before the client hears of them.
     std::function<void(devserver::Player&)> arrange;
     std::uint64_t seed = 1;
+    /// The development server's content; ServerContentWith makes one with other numbers.
+    std::string serverContent = BRINVALE_SERVER_CONTENT;
     /// The window that the game is laid out for. BRINVALE_WINDOW=768x1024 overrides it.
     glm::ivec2 window{540, 1170};
     /// Has a renderer even when no pictures are asked for.
