@@ -1,3 +1,4 @@
+#include "economy/currency/currencies_exchanger.h"
 #include "engine/core/engine.h"
 #include "foundations/data/listen.h"
 #include "foundations/kit/kit.h"
@@ -15,7 +16,6 @@
 #include "services/adverts/sandbox_adverts.h"
 #include "services/analytics_manager.h"
 #include "services/store/store_manager.h"
-#include "shop/currency/currencies_exchanger.h"
 #include "startup/app_state.h"
 #include "startup/connection/account_invalidated_pop_up.h"
 #include "startup/connection/pop_up_trying_to_reconnect.h"

@@ -1,3 +1,4 @@
+#include "economy/flying/flying_view.h"
 #include "engine/core/engine.h"
 #include "engine/world/camera.h"
 #include "engine/world/model/model.h"
@@ -5,7 +6,6 @@
 #include "foundations/kit/kit.h"
 #include "model/game_data.h"
 #include "scenes/scene_context.h"
-#include "shop/flying/flying_view.h"
 #include "shop/status_bar/status_bar_view.h"
 #include "startup/app_state.h"
 #include "startup/scenes/scene_loader.h"

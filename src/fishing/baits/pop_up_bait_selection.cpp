@@ -1,5 +1,6 @@
 #include "fishing/baits/pop_up_bait_selection.h"
 
+#include "economy/goods/bait_names.h"
 #include "engine/core/scene_object.h"
 #include "engine/device/preferences.h"
 #include "engine/ui/image.h"
@@ -14,7 +15,6 @@
 #include "foundations/util/pool.h"
 #include "model/duels/duel_found.h"
 #include "server/server_connection_manager.h"
-#include "shop/goods/bait_names.h"
 
 namespace brinvale {
 namespace {

@@ -1,6 +1,6 @@
 #include "fishing/boosters/boosters_view.h"
 
-#include "account/tutorials/minitutorials_manager.h"
+#include "economy/tutorials/minitutorials_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas.h"
 #include "fishing/boosters/boosters_mini_tutorial.h"

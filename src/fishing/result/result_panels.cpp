@@ -1,12 +1,12 @@
 #include "fishing/result/result_panels.h"
 
+#include "economy/flying/flying_3d_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/shine_effect.h"
 #include "fishing/quality/quality_view.h"
 #include "fishing/result/result_effects.h"
 #include "foundations/kit/kit.h"
 #include "foundations/sound/sound_manager.h"
-#include "shop/flying/flying_3d_manager.h"
 
 namespace brinvale {
 namespace {

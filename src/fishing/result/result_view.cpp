@@ -1,5 +1,6 @@
 #include "fishing/result/result_view.h"
 
+#include "economy/flying/flying_3d_manager.h"
 #include "engine/animation/animator.h"
 #include "fishing/fishing_layout.h"
 #include "fishing/fishing_session.h"
@@ -9,7 +10,6 @@
 #include "foundations/kit/kit.h"
 #include "foundations/sound/sound_manager.h"
 #include "model/game_data.h"
-#include "shop/flying/flying_3d_manager.h"
 
 namespace brinvale {
 namespace {

@@ -1,5 +1,6 @@
 #include "shop/deals/daily_deal.h"
 
+#include "economy/currency/token_delivery.h"
 #include "engine/core/engine.h"
 #include "engine/device/preferences.h"
 #include "engine/ui/button.h"
@@ -9,7 +10,6 @@
 #include "foundations/text/time_span_formater.h"
 #include "model/game_data.h"
 #include "server/server_connection_manager.h"
-#include "shop/currency/token_delivery.h"
 #include "shop/deals/free_deal_panel.h"
 #include "shop/screen/shop_checkout.h"
 #include "startup/content/resources_loader.h"

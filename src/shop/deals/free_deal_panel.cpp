@@ -1,5 +1,6 @@
 #include "shop/deals/free_deal_panel.h"
 
+#include "economy/currency/token_delivery.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/text.h"
 #include "foundations/text/strings_formater.h"
@@ -7,7 +8,6 @@
 #include "model/game_data.h"
 #include "server/server_connection_manager.h"
 #include "services/adverts/rewarded_ads_manager.h"
-#include "shop/currency/token_delivery.h"
 #include "shop/deals/deal_goods.h"
 #include "shop/screen/shop_checkout.h"
 #include "startup/content/resources_loader.h"

@@ -1,7 +1,7 @@
+#include "economy/currency/token_delivery.h"
 #include "foundations/kit/kit.h"
 #include "model/game_data.h"
 #include "services/store/store_manager.h"
-#include "shop/currency/token_delivery.h"
 #include "shop/gold_store/gold_store_item.h"
 #include "shop/gold_store/gold_store_screen.h"
 #include "shop/goods/shelf.h"

@@ -1,5 +1,7 @@
 #include "shop/packs/packs_pop_up.h"
 
+#include "economy/currency/confirmation_text.h"
+#include "economy/currency/token_delivery.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/device/shell.h"
@@ -9,8 +11,6 @@
 #include "model/game_data.h"
 #include "server/server_connection_manager.h"
 #include "services/store/store_manager.h"
-#include "shop/currency/confirmation_text.h"
-#include "shop/currency/token_delivery.h"
 #include "shop/offers/offer_window.h"
 #include "startup/content/resources_loader.h"
 

@@ -1,9 +1,9 @@
+#include "economy/currency/confirmation_text.h"
+#include "economy/currency/token_delivery.h"
 #include "foundations/data/listen.h"
 #include "foundations/kit/kit.h"
 #include "model/game_data.h"
 #include "services/store/store_manager.h"
-#include "shop/currency/confirmation_text.h"
-#include "shop/currency/token_delivery.h"
 #include "shop/goods/offer_tile.h"
 #include "shop/packs/packs_pop_up.h"
 

@@ -1,5 +1,6 @@
 #include "shop/screen/shop_screen.h"
 
+#include "economy/currency/confirmation_text.h"
 #include "engine/core/engine.h"
 #include "engine/device/preferences.h"
 #include "engine/ui/image.h"
@@ -7,7 +8,6 @@
 #include "foundations/sound/sound_manager.h"
 #include "model/game_data.h"
 #include "server/server_connection_manager.h"
-#include "shop/currency/confirmation_text.h"
 #include "shop/deals/daily_deal.h"
 #include "shop/deals/free_deal_panel.h"
 #include "shop/deals/shop_main_ui_notification.h"

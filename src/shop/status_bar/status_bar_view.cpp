@@ -1,5 +1,6 @@
 #include "shop/status_bar/status_bar_view.h"
 
+#include "economy/flying/flying_3d_manager.h"
 #include "engine/animation/animator.h"
 #include "foundations/data/listen.h"
 #include "foundations/display/number_text_displayer.h"
@@ -7,7 +8,6 @@
 #include "foundations/kit/tags.h"
 #include "foundations/sound/sound_triggers.h"
 #include "model/game_data.h"
-#include "shop/flying/flying_3d_manager.h"
 
 namespace brinvale {
 namespace {

@@ -1,13 +1,13 @@
 #include "shop/tiles/shop_tiles.h"
 
+#include "economy/currency/currencies_exchanger.h"
+#include "economy/goods/bait_names.h"
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "foundations/text/number_formater.h"
 #include "model/game_data.h"
 #include "server/server_connection_manager.h"
-#include "shop/currency/currencies_exchanger.h"
-#include "shop/goods/bait_names.h"
 #include "shop/screen/shop_checkout.h"
 #include "startup/content/resources_loader.h"
 

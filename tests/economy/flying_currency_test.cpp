@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "economy/flying/flying_3d_manager.h"
+#include "economy/flying/flying_view.h"
 #include "foundations/foundation_data.h"
 #include "foundations/kit/kit.h"
 #include "foundations/sound/sound_manager.h"
 #include "foundations/sound/sound_player.h"
-#include "shop/flying/flying_3d_manager.h"
-#include "shop/flying/flying_view.h"
 #include "support/sample_content.h"
 #include "support/stage.h"
 #include "support/wav.h"

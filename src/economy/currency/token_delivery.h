@@ -1,8 +1,8 @@
 #pragma once
 
+#include "economy/flying/flying_3d_manager.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/signal.h"
-#include "shop/flying/flying_3d_manager.h"
 
 namespace brinvale {
 

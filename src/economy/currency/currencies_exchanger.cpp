@@ -1,4 +1,4 @@
-#include "shop/currency/currencies_exchanger.h"
+#include "economy/currency/currencies_exchanger.h"
 
 #include "engine/core/log.h"
 #include "foundations/data/listen.h"

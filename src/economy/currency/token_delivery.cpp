@@ -1,4 +1,4 @@
-#include "shop/currency/token_delivery.h"
+#include "economy/currency/token_delivery.h"
 
 #include "model/currencies/currencies_data.h"
 

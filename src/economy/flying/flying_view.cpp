@@ -1,5 +1,7 @@
-#include "shop/flying/flying_view.h"
+#include "economy/flying/flying_view.h"
 
+#include "economy/flying/flying_3d_manager.h"
+#include "economy/flying/flying_3d_object.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
@@ -7,8 +9,6 @@
 #include "foundations/foundation_data.h"
 #include "foundations/kit/kit.h"
 #include "foundations/util/pool.h"
-#include "shop/flying/flying_3d_manager.h"
-#include "shop/flying/flying_3d_object.h"
 
 namespace brinvale {
 namespace {

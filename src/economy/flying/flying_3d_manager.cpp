@@ -1,12 +1,12 @@
-#include "shop/flying/flying_3d_manager.h"
+#include "economy/flying/flying_3d_manager.h"
 
+#include "economy/flying/flying_3d_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/world/camera.h"
 #include "foundations/sound/sound_manager.h"
 #include "foundations/util/pool.h"
 #include "services/crash_reporter.h"
-#include "shop/flying/flying_3d_object.h"
 
 namespace brinvale {
 namespace {
