@@ -98,7 +98,8 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     BuildWarmUp(scene);
     scene.AddChild("UserBuildings").Add<UserBuildingsFishingMode>();
 
-    // One attempt.
+    // One attempt. Listeners hear in the order wired here: the aim pointer fixes the point under
+    // it at the Cast before the gauge judges the cast and moves the point by its deviation.
     BuildAim(canvas("AimCanvas", theme::order::World), camera, data, session);
     BuildCast(main, data, session, SendCast);
     StartCastButton& start = BuildFishingFlow(main, data, session);

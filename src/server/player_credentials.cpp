@@ -21,14 +21,14 @@ bool PlayerCredentials::LoadFromPlayerPrefs(Preferences& preferences) {
     return false;
 }
 
-void PlayerCredentials::UpdatePlayerCredentials(std::string_view userId,
+bool PlayerCredentials::UpdatePlayerCredentials(std::string_view userId,
                                                 std::string_view accessToken,
                                                 Preferences& preferences) {
     user_id = userId;
     access_token = accessToken;
     preferences.SetString(userIdKey, user_id);
     preferences.SetString(accessTokenKey, access_token);
-    preferences.Save();
+    return preferences.Save();
 }
 
 Parameters PlayerCredentials::DictionaryValues() const {

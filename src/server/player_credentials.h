@@ -13,8 +13,8 @@ class Preferences;
 struct PlayerCredentials {
     /// False unless the device holds both parts; half a pair is deleted.
     bool LoadFromPlayerPrefs(Preferences& preferences);
-    /// Also stores the pair on the device, at once.
-    void UpdatePlayerCredentials(std::string_view userId, std::string_view accessToken,
+    /// Also stores the pair on the device, at once; false when that failed.
+    bool UpdatePlayerCredentials(std::string_view userId, std::string_view accessToken,
                                  Preferences& preferences);
     /// What signs a socket in, and opens every form post.
     Parameters DictionaryValues() const;

@@ -38,8 +38,18 @@ void ServerDialogs::DisplayNativeDialogForUpdateApp() const {
          Key::app_needs_update_dialog_button, [&shell = shell] { shell.OpenLink(storePage); });
 }
 
+void ServerDialogs::CredentialsNotStored() const {
+    Show("credentials_not_stored_dialog_title", "credentials_not_stored_dialog_message", {},
+         NameOf(Key::SimpleDialog_OK), [] {});
+}
+
 void ServerDialogs::Show(Key title, Key message, std::string_view detail, Key button,
                          std::function<void()> action) const {
+    Show(NameOf(title), NameOf(message), detail, NameOf(button), std::move(action));
+}
+
+void ServerDialogs::Show(std::string_view title, std::string_view message, std::string_view detail,
+                         std::string_view button, std::function<void()> action) const {
     std::string text = language.GetTranslation(message);
     if (shell.Facts().debugBuild && !detail.empty()) text.append("\n").append(detail);
     shell.ShowDialog({.title = language.GetTranslation(title),

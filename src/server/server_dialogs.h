@@ -25,10 +25,14 @@ public:
     void ShowNativeDialogTimedOut() const;
     void RestartAppFromServerError(std::string_view detail) const;
     void DisplayNativeDialogForUpdateApp() const;
+    /// The device could not keep the credentials; the game goes on, and tries again.
+    void CredentialsNotStored() const;
 
 private:
     void Show(DictionaryKeys title, DictionaryKeys message, std::string_view detail,
               DictionaryKeys button, std::function<void()> action) const;
+    void Show(std::string_view title, std::string_view message, std::string_view detail,
+              std::string_view button, std::function<void()> action) const;
 
     Shell& shell;
     const LanguageDictionaryDefinition& language;

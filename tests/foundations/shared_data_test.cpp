@@ -29,6 +29,31 @@ TEST(GameEvent, WalksTheLiveListOfActiveListeners) {
               "BCA");
 }
 
+TEST(GameEvent, ListenersThatComeToLifeTogetherHearInTheOrderOfTheWiring) {
+    GameEvent event;
+    std::string heard;
+    Stage stage;
+    stage.scene.Build("built", [&](SceneObject& scene) {
+        SceneObject& early = scene.AddChild("early");
+        SceneObject& late = scene.AddChild("late").AddChild("deeper");
+        Listen(event, late, [&] { heard += 'A'; });
+        Listen(event, early, [&] { heard += 'B'; });
+        Listen(event, late, [&] { heard += 'C'; });
+    });
+    event.Raise();
+
+    SceneObject& window = stage.scene.AddChild("window");
+    window.SetActive(false);
+    SceneObject& body = window.AddChild("body");
+    Listen(event, body, [&] { heard += 'D'; });
+    Listen(event, window, [&] { heard += 'E'; });
+    window.SetActive(true);
+    event.Raise();
+    EXPECT_EQ(heard,
+              "ABC"
+              "ABCDE");
+}
+
 TEST(Variable, CountersWrapAndNotifyEvenWhenUnchanged) {
     UintVariable gold(3);
     int notified = 0;

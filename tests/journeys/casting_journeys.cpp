@@ -108,16 +108,24 @@ TEST(Casting, OutOfBaitStartLeadsToTheBaitListAndWorksAgainWithAnother) {
     journey.ExpectCountersMatchServer();
 }
 
-TEST(Casting, TimingEarnsItsBonusAndNoBiteLeadsBackToStart) {
+/// How far from the marker the float came down, on the water.
+float Miss(Journey& journey) {
+    const Vector3 landed = journey.WaitFor("WaterSplash").Position();
+    const Vector3 aimed = journey.WaitFor("AimMarker").Position();
+    return glm::distance(Vector2(landed.x, landed.z), Vector2(aimed.x, aimed.z));
+}
+
+TEST(Casting, TimingEarnsItsBonusAndItsAimAndNoBiteLeadsBackToStart) {
     Journey journey;
     journey.Start();
     const struct {
         Timing timing;
         std::string bonus;
         std::string praise;
-    } casts[] = {{Timing::Perfect, "10", "Perfect! +10% chance of a bigger fish"},
-                 {Timing::Nice, "5", "Nice! +5% chance of a bigger fish"},
-                 {Timing::Plain, "0", ""}};
+        float miss;
+    } casts[] = {{Timing::Perfect, "10", "Perfect! +10% chance of a bigger fish", 0},
+                 {Timing::Nice, "5", "Nice! +5% chance of a bigger fish", 0.8f},
+                 {Timing::Plain, "0", "", 2.4f}};
 
     for (const auto& cast : casts) {
         CastInVain(journey, cast.timing);
@@ -127,6 +135,7 @@ TEST(Casting, TimingEarnsItsBonusAndNoBiteLeadsBackToStart) {
         EXPECT_EQ(journey.Sees("CastBonus") ? journey.Text("CastBonus") : "", cast.praise);
 
         journey.WaitForText("BiteResult", "No bite");
+        EXPECT_NEAR(Miss(journey), cast.miss, 1e-3f) << cast.bonus;
         journey.RunFor(0.3f);
         journey.Picture("no_bite");
         WaitUntilAtRest(journey);

@@ -161,6 +161,35 @@ TEST(Shop, OnASlowLineTabsWaitForTheCatalogueAndOnePurchaseGoesAtATime) {
     EXPECT_TRUE(journey.CanTap("bait_location_belize/BuyWithBucks"));
 }
 
+TEST(Shop, NothingElseCanBeBoughtWhileAnExchangeIsUnanswered) {
+    Journey journey(Owning(70, 12));
+    journey.Start();
+    OpenShopOn(journey, "Baits");
+    journey.network.delay = 2;
+    const auto restsFor = [&](const char* step) {
+        SCOPED_TRACE(step);
+        journey.RunFor(0.5f);
+        EXPECT_FALSE(journey.CanTap("bait_location_belize/BuyWithGold"));
+        EXPECT_FALSE(journey.CanTap("bait_location_belize/BuyWithBucks"));
+    };
+    journey.Tap("bait_location_belize/BuyWithBucks");
+    restsFor("the price");
+    journey.Tap("SimpleDialog/No");
+    journey.WaitUntilGone("SimpleDialog");
+    journey.RunFor(0.5f);
+    EXPECT_TRUE(journey.CanTap("bait_location_belize/BuyWithGold"));
+
+    journey.Tap("bait_location_belize/BuyWithBucks");
+    restsFor("the price");
+    journey.Tap("FinishNow");
+    restsFor("the exchange");
+    journey.WaitForText("Shop/Confirmation", "Bait added!");
+    EXPECT_TRUE(journey.CanTap("bait_location_belize/BuyWithGold"));
+    journey.ExpectCountersMatchServer();
+    EXPECT_EQ(journey.network.Count("shop_buy_bait"), 1);
+    EXPECT_EQ(journey.Player().Count("gold"), 9);
+}
+
 TEST(Shop, TilesFollowACatalogueThatShrinksAndGrows) {
     Journey journey;
     journey.Start();

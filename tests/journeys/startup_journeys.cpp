@@ -233,19 +233,25 @@ TEST(StartUp, AServerKilledDuringADownloadLeavesItForTheNextStart) {
     EXPECT_FALSE(journey.device.preferences.HasKey(recoveredKey));
 }
 
-TEST(StartUp, ADamagedSceneEndsInTheRestartDialogAndLeavesTheCache) {
+TEST(StartUp, ADamagedCachedSceneIsFetchedAgainAndADamagedDownloadEndsInTheRestartDialog) {
     Journey journey({.arrange = MoveToLakeGeorge});
     journey.Start();
-    journey.device.cache.entries.at({"lake_george_scene_v1", 1}).resize(1000);
-    journey.Tolerate("No scene is loaded for the location lake_george");
-    journey.Launch();
-    journey.AnswerNativeDialog(noConnection);
-    EXPECT_EQ(journey.device.cache.entries.size(), 2u);
+    auto& cachedScene = journey.device.cache.entries.at({"lake_george_scene_v1", 1});
+    const std::string sound = cachedScene;
+    cachedScene.resize(1000);
+    journey.Start();
+    ExpectPlayingAt(journey, "bundle:lake_george");
+    EXPECT_THAT(journey.device.shell.dialogs, IsEmpty());
+    EXPECT_EQ(journey.device.cache.entries.at({"lake_george_scene_v1", 1}), sound);
+    EXPECT_EQ(journey.Logged("The cached copy of lake_george_scene_v1 is unreadable"), 1);
 
-    // The server's copy is cut short too, and this time the player lets the start-up run on.
+    // The server's copy is cut short too, and the player lets the start-up run on.
+    journey.device.cache.entries.at({"lake_george_scene_v1", 1}).resize(1000);
     journey.network.editDownload = [](const std::string& path, devserver::HttpReply& reply) {
         if (path.ends_with("lake_george_scene_v1")) reply.body.resize(1000);
     };
+    journey.Tolerate("No scene is loaded for the location lake_george");
+    journey.Launch();
     journey.WaitFor("the crash report",
                     [&] { return journey.Logged("location_loader_player_location") > 0; });
     EXPECT_EQ(journey.device.cache.entries.size(), 2u);
@@ -255,6 +261,23 @@ TEST(StartUp, ADamagedSceneEndsInTheRestartDialogAndLeavesTheCache) {
     journey.device.shell.dialogs.erase(journey.device.shell.dialogs.begin());
     journey.AnswerNativeDialog(noConnection);
     ExpectPlayingAt(journey, "bundle:lake_george");
+}
+
+TEST(StartUp, AFullDiskAtTheFirstStartIsToldAndTheAccountKeptOnceThereIsRoom) {
+    Journey journey;
+    FakePreferences& preferences = journey.device.preferences;
+    preferences.full = true;
+    journey.Launch();
+    journey.AnswerNativeDialog("Account Not Saved");
+    journey.WaitUntilPlaying();
+
+    preferences.full = false;
+    journey.RunFrame();
+    // As the next run would find them.
+    preferences.Reopen();
+    journey.Start();
+    EXPECT_EQ(journey.network.Count("user_register"), 1);
+    EXPECT_THAT(journey.device.shell.dialogs, IsEmpty());
 }
 
 TEST(StartUp, AFileThatCannotBeHadOpensItsDialog) {
@@ -338,6 +361,7 @@ TEST(StartUp, EveryNativeDialogHasItsTexts) {
         {"timed_out", [&] { dialogs.ShowNativeDialogTimedOut(); }},
         {"server_error", [&] { dialogs.RestartAppFromServerError({}); }},
         {"update", [&] { dialogs.DisplayNativeDialogForUpdateApp(); }},
+        {"credentials_not_stored", [&] { dialogs.CredentialsNotStored(); }},
     };
     for (const auto& [name, show] : cases) {
         show();

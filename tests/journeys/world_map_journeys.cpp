@@ -180,6 +180,27 @@ TEST(WorldMap, OnlyTheLastJoinCountsAndOnlyWhileTheMapIsOpen) {
     EXPECT_FALSE(journey.device.preferences.HasKey("location_joined:belize"));
 }
 
+TEST(WorldMap, OnceTheMoveIsAskedForNothingElseCanBeDoneOnASlowLine) {
+    Journey journey;
+    StartAndEarnStars(journey, 1100);
+    for (const std::string location : {"lake_george", "belize"}) {
+        SCOPED_TRACE(location);
+        Open(journey, "WorldMap");
+        journey.network.delay = 3;
+        const int asked = journey.network.Count("location_select");
+        Join(journey, location);
+        journey.WaitFor("the request",
+                        [&] { return journey.network.Count("location_select") > asked; });
+        journey.RunFor(0.5f);
+        EXPECT_FALSE(journey.CanTap("WorldMap/Close"));
+        EXPECT_FALSE(journey.CanTap("Start"));
+        journey.network.delay = 0.05;
+        ArriveAt(journey, location);
+        WaitUntilAtRest(journey);
+    }
+    EXPECT_EQ(journey.network.Count("fish_cast"), 0);
+}
+
 TEST(WorldMap, AReleaseIsCountedDownAndListsMayChangeTheirLength) {
     Journey journey({.arrange = [](auto& player) { player.owned["stars"] = 450; }});
     EditReplies(journey, "location_list", "locations", [](Json& locations) {

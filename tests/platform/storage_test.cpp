@@ -46,16 +46,77 @@ TEST_F(Storage, PreferencesKeepAnyKeyAndTextForTheOwnerAlone) {
     EXPECT_THAT(stage.errors, testing::IsEmpty());
 }
 
-TEST_F(Storage, AKillInTheMiddleOfASaveLosesNothing) {
+/// The files of the folder, by name.
+std::vector<std::string> FilesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& file : fs::directory_iterator(folder)) names.push_back(file.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+void DieAfterTenBytes(const std::function<void()>& write) {
+    const rlimit limit{10, 10};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+    write();
+}
+
+TEST_F(Storage, AKillInTheMiddleOfASaveLosesNothingAndLeavesNoDraftForTheNextStart) {
+    using testing::ElementsAre;
+    using testing::StartsWith;
     SaveToken("old");
-    const auto dieAfterTenBytes = [this] {
-        const rlimit limit{10, 10};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
-        SaveToken("new");
-    };
-    EXPECT_EXIT(dieAfterTenBytes(), testing::KilledBySignal(SIGKILL), "");
+    ReplaceFile(folder.path / "other", "kept");
+    EXPECT_EXIT(DieAfterTenBytes([this] { SaveToken("new"); }), testing::KilledBySignal(SIGKILL),
+                "");
+    ASSERT_THAT(FilesIn(folder.path),
+                ElementsAre("other", "preferences", StartsWith("preferences.draft-")));
     EXPECT_EQ(SavedToken(), "old");
+    EXPECT_THAT(FilesIn(folder.path), ElementsAre("other", "preferences"));
+
+    const fs::path inner = folder.path / "cache";
+    DiskCache(inner).Write("lake_scene_v1", 1, "whole");
+    EXPECT_EXIT(DieAfterTenBytes(
+                    [&] { DiskCache(inner).Write("lake_fishes_v1", 1, "a bundle cut short"); }),
+                testing::KilledBySignal(SIGKILL), "");
+    ASSERT_EQ(FilesIn(inner).size(), 2u);
+    const DiskCache cache(inner);
+    EXPECT_EQ(FilesIn(inner).size(), 1u);
+    EXPECT_EQ(cache.Read("lake_scene_v1", 1), "whole");
+}
+
+/// Writes fail past ten bytes while it lives, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{10, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit before{};
+};
+
+TEST_F(Storage, WhatAFullDiskKeptOutIsStoredAtTheFirstSaveWithRoom) {
+    SaveToken("old");
+    FilePreferences preferences(file);
+    preferences.SetString("access_token", "new");
+    {
+        const FullDisk full;
+        for (int save = 0; save < 3; ++save) EXPECT_FALSE(preferences.Save());
+    }
+    EXPECT_EQ(SavedToken(), "old");
+    EXPECT_EQ(stage.errors.size(), 1u);
+    EXPECT_TRUE(preferences.Save());
+    EXPECT_EQ(SavedToken(), "new");
+    EXPECT_THAT(FilesIn(folder.path), testing::ElementsAre("preferences"));
 }
 
 TEST_F(Storage, EveryUnreadableFileIsSetAsideAndReported) {
@@ -100,7 +161,9 @@ TEST_F(Storage, ContentIsFoundByNameAndNeverByPath) {
 }
 
 TEST_F(Storage, AnInstallationKeepsItsOwnId) {
+    ReplaceFile(folder.path / "a.draft-Kd83jQ", "a write that was cut short");
     const std::string id = InstallationId(folder.path / "a");
+    EXPECT_THAT(FilesIn(folder.path), testing::ElementsAre("a"));
     EXPECT_EQ(InstallationId(folder.path / "a"), id);
     EXPECT_NE(InstallationId(folder.path / "b"), id);
 }

@@ -115,6 +115,26 @@ TEST(SignIn, HalfAPairOfCredentialsIsAServerError) {
     EXPECT_EQ(gateway.restarts, 0);
 }
 
+TEST(SignIn, CredentialsThatCannotBeStoredAreToldBeforePlayAndStoredLater) {
+    Gateway gateway(ServerProtocol::WSS, false);
+    FakePreferences& preferences = gateway.stage.device.preferences;
+    preferences.full = true;
+    gateway.Accept();
+    gateway.Push("user_register", registered);
+    ASSERT_EQ(gateway.Dialogs().size(), 1u);
+    EXPECT_EQ(gateway.Dialogs()[0].title, "Account Not Saved");
+    EXPECT_THAT(gateway.TakeNames(), ElementsAre("user_register", "user_auth"));
+
+    gateway.stage.RunFrame();
+    EXPECT_EQ(preferences.StoredString("user_id"), "");
+    preferences.full = false;
+    gateway.stage.RunFrame();
+    EXPECT_EQ(preferences.StoredString("user_id"), "u2");
+    EXPECT_EQ(preferences.StoredString("access_token"), "fresh-token");
+    gateway.stage.device.shell.Choose();
+    EXPECT_EQ(gateway.restarts, 0);
+}
+
 TEST(Reconnect, ASlowReplyOpensThePopUpAndAnyMessageClosesIt) {
     Gateway gateway;
     const PopUpEvents popUp(gateway.SignIn());

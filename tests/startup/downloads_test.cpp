@@ -104,6 +104,30 @@ TEST_F(Downloads, AnErrorEndsTheLocationAndKeepsWhatCameBefore) {
     EXPECT_THAT(heard, ElementsAre("must"));
 }
 
+TEST_F(Downloads, ADamagedCachedBundleIsFetchedAgainWithoutADialog) {
+    std::string garbled = sample;
+    for (std::size_t at = garbled.size() / 4; at < garbled.size() / 2; ++at) garbled[at] ^= 0x5a;
+    FakeCache& cache = stage.device.cache;
+    cache.Write("lake_scene_v1", 1, sample.substr(0, sample.size() - 30));
+    cache.Write("lake_fishes_v1", 1, garbled);
+    cache.Write("lake_bait_v1", 1, sample);
+
+    // Not the player's location: only what is on the device is loaded.
+    downloader.DownloadAllAssetBundles("lake", false);
+    Serve("lake_scene_v1");
+    Serve("lake_fishes_v1");
+    stage.RunFor(1);
+
+    EXPECT_THAT(dialogs, IsEmpty());
+    EXPECT_EQ(requests.size(), 2u);
+    EXPECT_TRUE(bundles.GetLocationBundles("lake").BaitAssetBundle);
+    EXPECT_EQ(cache.Read("lake_fishes_v1", 1), sample);
+    EXPECT_THAT(heard, ElementsAre("must", "finished"));
+    for (const auto name : {"lake_scene_v1", "lake_fishes_v1"}) {
+        EXPECT_EQ(stage.Logged(fmt::format("The cached copy of {} is unreadable: ", name)), 1);
+    }
+}
+
 TEST_F(Downloads, TheCountDownRunsOnlyWhileABegunDownloadStandsStill) {
     downloader.DownloadAllAssetBundles("lake", true);
     NextRequest().Progress(200, 0.456f);
@@ -159,7 +183,7 @@ TEST_F(Downloads, FishAskedForTogetherShareABatchAndLaterOnesFollowIt) {
     Serve("river_fishes_v1");
     Serve("bay_fishes_v1");
     EXPECT_THAT(withFishes, ElementsAre("lake", "river", "bay"));
-    EXPECT_THAT(data.startup.locationsNeeded.list, IsEmpty());
+    EXPECT_THAT(data.startup.locationsNeeded.list, ElementsAre("belize"));
 
     Note(data.startup.fishesBundlesAreReadyInFishesBundlesManager, "ready");
     AskForFishes("river");
@@ -168,14 +192,36 @@ TEST_F(Downloads, FishAskedForTogetherShareABatchAndLaterOnesFollowIt) {
     EXPECT_EQ(requests.size(), 3u);
 }
 
-TEST_F(Downloads, UnreadableFishAreTriedThreeTimesInAll) {
+TEST_F(Downloads, ABatchNamesEveryWantedLocationAndFetchesEachOnce) {
+    auto& needed = data.startup.locationsNeeded.list;
+    needed = {"lake", "river", "lake", "home"};
+    data.worldmap.playerLocationName.SetValue("home");
+    withFishes = {"home"};
+    fishes.DownloadBundles();
+    Serve("lake_fishes_v1");
+    Serve("river_fishes_v1");
+    stage.RunFor(1);
+
+    std::vector<std::string> told;
+    std::ranges::copy_if(stage.log, std::back_inserter(told),
+                         [](const std::string& line) { return line.starts_with("Will download"); });
+    EXPECT_THAT(told, ElementsAre("Will download lake", "Will download river", "Will download lake",
+                                  "Will download 3 locations"));
+    EXPECT_EQ(requests.size(), 2u);
+    // Only the first of each is taken away.
+    EXPECT_THAT(withFishes, ElementsAre("home", "lake", "river"));
+    EXPECT_THAT(needed, ElementsAre("lake"));
+}
+
+TEST_F(Downloads, UnreadableFishAreFetchedThreeTimesInAll) {
     stage.device.cache.Write("lake_fishes_v1", 1, "rot");
     AskForFishes("lake");
     Serve("lake_fishes_v1", 200, Zipped({{"../fish_pike.glb", SampleGlb()}}));
-    EXPECT_THAT(dialogs, IsEmpty());
     Serve("lake_fishes_v1", 200, sample.substr(0, sample.size() / 2));
+    EXPECT_THAT(dialogs, IsEmpty());
+    Serve("lake_fishes_v1", 200, "rot");
     stage.RunFor(1);
-    EXPECT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests.size(), 3u);
     EXPECT_EQ(dialogs.size(), 1u);
     EXPECT_THAT(stage.device.cache.entries, IsEmpty());
 }

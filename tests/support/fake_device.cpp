@@ -36,6 +36,17 @@ std::optional<std::string> FakeContent::Read(std::string_view name) const {
     return bytes;
 }
 
+bool FakePreferences::Store() {
+    if (full) return false;
+    stored = values;
+    return true;
+}
+
+std::string FakePreferences::StoredString(std::string_view key) const {
+    const auto found = stored.find(key);
+    return found == stored.end() ? "" : std::get<std::string>(found->second);
+}
+
 std::optional<std::string> FakeCache::Read(std::string_view name, int version) const {
     const auto found = entries.find({std::string(name), version});
     return found == entries.end() ? std::nullopt : std::optional(found->second);

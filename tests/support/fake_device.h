@@ -29,6 +29,20 @@ struct FakeCache : ContentCache {
     std::map<std::pair<std::string, int>, std::string> entries;
 };
 
+/// Preferences that a test can make fail to store, as on a full disk.
+struct FakePreferences : Preferences {
+    bool Store() override;
+    /// What the last store that succeeded kept.
+    std::string StoredString(std::string_view key) const;
+    /// Forgets what was never stored, as a new run of the game would.
+    void Reopen() { values = stored; }
+
+    bool full = false;
+
+private:
+    Values stored;
+};
+
 struct FakeAudio : AudioOutput {
     struct Played {
         std::string name;
@@ -81,7 +95,7 @@ struct FakeTypeface : Typeface {
 struct FakeDevice {
     Device Ports();
 
-    Preferences preferences;
+    FakePreferences preferences;
     FakeNetwork network;
     FakeContent content;
     FakeCache cache;

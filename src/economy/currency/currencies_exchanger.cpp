@@ -23,12 +23,12 @@ void CurrenciesExchanger::MissingCurrencyCallback(const Tracked& caller,
     customGoldStoreOpening = std::move(goldStoreOpening);
     missingCurrencies = std::move(missing);
     ServerConnectionManager::Instance->CurrenyExchange(missingCurrencies);
-    waitingGoldPriceForBuyMissingCurrency = true;
+    Await(waitingGoldPriceForBuyMissingCurrency);
 }
 
 void CurrenciesExchanger::ShowBuyMissingCurrencyPopUp() {
     Log("I should show the missing currency popup!!!!");
-    if (!std::exchange(waitingGoldPriceForBuyMissingCurrency, false) || !asker) return;
+    if (!Received(waitingGoldPriceForBuyMissingCurrency) || !asker) return;
 
     const auto confirm = [self = Handle(this)] {
         if (self) self->ConfirmBuyingMissingCurrency();
@@ -47,12 +47,24 @@ void CurrenciesExchanger::ConfirmBuyingMissingCurrency() {
         return config.openGoldStore.Raise();
     }
     ServerConnectionManager::Instance->CurrencyExchange_Confirmation(missingCurrencies, price);
-    waitingConfirmationToPerformAction = true;
+    Await(waitingConfirmationToPerformAction);
 }
 
 void CurrenciesExchanger::PerformMissingCurrencyAction() {
-    if (!std::exchange(waitingConfirmationToPerformAction, false) || !asker) return;
+    if (!Received(waitingConfirmationToPerformAction) || !asker) return;
     if (const ActionToPerform action = actionToPerform) action();
+}
+
+void CurrenciesExchanger::Await(bool& reply) {
+    reply = true;
+    onAwaitingReply.Invoke(true);
+}
+
+bool CurrenciesExchanger::Received(bool& reply) {
+    if (!std::exchange(reply, false)) return false;
+    onAwaitingReply.Invoke(waitingGoldPriceForBuyMissingCurrency ||
+                           waitingConfirmationToPerformAction);
+    return true;
 }
 
 std::string CurrenciesExchanger::NameOfCurrency(Currencies currency) const {

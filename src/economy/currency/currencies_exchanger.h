@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/signal.h"
 #include "foundations/data/variable.h"
 #include "model/currencies/currencies.h"
 
@@ -38,8 +39,15 @@ public:
     void ConfirmBuyingMissingCurrency();
     void PerformMissingCurrencyAction();
 
+    /// True while a price or a confirmed exchange waits for its reply: a purchase made meanwhile
+    /// would spend the gold that the exchange counts on.
+    Signal<bool> onAwaitingReply;
+
 private:
     void OnCreate() override;
+    void Await(bool& reply);
+    /// Whether the reply was awaited.
+    bool Received(bool& reply);
     std::string NameOfCurrency(Currencies currency) const;
     std::string Message() const;
 

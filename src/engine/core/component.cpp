@@ -6,7 +6,14 @@
 
 namespace brinvale {
 
-Component::Component() : object(SceneObject::TakeAdopter()), engine(object.GetEngine()) {}
+namespace {
+
+std::uint64_t componentsMade = 0;
+
+}  // namespace
+
+Component::Component()
+    : object(SceneObject::TakeAdopter()), engine(object.GetEngine()), madeAt(++componentsMade) {}
 
 Component::~Component() = default;
 

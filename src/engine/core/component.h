@@ -4,6 +4,7 @@
 #include "engine/time/routine.h"
 #include "engine/time/scheduler.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace brinvale {
@@ -85,6 +86,8 @@ private:
 
     SceneObject& object;
     Engine& engine;
+    /// Components that come to life together are enabled in this order.
+    std::uint64_t madeAt;
     bool enabled = true;
     bool created = false;
     bool running = false;

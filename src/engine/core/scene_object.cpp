@@ -3,6 +3,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 
+#include <algorithm>
+
 namespace brinvale {
 
 SceneObject::SceneObject(Engine& engine, SceneObject* parent, std::string name)
@@ -133,6 +135,9 @@ void SceneObject::RefreshActivity() {
     for (Component* component : affected) {
         component->Object().activeInHierarchy ? component->Create() : component->StopAllRoutines();
     }
+    // In the order they were made, not of the tree: listeners of one event then hear it in the
+    // order in which a scene wired them.
+    std::ranges::sort(affected, {}, &Component::madeAt);
     for (Component* component : affected) component->SyncRunning();
 }
 

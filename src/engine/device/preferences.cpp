@@ -1,7 +1,5 @@
 #include "engine/device/preferences.h"
 
-#include <utility>
-
 namespace brinvale {
 namespace {
 
@@ -46,8 +44,9 @@ void Preferences::DeleteAll() {
     changed = true;
 }
 
-void Preferences::Save() {
-    if (std::exchange(changed, false)) Store();
+bool Preferences::Save() {
+    if (changed) changed = !Store();
+    return !changed;
 }
 
 }  // namespace brinvale

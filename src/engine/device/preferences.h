@@ -21,13 +21,15 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    /// Stores what has changed. The engine calls it at the end of every frame.
-    void Save();
+    /// Stores what has changed; the engine calls it at the end of every frame. False when that
+    /// failed: what is not stored is tried again at the next save.
+    bool Save();
 
 protected:
     using Values = std::map<std::string, std::variant<int, std::string>, std::less<>>;
 
-    virtual void Store() {}
+    /// False when the values could not be stored.
+    virtual bool Store() { return true; }
 
     Values values;
 

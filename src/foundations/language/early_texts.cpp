@@ -30,9 +30,20 @@ std::string_view EarlyText(std::string_view key) {
          "This account is no longer signed in on this device. Recover it, or start afresh."},
         {account_invalidated_new_account, "New Account"},
         {account_invalidated_recover_existing, "Recover Account"},
+        {SimpleDialog_OK, "OK"},
+    };
+    // Texts of the client's own, for which no member stands.
+    static constexpr std::pair<std::string_view, std::string_view> others[] = {
+        {"credentials_not_stored_dialog_title", "Account Not Saved"},
+        {"credentials_not_stored_dialog_message",
+         "Your account could not be saved on this device, which may be full. Free some space "
+         "before you close the game, or you will start over next time."},
     };
     for (const auto& [member, text] : texts) {
         if (NameOf(member) == key) return text;
+    }
+    for (const auto& [name, text] : others) {
+        if (name == key) return text;
     }
     return {};
 }

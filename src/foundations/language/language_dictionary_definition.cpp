@@ -15,9 +15,7 @@ std::string LanguageDictionaryDefinition::GetTranslation(std::string_view key) c
                item != language->end() && !item->second.empty()) {
         return item->second;
     }
-    LogWarning(
-        "Missing translation. Translation for {} not found in  dictionary. key return instead",
-        key);
+    LogWarning("Translation for {} not found in  dictionary. key return instead", key);
     return std::string(key);
 }
 

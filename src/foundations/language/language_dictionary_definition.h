@@ -16,7 +16,7 @@ using LanguageTable = std::map<std::string, std::string, std::less<>>;
 /// The current language, shared by everything that shows text.
 class LanguageDictionaryDefinition {
 public:
-    /// A key without a text is logged ("Missing translation...") and given back as it is.
+    /// A key without a text is logged ("Translation for ... not found") and given back as it is.
     std::string GetTranslation(std::string_view key) const;
     std::string GetTranslation(DictionaryKeys key) const;
 

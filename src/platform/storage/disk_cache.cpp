@@ -11,6 +11,7 @@ namespace fs = std::filesystem;
 
 DiskCache::DiskCache(fs::path folder) : folder(std::move(folder)) {
     MakePrivateFolder(this->folder);
+    RemoveDrafts(this->folder);
 }
 
 std::optional<std::string> DiskCache::Read(std::string_view name, int version) const {

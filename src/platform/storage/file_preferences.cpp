@@ -5,12 +5,14 @@
 
 #include <iomanip>
 #include <sstream>
+#include <utility>
 
 namespace brinvale {
 
 namespace fs = std::filesystem;
 
 FilePreferences::FilePreferences(fs::path file) : path(std::move(file)) {
+    RemoveDrafts(path.parent_path(), path.filename().string());
     if (!fs::exists(fs::symlink_status(path))) return;
     const std::string text = ReadFile(path).value_or("");
     Values read = Parse(text);
@@ -23,9 +25,19 @@ FilePreferences::FilePreferences(fs::path file) : path(std::move(file)) {
     stored = text;
 }
 
-void FilePreferences::Store() {
+bool FilePreferences::Store() {
     std::string text = Serialize(values);
-    if (text != stored && ReplaceFile(path, text)) stored = std::move(text);
+    if (text == stored) return true;
+    if (const std::error_code error = TryToReplaceFile(path, text)) {
+        if (!std::exchange(failing, true)) {
+            LogError("Cannot write {}: {}; it is tried again at every save", path.string(),
+                     error.message());
+        }
+        return false;
+    }
+    if (std::exchange(failing, false)) Log("The preferences are stored again");
+    stored = std::move(text);
+    return true;
 }
 
 void FilePreferences::SetAside() const {

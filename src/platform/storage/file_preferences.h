@@ -14,7 +14,7 @@ public:
     explicit FilePreferences(std::filesystem::path path);
 
 private:
-    void Store() override;
+    bool Store() override;
     void SetAside() const;
     static std::string Serialize(const Values& values);
     static Values Parse(const std::string& text);
@@ -22,6 +22,8 @@ private:
     std::filesystem::path path;
     /// What the file holds.
     std::string stored;
+    /// The last store failed; said once until one succeeds.
+    bool failing = false;
 };
 
 }  // namespace brinvale

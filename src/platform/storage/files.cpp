@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -37,6 +36,8 @@ bool WriteAll(int file, std::string_view bytes) {
     return true;
 }
 
+constexpr std::string_view draftMark = ".draft-";
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
@@ -65,20 +66,38 @@ void MakePrivateFolder(const std::filesystem::path& folder) {
     }
 }
 
-bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
-    std::string draft = path.string() + ".draft-XXXXXX";
+std::error_code TryToReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
+    std::string draft = fmt::format("{}{}XXXXXX", path.string(), draftMark);
     const Descriptor file(mkostemp(draft.data(), O_CLOEXEC));
     if (file.number >= 0 && WriteAll(file.number, bytes) && fdatasync(file.number) == 0 &&
         std::rename(draft.c_str(), path.c_str()) == 0) {
         // The new name is durable only once its folder has reached the disk too.
         const Descriptor folder(open(path.parent_path().c_str(), O_RDONLY | O_CLOEXEC));
         if (folder.number >= 0) fsync(folder.number);
-        return true;
+        return {};
     }
-    const int reason = errno;
+    const std::error_code reason(errno, std::generic_category());
     if (file.number >= 0) unlink(draft.c_str());
-    LogError("Cannot write {}: {}", path.string(), std::strerror(reason));
-    return false;
+    return reason;
+}
+
+bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
+    const std::error_code error = TryToReplaceFile(path, bytes);
+    if (error) LogError("Cannot write {}: {}", path.string(), error.message());
+    return !error;
+}
+
+void RemoveDrafts(const std::filesystem::path& folder, std::string_view fileName) {
+    std::error_code error;
+    const std::filesystem::path here = folder.empty() ? "." : folder;
+    for (const auto& file : std::filesystem::directory_iterator(here, error)) {
+        const std::string name = file.path().filename();
+        const std::size_t mark = name.find(draftMark);
+        if (mark == name.npos || (!fileName.empty() && name.substr(0, mark) != fileName)) continue;
+        if (std::filesystem::remove(file.path(), error)) {
+            Log("Removed {}, left by a write that was cut short", file.path().string());
+        }
+    }
 }
 
 }  // namespace brinvale

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace brinvale {
 
@@ -15,7 +16,13 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 void MakePrivateFolder(const std::filesystem::path& folder);
 
 /// Replaces a file in one step, so that a kill or a power cut leaves the old or the new content,
-/// never a part. Only the owner can read the result. Logs a failure and returns false.
+/// never a part. Only the owner can read the result. Returns why it failed, or nothing.
+std::error_code TryToReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+/// The same, logging a failure.
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// Removes the drafts that a write cut short by a kill left in the folder: those of the named file,
+/// or all of them. For the start, when no write is under way.
+void RemoveDrafts(const std::filesystem::path& folder, std::string_view fileName = {});
 
 }  // namespace brinvale

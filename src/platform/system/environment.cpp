@@ -54,6 +54,7 @@ std::string SystemLocale() {
 
 std::string InstallationId(const fs::path& file) {
     constexpr std::size_t digits = 32;
+    RemoveDrafts(file.parent_path(), file.filename().string());
     std::string id = ReadFile(file).value_or("");
     if (id.size() != digits || id.find_first_not_of("0123456789abcdef") != id.npos) {
         id = fmt::format("{:016x}{:016x}", RandomBits(), RandomBits());

@@ -134,7 +134,9 @@ bool ServerConnectionManager::AdoptCredentials(const std::string& userId,
         ErrorChecker("missing_credentials");
         return false;
     }
-    playerCredentials.UpdatePlayerCredentials(userId, accessToken, Prefs());
+    // The device may be full: the player must know before playing that the account may be lost.
+    if (!playerCredentials.UpdatePlayerCredentials(userId, accessToken, Prefs()))
+        dialogs.CredentialsNotStored();
     return true;
 }
 

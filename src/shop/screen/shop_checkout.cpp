@@ -24,7 +24,7 @@ bool ShopCheckout::EnsureGold(std::int64_t gold, std::int64_t price) {
 
 void ShopCheckout::Begin(Purchase purchase) {
     inProgress = std::move(purchase);
-    config.pages.SetInteractable(false);
+    RestWhileWaiting();
 }
 
 void ShopCheckout::PurchaseDone() {
@@ -39,8 +39,17 @@ void ShopCheckout::PurchaseDone() {
 
 void ShopCheckout::Finish(std::string_view confirmation) {
     inProgress.reset();
-    config.pages.SetInteractable(true);
+    RestWhileWaiting();
     config.confirmation.SetTextAndAnimate(confirmation);
+}
+
+void ShopCheckout::RestWhileExchanging(bool exchanging) {
+    exchangeInProgress = exchanging;
+    RestWhileWaiting();
+}
+
+void ShopCheckout::RestWhileWaiting() {
+    config.pages.SetInteractable(!inProgress && !exchangeInProgress);
 }
 
 void ShopCheckout::FlyTokensOf(const Purchase& purchase) const {

@@ -26,7 +26,8 @@ struct Purchase {
 };
 
 /// Sees the shop's purchases through, one at a time: every buy button rests until the reply has
-/// come, and then a text confirms it and tokens fly.
+/// come, and then a text confirms it and tokens fly. They rest too while an exchange of missing
+/// currency waits for the server.
 class ShopCheckout : public Component {
 public:
     struct Config {
@@ -45,6 +46,7 @@ public:
     void PurchaseDone();
     /// Ends a purchase that has a confirmation of its own.
     void Finish(std::string_view confirmation);
+    void RestWhileExchanging(bool exchanging);
 
     Signal<> onCloseShopAndOpenGoldStore;
     Signal<ShopPurchaseType> onPurchased;
@@ -52,9 +54,11 @@ public:
 private:
     std::string ConfirmationOf(const Purchase& purchase) const;
     void FlyTokensOf(const Purchase& purchase) const;
+    void RestWhileWaiting();
 
     Config config;
     std::optional<Purchase> inProgress;
+    bool exchangeInProgress = false;
 };
 
 }  // namespace brinvale

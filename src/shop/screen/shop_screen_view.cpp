@@ -1,4 +1,5 @@
 #include "economy/currency/confirmation_text.h"
+#include "economy/currency/currencies_exchanger.h"
 #include "economy/currency/token_delivery.h"
 #include "foundations/data/listen.h"
 #include "foundations/kit/kit.h"
@@ -45,6 +46,9 @@ void Wire(ShopScreen& screen, const ShopScreen::Config& parts) {
     Listen(data.shop.shopItemsResponseReceivedEvent, screen, &ShopScreen::DisplayData);
     Listen(data.shop.onDailyDealPurchased, screen, &ShopScreen::ApplyDailyDealPurchase);
     Listen(data.shop.purchaseDoneEvent, checkout, &ShopCheckout::PurchaseDone);
+    if (CurrenciesExchanger::Instance)
+        CurrenciesExchanger::Instance->onAwaitingReply.Add(checkout,
+                                                           &ShopCheckout::RestWhileExchanging);
 
     checkout.onCloseShopAndOpenGoldStore.Add(screen, &ShopScreen::CloseAndOpenGoldStore);
     checkout.onPurchased.Add(screen, [&screen](ShopPurchaseType type) {

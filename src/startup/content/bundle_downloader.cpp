@@ -83,7 +83,8 @@ Routine BundleDownloader::FetchLocation(std::string location, bool needDownload)
             if (request.IsComingFromServer() && !std::exchange(hasStartedDownload, true)) {
                 if (kind == AssetBundleType::scene) {
                     Log("¡First DOWNLAOD!");
-                    if (!needDownload) co_return;
+                    // A location that was on the device stays there.
+                    if (!needDownload && !request.ReplacesDamagedCopy()) co_return;
                 }
                 shared.currentlyDownloadingAssetBundle.SetValue(true);
                 shared.onAssetBundleMustBeDownloaded.Raise();
@@ -185,9 +186,8 @@ void BundleDownloader::ReportUnreadableFishes(const DownloadError& error) const 
 
 void BundleDownloader::Store(const std::string& location, AssetBundleType kind, BundlePtr bundle) {
     config.assetBundlesHolder.GetLocationBundles(location).Of(kind) = std::move(bundle);
-    SOReferenceList& withFishes = Shared().downloadedFishesBundlesLocations;
-    if (kind == AssetBundleType::fishes && !withFishes.Contains(location))
-        withFishes.list.push_back(location);
+    if (kind == AssetBundleType::fishes)
+        Shared().downloadedFishesBundlesLocations.list.push_back(location);
 }
 
 void BundleDownloader::UnloadFishes(const std::string& location) {

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/core/log.h"
 #include "engine/device/content.h"
 #include "engine/device/network.h"
 #include "engine/world/model/bundle.h"
@@ -39,10 +40,14 @@ std::string DownloadError::Detail() const {
 BundleRequest::BundleRequest(const Device& device, std::string url)
     : cache(device.cache), name(url.substr(url.rfind('/') + 1)) {
     if (const auto cached = cache.Read(name, ASSET_BUNDLE_INTERNAL_VERSION)) {
-        Open(*cached);
-    } else {
-        transfer = device.network.Send({.url = std::move(url)});
+        if (Open(*cached)) return;
+        // A damaged copy is no reason to trouble the player: the server has a sound one.
+        LogWarning("The cached copy of {}; it is discarded and fetched again", error.text);
+        unreadable = false;
+        error = {};
+        replacesDamagedCopy = true;
     }
+    transfer = device.network.Send({.url = std::move(url)});
 }
 
 BundleRequest::~BundleRequest() = default;
@@ -66,13 +71,15 @@ float BundleRequest::Progress() const {
     return transfer ? transfer->progress : 1;
 }
 
-void BundleRequest::Open(std::string_view bytes) try {
+bool BundleRequest::Open(std::string_view bytes) try {
     bundle = std::make_shared<const Bundle>(bytes);
+    return true;
 } catch (const ContentError& problem) {
     cache.Remove(name, ASSET_BUNDLE_INTERNAL_VERSION);
     unreadable = true;
     error = {transfer ? transfer->status : 0,
              fmt::format("{} is unreadable: {}", name, problem.what())};
+    return false;
 }
 
 }  // namespace brinvale

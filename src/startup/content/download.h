@@ -26,7 +26,8 @@ struct DownloadError {
 };
 
 /// One bundle on its way from the cache or else the server. Only a whole, readable bundle gets
-/// into the cache or stays there. Dropping the request cancels it.
+/// into the cache or stays there: a cached one that cannot be read is fetched again. Dropping the
+/// request cancels it.
 class BundleRequest {
 public:
     BundleRequest(const Device& device, std::string url);
@@ -37,20 +38,24 @@ public:
     float Progress() const;
     /// Never for a cache hit, and for at least one poll before a download is done.
     bool IsComingFromServer() const { return comingFromServer; }
+    /// The cache held the bundle, but damaged.
+    bool ReplacesDamagedCopy() const { return replacesDamagedCopy; }
 
     /// Empty after a failure.
     BundlePtr bundle;
     DownloadError error;
-    /// The bytes were there, but are no bundle.
+    /// The server's bytes were there, but are no bundle.
     bool unreadable = false;
 
 private:
-    void Open(std::string_view bytes);
+    /// False when the bytes are no bundle.
+    bool Open(std::string_view bytes);
 
     ContentCache& cache;
     const std::string name;
     std::unique_ptr<HttpTransfer> transfer;
     bool comingFromServer = false;
+    bool replacesDamagedCopy = false;
 };
 
 }  // namespace brinvale

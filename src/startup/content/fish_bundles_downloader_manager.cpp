@@ -1,5 +1,7 @@
 #include "startup/content/fish_bundles_downloader_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "model/game_data.h"
 #include "startup/content/bundle_downloader.h"
@@ -7,9 +9,23 @@
 namespace brinvale {
 namespace {
 
+// Belize's fish are built in: there is no bundle of them to fetch.
 bool HasFishes(const StartupData& shared, const std::string& location) {
     return location == WireName(Locations::Belize) ||
            shared.downloadedFishesBundlesLocations.Contains(location);
+}
+
+/// Keeps the first of each name, in order.
+void KeepFirstOfEach(std::vector<std::string>& names) {
+    std::vector<std::string> kept;
+    for (std::string& name : names) {
+        if (std::ranges::find(kept, name) == kept.end()) kept.push_back(std::move(name));
+    }
+    names = std::move(kept);
+}
+
+void RemoveFirst(std::vector<std::string>& names, const std::string& name) {
+    if (const auto found = std::ranges::find(names, name); found != names.end()) names.erase(found);
 }
 
 }  // namespace
@@ -27,25 +43,28 @@ void FishBundlesDownloaderManager::DownloadBundles() {
 
 void FishBundlesDownloaderManager::DownloadBundlesNow() {
     askedDuringBatch = false;
-    SOReferenceList batch;
+    std::vector<std::string> batch;
     for (const std::string& location : config.data.startup.locationsNeeded.list) {
-        if (HasFishes(config.data.startup, location) || batch.Contains(location)) continue;
+        if (HasFishes(config.data.startup, location)) continue;
         Log("Will download {}", location);
-        batch.list.push_back(location);
+        batch.push_back(location);
     }
-    if (batch.list.empty()) return RequestedBundlesHaveFinishedDownloading();
-    Log("Will download {} locations", batch.list.size());
-    config.downloader.DownloadFishesAssetBundles(std::move(batch.list));
+    if (batch.empty()) return RequestedBundlesHaveFinishedDownloading();
+    Log("Will download {} locations", batch.size());
+    KeepFirstOfEach(batch);
+    config.downloader.DownloadFishesAssetBundles(std::move(batch));
 }
 
 void FishBundlesDownloaderManager::RequestedBundlesHaveFinishedDownloading() {
     StartupData& shared = config.data.startup;
-    std::erase_if(shared.locationsNeeded.list, [&](const std::string& location) {
-        return HasFishes(shared, location) ||
-               location == config.data.worldmap.playerLocationName.Value;
-    });
+    std::vector<std::string>& needed = shared.locationsNeeded.list;
+    KeepFirstOfEach(shared.downloadedFishesBundlesLocations.list);
+    for (const std::string& location : shared.downloadedFishesBundlesLocations.list)
+        RemoveFirst(needed, location);
+    RemoveFirst(needed, config.data.worldmap.playerLocationName.Value);
     fishesAreBeingDownloaded = false;
-    if (askedDuringBatch && !shared.locationsNeeded.list.empty()) DownloadBundles();
+    // A widget that asked meanwhile would otherwise wait for its fish until another one asks.
+    if (askedDuringBatch && !needed.empty()) DownloadBundles();
     Log("Rising fishes Manager READY EVENT");
     shared.fishesBundlesAreReadyInFishesBundlesManager.Raise();
 }

@@ -133,8 +133,7 @@ void WorldMapScreen::SwitchToLocation(const std::string& location) {
     if (location == WireName(Locations::Belize)) {
         // A download that is still running no longer leads anywhere.
         locationToLoad.clear();
-        ServerConnectionManager::Instance->LocationSelect(location);
-        return config.data.worldmap.onStartedSwitchingLocation.Raise();
+        return Travel(location);
     }
     if (const std::string key = "location_joined:" + location; !Prefs().HasKey(key)) {
         Prefs().SetInt(key, 1);
@@ -159,8 +158,12 @@ void WorldMapScreen::LocationBundleHasFinishedDownloading() {
     imWaitingTheDownloadOfALocation = false;
     // Other screens download locations too; only the map's own download is a journey.
     const std::string location = std::exchange(locationToLoad, {});
-    if (!location.empty() && config.animation.IsShown())
-        ServerConnectionManager::Instance->LocationSelect(location);
+    if (!location.empty() && config.animation.IsShown()) Travel(location);
+}
+
+void WorldMapScreen::Travel(const std::string& location) {
+    ServerConnectionManager::Instance->LocationSelect(location);
+    config.data.worldmap.onStartedSwitchingLocation.Raise();
 }
 
 WorldMap_Location_Frame* WorldMapScreen::FrameOf(const std::string& location) const {

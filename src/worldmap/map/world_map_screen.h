@@ -51,6 +51,8 @@ private:
     void LocationClicked(const std::string& location, LocationStatusEnum status);
     void OfferToJoin(const std::string& location);
     void SwitchToLocation(const std::string& location);
+    /// From here on the screen is covered, so that nothing else is done in the place being left.
+    void Travel(const std::string& location);
     WorldMap_Location_Frame* FrameOf(const std::string& location) const;
 
     Config config;

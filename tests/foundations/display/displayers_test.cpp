@@ -76,7 +76,7 @@ TEST_F(Displayers, ASharedTextFollowsItsValueAndTheLanguage) {
     EXPECT_EQ(ShownAfter(0.1f), "untouched");
     location.SetValue("tokyo_bay");
     EXPECT_EQ(ShownAfter(0.1f), "tokyo_bay");
-    EXPECT_EQ(stage.Logged("Missing translation"), 1);
+    EXPECT_EQ(stage.Logged("Translation for tokyo_bay not found"), 1);
     language.SetLanguage({{"tokyo_bay", "Tokyo Bay"}});
     EXPECT_EQ(ShownAfter(0.1f), "Tokyo Bay");
 }

@@ -18,12 +18,15 @@ LanguageTable BakedEnglish() {
 TEST(English, HasEveryKeyAndAgreesWithTheBuiltInTexts) {
     LanguageTable english = BakedEnglish();
     for (const std::string_view key : NamesOf<DictionaryKeys>()) {
-        const std::string& text = english[std::string(key)];
-        EXPECT_NE(text, "") << key;
-        if (const auto early = EarlyText(key); !early.empty()) {
-            EXPECT_EQ(early, text);
-        }
+        EXPECT_NE(english[std::string(key)], "") << key;
     }
+    int early = 0;
+    for (const auto& [key, text] : english) {
+        if (EarlyText(key).empty()) continue;
+        EXPECT_EQ(EarlyText(key), text);
+        ++early;
+    }
+    EXPECT_EQ(early, 22);
 }
 
 TEST(English, TakesItsArgumentsInTheOrderTheyArePassed) {

@@ -21,10 +21,14 @@ TEST(Translation, AKeyWithoutATextShowsAsItselfAndIsLogged) {
     std::vector<std::string> log;
     LogListener listener([&](LogKind, std::string_view line) { log.emplace_back(line); });
     LanguageDictionaryDefinition language;
-    const auto missing = StartsWith("Missing translation");
+    const auto missing = [](std::string_view key) {
+        return fmt::format("Translation for {} not found in  dictionary. key return instead", key);
+    };
 
     EXPECT_EQ(language.GetTranslation(DictionaryKeys::belize), "belize");
-    EXPECT_THAT(std::exchange(log, {}), ElementsAre(HasSubstr("not assigned"), missing));
+    EXPECT_THAT(std::exchange(log, {}),
+                ElementsAre("Language dictionary not assigned to game object with KEY: belize",
+                            missing("belize")));
 
     language.SetLanguage({{"belize", "Belize"}, {"blank", ""}, {"stars", "{0} stars"}});
     EXPECT_EQ(language.GetTranslation(DictionaryKeys::belize), "Belize");
@@ -34,7 +38,7 @@ TEST(Translation, AKeyWithoutATextShowsAsItselfAndIsLogged) {
 
     EXPECT_EQ(language.GetTranslation("Belize"), "Belize");
     EXPECT_EQ(language.GetTranslation("blank"), "blank");
-    EXPECT_THAT(log, ElementsAre(missing, missing));
+    EXPECT_THAT(log, ElementsAre(missing("Belize"), missing("blank")));
 }
 
 TEST(Format, NeverFailsAndNeverScansItsArguments) {

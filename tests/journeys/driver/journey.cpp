@@ -282,7 +282,8 @@ void Journey::EditPlayer(const std::function<void(devserver::Player&)>& change) 
 
 void Journey::Hear(LogKind kind, std::string_view line) {
     log.emplace_back(line);
-    if (kind < LogKind::Error && !Holds(line, "Missing translation") && !Holds(line, "No sprite"))
+    if (kind < LogKind::Error && !Holds(line, " not found in  dictionary. key return instead") &&
+        !Holds(line, "No sprite"))
         return;
     const auto excuses = [line](const std::string& text) { return Holds(line, text); };
     if (firstError.empty() && std::ranges::none_of(tolerated, excuses)) firstError = line;
