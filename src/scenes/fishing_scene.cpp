@@ -1,4 +1,6 @@
 #include "economy/currency/confirmation_text.h"
+#include "economy/currency/currencies_exchanger.h"
+#include "economy/economy.h"
 #include "economy/flying/flying_view.h"
 #include "economy/tutorials/minitutorials_manager.h"
 #include "engine/world/collider.h"
@@ -121,12 +123,13 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
                   [&start] { start.PushedButton(); });
 
     ScreensManager& switcher = BuildScreenSwitcher(scene, data);
-    switcher.Add(BuildShopScreen(screens, data, context.resourcesLoader));
+    const Economy economy{data.currencies, flying, *CurrenciesExchanger::Instance};
+    switcher.Add(BuildShopScreen(screens, data, economy, context.resourcesLoader));
     BuildShopButton(menu.screens, data).Add(switcher, &ScreensManager::OpenShopFromButton);
     AddExploration(screens, menu, switcher, context);
-    FishGoldStoreScreen& goldStore = BuildGoldStore(screens, data);
+    FishGoldStoreScreen& goldStore = BuildGoldStore(screens, data, economy);
     switcher.Add(goldStore);
-    BuildOffers({menu.offers, screens, bar, goldStore}, data, context.resourcesLoader);
+    BuildOffers({menu.offers, screens, bar, goldStore}, data, economy, context.resourcesLoader);
 
     BuildSimpleDialog(canvas("DialogCanvas", theme::order::Dialog),
                       [](const std::string& line) { CrashReporter::Log(line); });

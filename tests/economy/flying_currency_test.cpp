@@ -109,7 +109,7 @@ TEST_F(FlyingCurrency, NoTokenIsMadeWithoutAGeneratorATargetOrAnOrigin) {
     EXPECT_EQ(Tokens(Wood).ChildCount() + Tokens(FishBuck).ChildCount(), 0);
     EXPECT_EQ(arrivals[FishGold].size(), 1u);
 
-    origin.Add<FlyingGeneratorSuscriber>(Wood);
+    origin.Add<FlyingGeneratorSuscriber>(flying, Wood);
     RunFor(0.1f);
     flying.FlyCurrency(Wood, 2);
     RunFor(2);

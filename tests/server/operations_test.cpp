@@ -470,7 +470,7 @@ void Prepare(Gateway& gateway) {
     gateway.SignIn();
     GameData& data = gateway.data;
     for (int currency = 0; currency <= static_cast<int>(Currencies::Wood); ++currency) {
-        SetTotal(data.currencies, static_cast<Currencies>(currency), 100);
+        data.currencies.SetTotal(static_cast<Currencies>(currency), 100);
     }
     data.fishing.playerSelectedBait.bait = {"worm", 5};
     data.worldmap.fishLabList.list = {

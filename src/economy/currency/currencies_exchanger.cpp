@@ -1,5 +1,6 @@
 #include "economy/currency/currencies_exchanger.h"
 
+#include "economy/currency/currency_facts.h"
 #include "engine/core/log.h"
 #include "foundations/data/listen.h"
 #include "foundations/text/number_formater.h"
@@ -68,15 +69,8 @@ bool CurrenciesExchanger::Received(bool& reply) {
 }
 
 std::string CurrenciesExchanger::NameOfCurrency(Currencies currency) const {
-    using enum DictionaryKeys;
-    const auto& language = config.currentLanguage;
-    switch (currency) {
-        case Currencies::FishBuck: return language.GetTranslation(shop_screen_bucks_subtitle);
-        case Currencies::ResearchCrystal:
-            return language.GetTranslation(shop_screen_crystals_subtitle);
-        case Currencies::Wood: return language.GetTranslation(shop_screen_wood_subtitle);
-        default: return "";
-    }
+    const auto key = FactsOf(currency).exchangeName;
+    return key ? config.currentLanguage.GetTranslation(*key) : "";
 }
 
 std::string CurrenciesExchanger::Message() const {

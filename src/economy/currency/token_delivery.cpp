@@ -1,7 +1,5 @@
 #include "economy/currency/token_delivery.h"
 
-#include "model/currencies/currencies_data.h"
-
 namespace brinvale {
 namespace {
 
@@ -10,29 +8,29 @@ constexpr Currencies deliverable[] = {Currencies::FishBuck, Currencies::Research
 
 }  // namespace
 
-TokenDelivery::TokenDelivery(CurrenciesData& balances) : balances(balances) {
+TokenDelivery::TokenDelivery(Config config) : config(config) {
     for (const Currencies currency : deliverable) {
-        Flying3dManager::Instance->onArrived[currency].Add(*this,
-                                                           [this, currency] { Arrived(currency); });
+        config.flying.onArrived[currency].Add(*this, [this, currency] { Arrived(currency); });
     }
+}
+
+void TokenDelivery::Award(Currencies currency, Total total, SceneObject& origin, int amount) {
+    config.balances.SetInstantTotal(currency, total);
+    Deliver(currency, origin, amount);
+}
+
+void TokenDelivery::Spend(Currencies currency, Total total) {
+    config.balances.SetTotal(currency, total);
 }
 
 void TokenDelivery::Deliver(Currencies currency, SceneObject& origin, int amount) {
     awaited[currency] = true;
-    Flying3dManager::Instance->FlyCurrencyFrom(currency, std::clamp(amount, 1, mostTokens), origin);
+    config.flying.FlyCurrencyFrom(currency, std::clamp(amount, 1, mostTokens), origin);
 }
 
 void TokenDelivery::Settle(Currencies currency) {
     awaited[currency] = false;
-    switch (currency) {
-        case Currencies::FishBuck:
-            return balances.playerBucks.SetValue(balances.instantPlayerBucks);
-        case Currencies::ResearchCrystal:
-            return balances.playerCrystals.SetValue(balances.instantPlayerCrystals);
-        case Currencies::FishGold: return balances.playerGold.SetValue(balances.instantPlayerGold);
-        case Currencies::Wood: return balances.playerWood.SetValue(balances.instantPlayerWood);
-        default: return;
-    }
+    config.balances.Settle(currency);
 }
 
 void TokenDelivery::Arrived(Currencies currency) {

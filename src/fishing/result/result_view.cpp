@@ -134,7 +134,7 @@ FishCaughtScreen& BuildCatchResult(SceneObject& canvas, Flying3dManager& flying,
 
     SceneObject& fireworks = BuildFireworks(root);
     const CatchHeader header = BuildCatchHeader(root, data.account.playerSettings);
-    const CatchCard card = BuildCatchCard(root);
+    const CatchCard card = BuildCatchCard(root, flying);
     const auto skip = BuildSkipButton(root);
 
     auto& animations = root.Add<FishCaughtScreenAnimations>({

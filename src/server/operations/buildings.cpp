@@ -63,8 +63,8 @@ void SetBuildingUpgradeResponse(BuildingsEnum building, GameData& data, const Me
     TownData& town = data.town;
     town.buildings.SetBuildingInUpgradeProgress(building, reply.upgrade_time_left,
                                                 reply.next_collect);
-    SetTotal(data.currencies, Currencies::FishBuck, reply.bucks);
-    SetTotal(data.currencies, Currencies::Wood, reply.wood);
+    data.currencies.SetTotal(Currencies::FishBuck, reply.bucks);
+    data.currencies.SetTotal(Currencies::Wood, reply.wood);
     Announce(building, town.justSetToUpgradeProcessBuilding,
              town.onBuildingJustStartedUpgradeProgress);
 }
@@ -72,15 +72,15 @@ void SetBuildingUpgradeResponse(BuildingsEnum building, GameData& data, const Me
 void SetUpgradeCancelResponse(BuildingsEnum building, GameData& data, const Message& message) {
     const auto reply = message.Read<BuildingUpgradeResponse>();
     TownData& town = data.town;
-    SetTotal(data.currencies, Currencies::FishBuck, reply.bucks);
-    SetTotal(data.currencies, Currencies::Wood, reply.wood);
+    data.currencies.SetTotal(Currencies::FishBuck, reply.bucks);
+    data.currencies.SetTotal(Currencies::Wood, reply.wood);
     town.buildings.SetBuildingUpgradeCanceledOf(building, reply.next_collect);
     Announce(building, town.justBuildingUpgradeCanceled, town.onBuildingUpgradeCanceled);
 }
 
 void StoreSawmill(GameData& data, const BuildingCollectResponse& reply) {
     constexpr float mostWood = 1e9f;
-    SetInstantTotal(data.currencies, Currencies::Wood, reply.wood);
+    data.currencies.SetInstantTotal(Currencies::Wood, reply.wood);
     Buildings::Sawmill& sawmill = data.town.buildings.sawmill;
     sawmill.uncollected =
         static_cast<int>(std::nearbyint(std::clamp(reply.uncollected, -mostWood, mostWood)));
@@ -94,9 +94,9 @@ void SetBuildingCollectResponse(BuildingsEnum building, GameData& data, const Me
         if (building == BuildingsEnum::sawmill) {
             StoreSawmill(data, reply);
         } else if (building == BuildingsEnum::fish_lab) {
-            SetInstantTotal(data.currencies, Currencies::ResearchCrystal, reply.crystals);
+            data.currencies.SetInstantTotal(Currencies::ResearchCrystal, reply.crystals);
         } else {
-            SetInstantTotal(data.currencies, Currencies::FishBuck, reply.bucks);
+            data.currencies.SetInstantTotal(Currencies::FishBuck, reply.bucks);
         }
         town.buildings.Find(building)->next_collect = reply.next_collect;
         town.amountCollected.SetValue(reply.collected);
@@ -114,7 +114,7 @@ void StoreNewLevel(const Device& device, GameData& data, BuildingsEnum building,
     data.town.buildings.Find(building)->SetBuildingUpgrade(reply);
     const Total starsBefore = data.currencies.instantPlayerStars.Value;
     data.town.amountCollected.SetValue(static_cast<int>(reply.stars - starsBefore));
-    SetInstantTotal(data.currencies, Currencies::Star, reply.stars);
+    data.currencies.SetInstantTotal(Currencies::Star, reply.stars);
     CheckStarsAmountEvents(data.currencies, device.preferences);
 }
 
@@ -128,9 +128,9 @@ void SetBuildingUpgradeInstantResponse(const Device& device, BuildingsEnum build
                                        const Message& message) {
     const auto reply = message.Read<BuildingUpgradedResponse>();
     StoreNewLevel(device, data, building, reply);
-    SetTotal(data.currencies, Currencies::FishGold, reply.gold);
-    SetTotal(data.currencies, Currencies::FishBuck, reply.bucks);
-    SetTotal(data.currencies, Currencies::Wood, reply.wood);
+    data.currencies.SetTotal(Currencies::FishGold, reply.gold);
+    data.currencies.SetTotal(Currencies::FishBuck, reply.bucks);
+    data.currencies.SetTotal(Currencies::Wood, reply.wood);
     Announce(building, data.town.justBuildingUpgradeInstantaneously,
              data.town.onBuildingUpgradedInstantaneously);
 }

@@ -34,7 +34,7 @@ void SetGoldenMachinePrepare(GameData& data, const Message& message) {
 void SetGoldenMachineSpin(GameData& data, const Message& message) {
     const auto reply = message.Read<GoldenMachineSpinResponse>();
     data.meta.goldenMachineStatus.prize = reply.prize;
-    SetInstantTotal(data.currencies, Currencies::FishGold, reply.gold);
+    data.currencies.SetInstantTotal(Currencies::FishGold, reply.gold);
     data.meta.goldenMachineStatus.timer = reply.golden_machine_timer;
     data.meta.onGoldenMachineSpinResponseReceived.Raise();
 }
@@ -53,9 +53,9 @@ void SetCompetitionResultResponse(GameData& data, const Message& message) {
 void SetCompetitionRewardCollectResponse(GameData& data, const Message& message) {
     const auto reply = message.Read<CompetitionsRewardCollectResponse>();
     data.meta.currentCompetition.ConfirmReward(reply.your_reward);
-    SetInstantTotal(data.currencies, Currencies::ResearchCrystal, reply.crystals);
-    SetInstantTotal(data.currencies, Currencies::FishBuck, reply.bucks);
-    SetInstantTotal(data.currencies, Currencies::FishGold, reply.gold);
+    data.currencies.SetInstantTotal(Currencies::ResearchCrystal, reply.crystals);
+    data.currencies.SetInstantTotal(Currencies::FishBuck, reply.bucks);
+    data.currencies.SetInstantTotal(Currencies::FishGold, reply.gold);
     for (const Booster& booster : reply.boosters) data.fishing.playerBoosters.SetBooster(booster);
     data.meta.onCompetitionRewardCollected.Raise();
 }

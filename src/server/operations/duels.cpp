@@ -59,7 +59,7 @@ void SetSearchResponse(const Device& device, DuelEvent answered, GameData& data,
                        const Message& message) {
     const auto reply = message.Read<SearchDuelResponse>();
     data.duels.playerFreeDuels.SetDuelsInfo(reply.duels, device.wallClock);
-    SetTotal(data.currencies, Currencies::FishGold, reply.gold);
+    data.currencies.SetTotal(Currencies::FishGold, reply.gold);
     (data.duels.*answered).Raise();
 }
 
@@ -151,7 +151,7 @@ void SetChatReceiveResponse(GameData& data, const Message& message) {
 void SetDuelRewardCollectResponse(GameData& data, const Message& message) {
     const auto reply = message.Read<DuelRewardCollectResponse>();
     data.duels.duelFound.your_prize_amount = reply.prize;
-    SetInstantTotal(data.currencies, Currencies::FishBuck, reply.bucks);
+    data.currencies.SetInstantTotal(Currencies::FishBuck, reply.bucks);
     data.duels.onDuelRewardCollect.Raise();
 }
 
@@ -159,11 +159,11 @@ void StoreSpin(GameData& data, SpinReward& reel, const SpinResponse& reply) {
     reel.SetSpinReward(reply);
     SelectedBait& inHand = data.fishing.playerSelectedBait;
     if (reply.prize_type == "bucks") {
-        SetInstantTotal(data.currencies, Currencies::FishBuck, reply.bucks);
+        data.currencies.SetInstantTotal(Currencies::FishBuck, reply.bucks);
     } else if (reply.prize_type == "gold") {
-        SetInstantTotal(data.currencies, Currencies::FishGold, reply.gold);
+        data.currencies.SetInstantTotal(Currencies::FishGold, reply.gold);
     } else if (reply.prize_type == "crystals") {
-        SetInstantTotal(data.currencies, Currencies::ResearchCrystal, reply.crystals);
+        data.currencies.SetInstantTotal(Currencies::ResearchCrystal, reply.crystals);
     } else if (reply.prize_type == "booster") {
         for (const Booster& booster : reply.boosters)
             data.fishing.playerBoosters.SetBooster(booster);

@@ -106,7 +106,7 @@ void SetFishCatchResponse(const Device& device, bool fishHasBeenCaught, GameData
         data.duels.duelFound.your_stars_1 = reply.duel.your_stars_1;
         data.duels.duelFound.your_stars_2 = reply.duel.your_stars_2;
     }
-    SetInstantTotal(data.currencies, Currencies::Star, reply.stats.stars);
+    data.currencies.SetInstantTotal(Currencies::Star, reply.stats.stars);
     CheckStarsAmountEvents(data.currencies, device.preferences);
     if (reply.town_timer >= -1) {
         data.town.townTimer.SetValue(reply.town_timer);

@@ -23,7 +23,7 @@ struct OrderCollectResponse {
 /// For a reply that leaves the board as it is and only reports what is left after paying.
 ServerResponseSetter Pays(Currencies currency, GameEvent MetaData::*paid) {
     return [=](GameData& data, const Message& message) {
-        SetTotal(data.currencies, currency, message.Field(WireName(currency).data(), -1));
+        data.currencies.SetTotal(currency, message.Field(WireName(currency).data(), -1));
         (data.meta.*paid).Raise();
     };
 }
@@ -47,9 +47,9 @@ void SetOrderCollectResponse(GameData& data, const Message& message) {
     board.order_complete = false;
     board.reward = reply.reward;
     board.reward_type = reply.reward_type;
-    SetInstantTotal(data.currencies, Currencies::Star, reply.stars);
-    SetInstantTotal(data.currencies, Currencies::FishBuck, reply.bucks);
-    SetInstantTotal(data.currencies, Currencies::FishGold, reply.gold);
+    data.currencies.SetInstantTotal(Currencies::Star, reply.stars);
+    data.currencies.SetInstantTotal(Currencies::FishBuck, reply.bucks);
+    data.currencies.SetInstantTotal(Currencies::FishGold, reply.gold);
     data.meta.onOrderCollectResponseReceived.Raise();
 }
 

@@ -41,7 +41,7 @@ void SetUsernameResponse(GameData& data, const Message& message) {
 
     account.playerSettings.Username = reply.username;
     account.playerSettings.UsernameFreeChange = reply.username_free_change;
-    SetTotal(data.currencies, Currencies::LegendaryPearl, reply.pearls);
+    data.currencies.SetTotal(Currencies::LegendaryPearl, reply.pearls);
     account.playerUsername.SetValue(reply.username);
     account.onUserNameSettingUpdated.Raise();
 }

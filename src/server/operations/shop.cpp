@@ -49,27 +49,27 @@ void SetShopItemsResponse(const Device& device, GameData& data, const Message& m
 }
 
 void FinishPurchase(GameData& data, Total goldLeft) {
-    SetTotal(data.currencies, Currencies::FishGold, goldLeft);
+    data.currencies.SetTotal(Currencies::FishGold, goldLeft);
     data.shop.purchaseDoneEvent.Raise();
 }
 
 void SetShopBuyBaitResponse(GameData& data, const Message& message) {
     const auto reply = message.Read<PurchaseResponse>();
     if (reply.bait.is_selected) data.fishing.playerSelectedBait.SetAmount(reply.bait.bait_left);
-    SetTotal(data.currencies, Currencies::FishBuck, reply.stats.bucks);
+    data.currencies.SetTotal(Currencies::FishBuck, reply.stats.bucks);
     FinishPurchase(data, reply.stats.gold);
 }
 
 void SetShopBuyBucksResponse(GameData& data, const Message& message) {
     const auto reply = message.Read<PurchaseResponse>();
-    SetInstantTotal(data.currencies, Currencies::FishBuck, reply.stats.bucks);
+    data.currencies.SetInstantTotal(Currencies::FishBuck, reply.stats.bucks);
     data.shop.afterPurchaseBucks.SetValue(reply.stats.bucks);
     FinishPurchase(data, reply.stats.gold);
 }
 
 void SetShopBuyCrystalsResponse(GameData& data, const Message& message) {
     const auto reply = message.Read<PurchaseResponse>();
-    SetInstantTotal(data.currencies, Currencies::ResearchCrystal, reply.stats.crystals);
+    data.currencies.SetInstantTotal(Currencies::ResearchCrystal, reply.stats.crystals);
     data.shop.afterPurchaseCrystals.SetValue(reply.stats.crystals);
     FinishPurchase(data, reply.stats.gold);
 }
@@ -82,15 +82,15 @@ void SetShopBuyBoosterResponse(GameData& data, const Message& message) {
 
 void SetShopBuyWoodResponse(GameData& data, const Message& message) {
     const auto stats = message.Field<PlayerStats>("stats");
-    SetInstantTotal(data.currencies, Currencies::Wood, stats.wood);
+    data.currencies.SetInstantTotal(Currencies::Wood, stats.wood);
     FinishPurchase(data, stats.gold);
 }
 
 void SetShopBuyDealResponse(DealType deal, GameData& data, const Message& message) {
     const auto reply = message.Read<ShopBuyDealResponse>();
-    SetInstantTotal(data.currencies, Currencies::FishGold, reply.gold);
-    SetInstantTotal(data.currencies, Currencies::FishBuck, reply.bucks);
-    SetInstantTotal(data.currencies, Currencies::ResearchCrystal, reply.crystals);
+    data.currencies.SetInstantTotal(Currencies::FishGold, reply.gold);
+    data.currencies.SetInstantTotal(Currencies::FishBuck, reply.bucks);
+    data.currencies.SetInstantTotal(Currencies::ResearchCrystal, reply.crystals);
     SelectedBait& inHand = data.fishing.playerSelectedBait;
     const auto bought = std::ranges::find(reply.baits, inHand.bait.bait_name, &Bait::bait_name);
     if (bought != reply.baits.end()) inHand.SetAmount(bought->amount);
@@ -117,10 +117,10 @@ void SetCurrencyExchangeResponse(GameData& data, const Message& message) {
 
 void SetCurrencyExchangeConfirmation(GameData& data, const Message& message) {
     const auto reply = message.Read<PlayerStats>();
-    SetTotal(data.currencies, Currencies::FishBuck, reply.bucks);
-    SetTotal(data.currencies, Currencies::ResearchCrystal, reply.crystals);
-    SetTotal(data.currencies, Currencies::Wood, reply.wood);
-    SetTotal(data.currencies, Currencies::FishGold, reply.gold);
+    data.currencies.SetTotal(Currencies::FishBuck, reply.bucks);
+    data.currencies.SetTotal(Currencies::ResearchCrystal, reply.crystals);
+    data.currencies.SetTotal(Currencies::Wood, reply.wood);
+    data.currencies.SetTotal(Currencies::FishGold, reply.gold);
     data.currencies.onCurrencyExchangeConfirmationReceived.Raise();
 }
 

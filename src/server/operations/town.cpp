@@ -63,8 +63,8 @@ void SetEquipmentInfoResponse(GameData& data, const Message& message) {
 
 void SetEquipmentUpgradeResponse(GameData& data, const Message& message) {
     const auto reply = message.Read<EquipmentUpgradeResponse>();
-    SetTotal(data.currencies, Currencies::FishBuck, reply.stats.bucks);
-    SetTotal(data.currencies, Currencies::FishGold, reply.stats.gold);
+    data.currencies.SetTotal(Currencies::FishBuck, reply.stats.bucks);
+    data.currencies.SetTotal(Currencies::FishGold, reply.stats.gold);
     data.town.playerEquipment.equipment = reply.equipment;
     data.town.equipmentUpgradeResponseReceivedEvent.Raise();
 }
@@ -87,8 +87,8 @@ void SetFishTankSellResponse(GameData& data, const Message& message) {
     tank.stars_reward = reply.stars_reward;
     tank.bucks_reward = reply.bucks_reward;
     data.town.buildings.fish_tank.fishes = reply.fishes;
-    SetInstantTotal(data.currencies, Currencies::FishBuck, reply.bucks);
-    SetInstantTotal(data.currencies, Currencies::Star, reply.stars);
+    data.currencies.SetInstantTotal(Currencies::FishBuck, reply.bucks);
+    data.currencies.SetInstantTotal(Currencies::Star, reply.stars);
     data.town.onFishTankSellDone.Raise();
 }
 
@@ -105,10 +105,10 @@ void SetFogInfoResponse(GameData& data, const Message& message) {
 void SetFogRemoveResponse(GameData& data, const Message& message) {
     const auto reply = message.Read<FogRemoveResponse>();
     data.town.fogInfo.fog_layer = reply.fog_layer;
-    SetTotal(data.currencies, Currencies::FishBuck, reply.bucks);
-    SetTotal(data.currencies, Currencies::FishGold, reply.gold);
-    SetTotal(data.currencies, Currencies::ResearchCrystal, reply.crystals);
-    SetTotal(data.currencies, Currencies::LegendaryPearl, reply.pearls);
+    data.currencies.SetTotal(Currencies::FishBuck, reply.bucks);
+    data.currencies.SetTotal(Currencies::FishGold, reply.gold);
+    data.currencies.SetTotal(Currencies::ResearchCrystal, reply.crystals);
+    data.currencies.SetTotal(Currencies::LegendaryPearl, reply.pearls);
     data.town.onFogHasBeenRemoved.Raise();
 }
 

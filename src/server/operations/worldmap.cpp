@@ -64,7 +64,7 @@ void SetFishLabResearchResponse(const std::string& fishName, GameData& data,
     world.newFishLevel.SetValue(static_cast<int>(reply.current_level.level));
     world.newFishMaxWight.SetValue(reply.current_level.max_weight);
     world.newFishMaxStars.SetValue(static_cast<int>(reply.current_level.max_stars));
-    SetTotal(data.currencies, Currencies::ResearchCrystal, reply.crystals);
+    data.currencies.SetTotal(Currencies::ResearchCrystal, reply.crystals);
     world.onFishLabResearchResponseReceived.Raise();
 }
 

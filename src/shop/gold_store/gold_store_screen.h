@@ -8,6 +8,8 @@
 
 namespace brinvale {
 
+struct Economy;
+
 class DateTimeCountdownDisplayer;
 class GoldStoreItem;
 class ScreenAnimation;
@@ -52,7 +54,7 @@ private:
     std::optional<std::string> waitingIAPServerConfirmation;
 };
 
-FishGoldStoreScreen& BuildGoldStore(SceneObject& canvas, GameData& data);
+FishGoldStoreScreen& BuildGoldStore(SceneObject& canvas, GameData& data, const Economy& economy);
 GoldStoreItem& BuildGoldStoreItem(SceneObject& grid, FishGoldStoreScreen& screen);
 
 }  // namespace brinvale

@@ -1,4 +1,5 @@
 #include "economy/currency/token_delivery.h"
+#include "economy/economy.h"
 #include "foundations/kit/kit.h"
 #include "model/game_data.h"
 #include "services/store/store_manager.h"
@@ -70,7 +71,7 @@ GoldStoreItem& BuildGoldStoreItem(SceneObject& grid, FishGoldStoreScreen& screen
     return item;
 }
 
-FishGoldStoreScreen& BuildGoldStore(SceneObject& canvas, GameData& data) {
+FishGoldStoreScreen& BuildGoldStore(SceneObject& canvas, GameData& data, const Economy& economy) {
     StoreManager& store = *StoreManager::Instance;
     const auto frame = ui::FullScreen(canvas, "GoldStore", "");
     frame.title.Object().name = "StoreTitle";
@@ -80,7 +81,7 @@ FishGoldStoreScreen& BuildGoldStore(SceneObject& canvas, GameData& data) {
     auto& screen = frame.holder.Add<FishGoldStoreScreen>({
         .data = data,
         .store = store,
-        .tokens = frame.holder.Add<TokenDelivery>(data.currencies),
+        .tokens = frame.holder.Add<TokenDelivery>({economy.currencies, economy.flying}),
         .animation = frame.animation,
         .title = frame.title,
         .saleCountdown = BuildOfferCountdown(

@@ -2,6 +2,8 @@
 
 namespace brinvale {
 
+struct Economy;
+
 class FishGoldStoreScreen;
 class ResourcesLoader;
 class SceneObject;
@@ -20,6 +22,7 @@ struct OfferPlaces {
 };
 
 /// The offers that run for a limited time: the packs with their pop-up, and the sale.
-void BuildOffers(const OfferPlaces& places, GameData& data, ResourcesLoader& resources);
+void BuildOffers(const OfferPlaces& places, GameData& data, const Economy& economy,
+                 ResourcesLoader& resources);
 
 }  // namespace brinvale

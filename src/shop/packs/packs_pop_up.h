@@ -10,6 +10,8 @@
 
 namespace brinvale {
 
+struct Economy;
+
 class ConfirmationTextFadeUp;
 class ResourcesLoader;
 class StoreManager;
@@ -90,6 +92,7 @@ private:
     int currenciesToArrive = 0;
 };
 
-PacksPopUp& BuildPacksPopUp(SceneObject& canvas, GameData& data, ResourcesLoader& resources);
+PacksPopUp& BuildPacksPopUp(SceneObject& canvas, GameData& data, const Economy& economy,
+                            ResourcesLoader& resources);
 
 }  // namespace brinvale

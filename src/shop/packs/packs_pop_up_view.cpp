@@ -1,5 +1,6 @@
 #include "economy/currency/confirmation_text.h"
 #include "economy/currency/token_delivery.h"
+#include "economy/economy.h"
 #include "foundations/data/listen.h"
 #include "foundations/kit/kit.h"
 #include "model/game_data.h"
@@ -49,7 +50,8 @@ std::vector<PacksPopUp::Ribbon> AddRibbons(SceneObject& body) {
 
 }  // namespace
 
-PacksPopUp& BuildPacksPopUp(SceneObject& canvas, GameData& data, ResourcesLoader& resources) {
+PacksPopUp& BuildPacksPopUp(SceneObject& canvas, GameData& data, const Economy& economy,
+                            ResourcesLoader& resources) {
     StoreManager& store = *StoreManager::Instance;
     const auto frame = ui::PopUp(canvas, "Pack", "");
 
@@ -85,7 +87,7 @@ PacksPopUp& BuildPacksPopUp(SceneObject& canvas, GameData& data, ResourcesLoader
     // Narrow enough for the window.
     confirmation.Object().SetLocalScale(0.85f);
 
-    auto& tokens = frame.holder.Add<TokenDelivery>(data.currencies);
+    auto& tokens = frame.holder.Add<TokenDelivery>({economy.currencies, economy.flying});
     auto& popUp = frame.holder.Add<PacksPopUp>({
         .data = data,
         .resources = resources,

@@ -2,6 +2,7 @@
 
 namespace brinvale {
 
+class CurrenciesExchanger;
 class ResourcesLoader;
 class ShopCheckout;
 class TokenDelivery;
@@ -13,6 +14,7 @@ struct ShopContext {
     ResourcesLoader& resources;
     ShopCheckout& checkout;
     TokenDelivery& tokens;
+    CurrenciesExchanger& exchanger;
 };
 
 }  // namespace brinvale

@@ -10,6 +10,8 @@
 
 namespace brinvale {
 
+struct Economy;
+
 class ConfirmationTextFadeUp;
 class DailyDeal;
 class FreeDealPanel;
@@ -87,7 +89,8 @@ private:
 };
 
 /// It needs the scene's Flying3dManager.
-ShopScreen& BuildShopScreen(SceneObject& canvas, GameData& data, ResourcesLoader& resources);
+ShopScreen& BuildShopScreen(SceneObject& canvas, GameData& data, const Economy& economy,
+                            ResourcesLoader& resources);
 /// The main interface's way to the shop, with a dot for unseen deals. Gives back its click.
 Signal<>& BuildShopButton(SceneObject& menu, GameData& data);
 

@@ -1,6 +1,7 @@
 #include "economy/currency/confirmation_text.h"
 #include "economy/currency/currencies_exchanger.h"
 #include "economy/currency/token_delivery.h"
+#include "economy/economy.h"
 #include "foundations/data/listen.h"
 #include "foundations/kit/kit.h"
 #include "model/game_data.h"
@@ -38,7 +39,7 @@ Membrane AddMembrane(SceneObject& page) {
 }
 
 void Wire(ShopScreen& screen, const ShopScreen::Config& parts) {
-    const auto& [data, resources, checkout, tokens] = parts.shop;
+    const auto& [data, resources, checkout, tokens, exchanger] = parts.shop;
     for (std::size_t i = 0; i < parts.tabs.size(); ++i) {
         parts.tabs[i].button.onClick.Add(
             screen, [&screen, i] { screen.SwitchTo(static_cast<ShopPurchaseType>(i)); });
@@ -46,9 +47,7 @@ void Wire(ShopScreen& screen, const ShopScreen::Config& parts) {
     Listen(data.shop.shopItemsResponseReceivedEvent, screen, &ShopScreen::DisplayData);
     Listen(data.shop.onDailyDealPurchased, screen, &ShopScreen::ApplyDailyDealPurchase);
     Listen(data.shop.purchaseDoneEvent, checkout, &ShopCheckout::PurchaseDone);
-    if (CurrenciesExchanger::Instance)
-        CurrenciesExchanger::Instance->onAwaitingReply.Add(checkout,
-                                                           &ShopCheckout::RestWhileExchanging);
+    exchanger.onAwaitingReply.Add(checkout, &ShopCheckout::RestWhileExchanging);
 
     checkout.onCloseShopAndOpenGoldStore.Add(screen, &ShopScreen::CloseAndOpenGoldStore);
     checkout.onPurchased.Add(screen, [&screen](ShopPurchaseType type) {
@@ -61,7 +60,8 @@ void Wire(ShopScreen& screen, const ShopScreen::Config& parts) {
 
 }  // namespace
 
-ShopScreen& BuildShopScreen(SceneObject& canvas, GameData& data, ResourcesLoader& resources) {
+ShopScreen& BuildShopScreen(SceneObject& canvas, GameData& data, const Economy& economy,
+                            ResourcesLoader& resources) {
     const auto frame = ui::FullScreen(canvas, "Shop", DictionaryKeys::shop_screen_title);
     SceneObject& bar = ui::TabBar(frame.body);
     Text& subtitle =
@@ -74,10 +74,10 @@ ShopScreen& BuildShopScreen(SceneObject& canvas, GameData& data, ResourcesLoader
         frame.body.AddChild("Pages", Placement::Fill({.top = ui::tabBarHeight + subtitleHeight}));
 
     auto& confirmation = BuildConfirmationText(frame.body);
-    auto& tokens = frame.holder.Add<TokenDelivery>(data.currencies);
+    auto& tokens = frame.holder.Add<TokenDelivery>({economy.currencies, economy.flying});
     auto& checkout =
         frame.holder.Add<ShopCheckout>({data, pages.Add<CanvasGroup>(), tokens, confirmation});
-    const ShopContext shop{data, resources, checkout, tokens};
+    const ShopContext shop{data, resources, checkout, tokens, economy.exchanger};
 
     const ShopTab deals = AddTab(bar, pages, "Deals", "icons/deal");
     const ShopTab baits = AddTab(bar, pages, "Baits", "icons/bait");

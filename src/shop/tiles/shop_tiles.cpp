@@ -60,7 +60,7 @@ void BaitShopItemDisplayer::BuyWithBucks() {
     };
     const unsigned held = shop.data.currencies.playerBucks.Value;
     if (held >= item.bucks) return buy();
-    CurrenciesExchanger::Instance->MissingCurrencyCallback(
+    shop.exchanger.MissingCurrencyCallback(
         *this, {{Currencies::FishBuck, static_cast<int>(item.bucks - held)}}, buy);
 }
 
