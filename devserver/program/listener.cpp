@@ -14,6 +14,17 @@ constexpr size_t bodyPieceBytes = 64 << 10;
 constexpr size_t mostUnreadReplies = 1000;
 /// The library's own limits of a few seconds cut a download short on a busy machine.
 constexpr int silenceSeconds = 60;
+/// What a connection hears that is no HTTP or WebSocket request the server can use, such as a
+/// proxy's CONNECT, which the library hands over as raw bytes.
+constexpr std::string_view unusable =
+    "HTTP/1.1 400 Bad Request\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
+
+/// The library writes its framing in front of the bytes.
+bool Write(lws* socket, std::string_view text, lws_write_protocol kind) {
+    std::string padded = std::string(LWS_PRE, '\0') + std::string(text);
+    auto* bytes = reinterpret_cast<unsigned char*>(padded.data());
+    return lws_write(socket, bytes + LWS_PRE, text.size(), kind) >= 0;
+}
 
 /// Keeps one byte more than the limit, so that the rules refuse the request.
 void AppendLimited(std::string& text, std::string_view piece) {
@@ -70,6 +81,11 @@ int Listener::OnEvent(lws* socket, lws_callback_reasons reason, void*, void* in,
         case LWS_CALLBACK_HTTP_WRITEABLE: keep = self().WriteBody(socket); break;
         case LWS_CALLBACK_RECEIVE: keep = self().ReceiveMessage(socket, text()); break;
         case LWS_CALLBACK_SERVER_WRITEABLE: keep = self().WriteMessage(socket); break;
+        case LWS_CALLBACK_RAW_ADOPT: lws_callback_on_writable(socket); break;
+        case LWS_CALLBACK_RAW_WRITEABLE:
+            Write(socket, unusable, LWS_WRITE_RAW);
+            keep = false;
+            break;
         case LWS_CALLBACK_WSI_DESTROY: self().peers.erase(socket); break;
         default: break;
     }
@@ -128,13 +144,10 @@ bool Listener::WriteMessage(lws* socket) {
 
 bool Listener::WriteNext(lws* socket, lws_write_protocol kind) {
     std::deque<std::string>& outbox = PeerOf(socket).outbox;
-    // The library writes its framing in front of the bytes.
-    std::string padded = std::string(LWS_PRE, '\0') + outbox.front();
+    const std::string text = std::move(outbox.front());
     outbox.pop_front();
     if (!outbox.empty()) lws_callback_on_writable(socket);
-
-    auto* bytes = reinterpret_cast<unsigned char*>(padded.data());
-    return lws_write(socket, bytes + LWS_PRE, padded.size() - LWS_PRE, kind) >= 0;
+    return Write(socket, text, kind);
 }
 
 Listener::Peer& Listener::PeerOf(lws* socket) {

@@ -79,8 +79,7 @@ Tuning ReadTuning(const std::string& path) {
         .maxDelay = all.Real("max_delay"),
         .minHp = all.Real("min_hp"),
         .maxHp = all.Real("max_hp"),
-        .ordinaryStrain = all.Real("ordinary_strain"),
-        .legendaryStrain = all.Real("legendary_strain"),
+        .starsOverPower = all.Real("stars_over_power"),
         .legendaryOpensAt = all.Real("legendary_opens_at"),
         .legendaryFirstLevel = all.Real("legendary_first_level"),
         .bucksPerCatch = all.Real("bucks_per_catch"),
@@ -130,6 +129,16 @@ Catalogue::Catalogue(const std::string& folder) : tuning(ReadTuning(folder + "/t
     }
     for (const TableRow& row : table("rods")) {
         rods.push_back({row.Int("stars"), row.Int("max_power")});
+    }
+    for (const TableRow& row : table("fights")) {
+        if (row.Int("rank") != static_cast<int>(fights.size()) + 1) row.Fail("ranks out of order");
+        fights.push_back(
+            {row.Real("first_rod_strain"), row.Real("last_rod_strain"), row.Real("tiring")});
+    }
+    for (const Place& place : places) {
+        if (place.fish.back().rank > static_cast<int>(fights.size())) {
+            throw std::runtime_error(folder + "/fights.tsv lacks the ranks of " + place.name);
+        }
     }
     for (const TableRow& row : table("shop")) {
         shop.push_back({row.Text("name"), row.Int("amount"), row.Int("bucks"), row.Int("gold"),

@@ -48,6 +48,13 @@ struct Rod {
     int maxPower = 0;
 };
 
+/// How hard the fish of one rank fight; fights.tsv explains each.
+struct FightRank {
+    double firstRodStrain = 0;
+    double lastRodStrain = 0;
+    double tiring = 1;
+};
+
 struct ShopOffer {
     std::string name;
     int amount = 0;
@@ -106,7 +113,7 @@ struct Starter {
 /// The single figures; tuning.tsv explains each.
 struct Tuning {
     double biteChance, sureBites, favouriteBaitPull, weightBoosterLift, speedBoosterFactor;
-    double minDelay, maxDelay, minHp, maxHp, ordinaryStrain, legendaryStrain;
+    double minDelay, maxDelay, minHp, maxHp, starsOverPower;
     double legendaryOpensAt, legendaryFirstLevel, bucksPerCatch, bucksPerStar;
     double welcomeBait, rescueBait, woodCapacity, bucksPerGold, crystalsPerGold, woodPerGold;
     double woodShopFogLayer, renamePearls, avatars, shortestName, longestName;
@@ -121,6 +128,8 @@ struct Catalogue {
     /// Level 1 first, as with the rods.
     std::vector<FishLevel> levels;
     std::vector<Rod> rods;
+    /// Rank 1 first.
+    std::vector<FightRank> fights;
     std::vector<ShopOffer> shop;
     std::vector<DealOffer> deals;
     std::vector<PackOffer> packs;

@@ -14,6 +14,8 @@ enum class Draw {
     /// From 0, the smallest, to 1, the largest that the fish's level allows.
     Size,
     Delay,
+    /// From 0, the heaviest fish of its stars, to 1, the lightest.
+    Weight,
 };
 
 /// The server's source of chance. The same seed gives the same game.

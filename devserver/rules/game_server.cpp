@@ -128,21 +128,21 @@ std::string GameServer::Session::Answer(std::string_view message) {
         } else if (name == "user_auth") {
             player.reset();
             player = Authenticate(config.store, request);
+            server.recentReplies.SignIn(*player, number);
         } else {
             Require(player.has_value(), "not_signed_in");
             RecentReplies& recent = server.recentReplies;
-            recent.Begin(*player, number, message, name == "user_data");
+            const auto lost = recent.Begin(*player, number, message, name == "user_data");
             const auto load = [&] { return config.store.Load(*player); };
             try {
                 reply = Play(config, server.catalogue, request, load, FindOperation(name).run);
             } catch (const Refusal&) {
                 // A catch or a purchase that cannot be made twice has been made all the same.
-                const auto lost = recent.TakeLost(*player, message);
                 if (!lost) throw;
                 reply = Json::parse(*lost);
                 UpdateBalances(reply.contains("stats") ? reply["stats"] : reply, load());
             }
-            recent.Add(*player, std::string(message), reply.dump(), config.clock());
+            recent.Add(*player, number, std::string(message), reply.dump());
         }
         reply["response"] = name;
         return reply;

@@ -5,46 +5,54 @@
 namespace brinvale::devserver {
 namespace {
 
-/// Room for all that a client has under way.
-constexpr std::size_t exchangesKept = 16;
-/// The client gives up waiting for a reply after this long without another request, which starts
-/// its wait afresh: an exchange further apart from the next one was not awaited when the
-/// connection broke.
-constexpr int64_t lastMomentSeconds = 10;
+/// Far more than a client has under way: it sends at most one request of most names before the
+/// reply.
+constexpr std::size_t exchangesKept = 64;
 
 }  // namespace
 
-void RecentReplies::Begin(PlayerId player, int connection, std::string_view request, bool reload) {
+void RecentReplies::SignIn(PlayerId player, int connection) {
     Recent& recent = players[player];
-    if (connection != recent.connection) {
-        recent.lost.clear();
-        int64_t next = recent.answered.empty() ? 0 : recent.answered.front().time;
-        for (Exchange& exchange : recent.answered) {
-            if (next - exchange.time > lastMomentSeconds) break;
-            next = exchange.time;
-            recent.lost.push_back(std::move(exchange));
-        }
-        recent.answered.clear();
-        recent.connection = connection;
+    if (connection == recent.connection) return;
+    for (Exchange& exchange : recent.answered) recent.lost.push_back(std::move(exchange));
+    if (recent.lost.size() > exchangesKept) {
+        recent.lost.erase(recent.lost.begin(), recent.lost.end() - exchangesKept);
     }
-    const bool repeat =
-        std::ranges::find(recent.lost, request, &Exchange::request) != recent.lost.end();
-    if (!repeat && !reload) recent.lost.clear();
+    recent.answered.clear();
+    recent.connection = connection;
+    recent.stage = Stage::SigningIn;
 }
 
-std::optional<std::string> RecentReplies::TakeLost(PlayerId player, std::string_view request) {
-    std::vector<Exchange>& lost = players[player].lost;
-    const auto found = std::ranges::find(lost, request, &Exchange::request);
-    if (found == lost.end()) return std::nullopt;
-    std::string reply = std::move(found->reply);
-    lost.erase(found);
-    return reply;
+std::optional<std::string> RecentReplies::Begin(PlayerId player, int connection,
+                                                std::string_view request, bool reload) {
+    Recent& recent = players[player];
+    std::optional<std::string> lost;
+    if (connection == recent.connection && recent.stage == Stage::SigningIn && reload) {
+        recent.stage = Stage::Repeating;
+        return lost;
+    }
+    if (connection == recent.connection && recent.stage == Stage::Repeating && !reload) {
+        const auto found = std::ranges::find(recent.lost.rbegin(), recent.lost.rend(), request,
+                                             &Exchange::request);
+        if (found != recent.lost.rend()) {
+            lost = std::move(found->reply);
+            recent.lost.erase(std::next(found).base());
+            return lost;
+        }
+    }
+    // Also a request on another of the player's connections: the client has left it behind.
+    recent.stage = Stage::MovedOn;
+    recent.lost.clear();
+    return lost;
 }
 
-void RecentReplies::Add(PlayerId player, std::string request, std::string reply, int64_t time) {
-    std::deque<Exchange>& answered = players[player].answered;
-    answered.push_front({std::move(request), std::move(reply), time});
-    if (answered.size() > exchangesKept) answered.pop_back();
+void RecentReplies::Add(PlayerId player, int connection, std::string request, std::string reply) {
+    Recent& recent = players[player];
+    if (connection != recent.connection) return;
+    // The newer reply of the same request tells the state more truly.
+    std::erase_if(recent.answered, [&](const Exchange& older) { return older.request == request; });
+    recent.answered.push_back({std::move(request), std::move(reply)});
+    if (recent.answered.size() > exchangesKept) recent.answered.erase(recent.answered.begin());
 }
 
 }  // namespace brinvale::devserver

@@ -2,37 +2,44 @@
 
 #include "rules/player.h"
 
-#include <deque>
+#include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace brinvale::devserver {
 
 /// The replies that a client may have lost with its previous connection. Requests carry no id:
-/// after a reconnect the client signs in, reloads the player's data and sends again what was still
-/// unanswered. Only such a repeat gets its old reply; any other request is carried out afresh.
+/// after a reconnect the client signs in, reloads the player's data and then, before anything
+/// else, sends again every request it has had no reply to, however old. So a request is a repeat
+/// by where it stands on the new connection, never by the time that has passed.
 class RecentReplies {
 public:
-    /// Before a signed-in player's request is carried out. A new connection takes over the last
-    /// moments of the one before; a request that is neither a reload nor one of those shows that
-    /// the client has moved on, and they are forgotten.
-    void Begin(PlayerId player, int connection, std::string_view request, bool reload);
-    /// What the previous connection answered to the very same request, once.
-    std::optional<std::string> TakeLost(PlayerId player, std::string_view request);
-    /// `time` is in seconds.
-    void Add(PlayerId player, std::string request, std::string reply, int64_t time);
+    /// A player has signed in on a connection. What the one before answered may not have been
+    /// read.
+    void SignIn(PlayerId player, int connection);
+    /// Before a signed-in player's request is carried out. If it stands where a repeat does, gives
+    /// what the lost connection answered to the very same request, once; any other request shows
+    /// that the client has moved on, and the lost replies are forgotten.
+    std::optional<std::string> Begin(PlayerId player, int connection, std::string_view request,
+                                     bool reload);
+    /// A request that was carried out, or answered as a repeat.
+    void Add(PlayerId player, int connection, std::string request, std::string reply);
 
 private:
     struct Exchange {
         std::string request;
         std::string reply;
-        int64_t time;
     };
+    enum class Stage { SigningIn, Repeating, MovedOn };
     struct Recent {
+        /// The newest connection that the player signed in on.
         int connection = 0;
-        /// On that connection, newest first.
-        std::deque<Exchange> answered;
+        Stage stage = Stage::MovedOn;
+        /// On that connection, oldest first.
+        std::vector<Exchange> answered;
+        /// On the one before, and those it had still to repeat if it broke before moving on.
         std::vector<Exchange> lost;
     };
 

@@ -24,31 +24,32 @@ int Turn::LevelOf(const Species& species) const {
     return std::min<int>(std::max({first, practised, record.researched}), tables.levels.size());
 }
 
-bool Turn::IsLegendOpen() const {
-    return std::ranges::all_of(Here().fish, [&](const Species& species) {
+bool Turn::IsLegendOpen(const Place& place) const {
+    return std::ranges::all_of(place.fish, [&](const Species& species) {
         return species.legendary || LevelOf(species) >= tables.tuning.legendaryOpensAt;
     });
 }
 
-double Turn::WeightOf(const Species& species, int stars) const {
-    const double share = static_cast<double>(stars) / tables.levels.back().maxStars;
-    return std::round(std::lerp(species.minKg, species.maxKg, share) * 1000) / 1000;
+double Turn::WeightOf(const Species& species, double stars) const {
+    const double share = stars / tables.levels.back().maxStars;
+    // As many decimals as the catch screen shows.
+    return std::round(std::lerp(species.minKg, species.maxKg, share) * 1e5) / 1e5;
 }
 
-std::vector<ShopOffer> Turn::LocalBaits() const {
+std::vector<ShopOffer> Turn::BaitsOf(const Place& place) const {
     std::vector<ShopOffer> baits;
     const auto add = [&](const char* kind, const std::string& name) {
         const ShopOffer* offer = Named(tables.shop, kind);
         if (!offer) return;
         ShopOffer& bait = baits.emplace_back(*offer);
         bait.name = name;
-        bait.bucks = std::lround(bait.bucks * Here().worth);
+        bait.bucks = std::lround(bait.bucks * place.worth);
     };
-    add("bait_location", Here().Bait());
-    for (const Species& species : Here().fish) {
+    add("bait_location", place.Bait());
+    for (const Species& species : place.fish) {
         if (!species.legendary) {
             add("bait_ordinary", species.Bait());
-        } else if (IsLegendOpen()) {
+        } else if (IsLegendOpen(place)) {
             add("bait_legendary", species.Bait());
         }
     }

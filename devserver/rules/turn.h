@@ -19,12 +19,15 @@ struct Turn {
     bool IsUnlocked(const Place& place) const { return player.Count("stars") >= place.unlockStars; }
     int StarsAt(const Place& place) const;
     int LevelOf(const Species& species) const;
-    bool IsLegendOpen() const;
-    /// What a fish of so many stars weighs, in kilograms.
-    double WeightOf(const Species& species, int stars) const;
+    bool IsLegendOpen() const { return IsLegendOpen(Here()); }
+    bool IsLegendOpen(const Place& place) const;
+    /// What a fish of so many stars weighs, in kilograms. A fish of 12 stars weighs more than one
+    /// of 11 and at most 12.
+    double WeightOf(const Species& species, double stars) const;
 
     /// The baits that work here, with their prices; the location's own comes first.
-    std::vector<ShopOffer> LocalBaits() const;
+    std::vector<ShopOffer> LocalBaits() const { return BaitsOf(Here()); }
+    std::vector<ShopOffer> BaitsOf(const Place& place) const;
     /// Names the bait that "bait_location" stands for.
     std::vector<Goods> Localised(std::vector<Goods> goods) const;
 

@@ -54,7 +54,7 @@ public:
     /// Reads every `WIRE` field of a record.
     template <class Record>
     void Fields(Record& record) const {
-        Slots(record, std::make_integer_sequence<int, wireSlotCount>());
+        wire::Visit(record, *this);
     }
 
     template <class T>
@@ -63,21 +63,6 @@ public:
     }
 
 private:
-    template <class Record, int slot>
-    static constexpr bool fills = requires(Record& record, const RecordReader& reader) {
-        record.VisitWire(reader, WireSlot<slot>());
-    };
-
-    template <class Record, int... slots>
-    void Slots(Record& record, std::integer_sequence<int, slots...>) const {
-        static_assert((fills<Record, slots> || ...), "This type has no WIRE fields.");
-        (
-            [&] {
-                if constexpr (fills<Record, slots>) record.VisitWire(*this, WireSlot<slots>());
-            }(),
-            ...);
-    }
-
     std::optional<RecordReader> Member(const char* name) const;
     std::optional<RecordReader> Item(std::size_t index) const;
     std::size_t ListSize() const;

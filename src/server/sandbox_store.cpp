@@ -19,19 +19,27 @@ struct GoldProduct {
 };
 
 struct PackPrices {
-    void VisitWire(auto& reader, WireSlot<0>) {
-        for (const char* size : {"starter", "starter_regular", "small", "medium", "large"}) {
-            std::string price;
-            reader.Field(size, price);
-            if (!price.empty()) bySize[size] = price;
-        }
+    WIRE(std::string, starter);
+    WIRE(std::string, starter_regular);
+    WIRE(std::string, small);
+    WIRE(std::string, medium);
+    WIRE(std::string, large);
+};
+
+/// Keeps the sizes that have a price, under their keys.
+struct PricedSizes {
+    void Field(const char* size, const std::string& price) {
+        if (!price.empty()) bySize[size] = price;
     }
 
     std::map<std::string, std::string> bySize;
 };
 
 StoreCatalogue ReadCatalogue(const Message& message) {
-    StoreCatalogue catalogue{.packPrices = message.Field<PackPrices>("pack_prices").bySize};
+    const auto prices = message.Field<PackPrices>("pack_prices");
+    PricedSizes sizes;
+    wire::Visit(prices, sizes);
+    StoreCatalogue catalogue{.packPrices = std::move(sizes.bySize)};
     for (const auto& product : message.Field<std::vector<GoldProduct>>("gold")) {
         catalogue.gold.push_back(
             {product.product_id, product.gold, product.price, product.extra_value});

@@ -68,7 +68,7 @@ TEST_F(NewPlayer, GetsAnErrorForMalformedInput) {
         R"({"request":"settings_update","language":"../x"})",
     };
     for (const std::string& message : messages) {
-        Json reply = Json::parse(session.Answer(message));
+        Json reply = Json::parse(connection->Answer(message));
         EXPECT_EQ(reply["response"], "error") << message.substr(0, 80);
         EXPECT_NE(reply["error"], "server_error") << message.substr(0, 80);
     }

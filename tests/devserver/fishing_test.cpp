@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace brinvale::devserver {
 namespace {
 
@@ -24,72 +26,6 @@ TEST_F(NewPlayer, CatchesOnlyWhatACastHooked) {
     EXPECT_EQ(store.Load(1).fishCaught, 1);
 }
 
-/// As the client does after losing its socket: it signs in anew, reloads the player's data and
-/// sends again what was unanswered. Gives the last reply.
-Json Reconnect(Playground& game, const std::vector<std::pair<std::string, Json>>& requests) {
-    GameServer::Session next(game.server);
-    Json credentials = game.credentials;
-    credentials["request"] = "user_auth";
-    next.Answer(credentials.dump());
-    next.Answer(R"({"request": "user_data"})");
-    std::string reply;
-    for (auto [name, fields] : requests) {
-        fields["request"] = name;
-        reply = next.Answer(fields.dump());
-    }
-    return Json::parse(reply);
-}
-
-TEST_F(NewPlayer, GetsALostReplyAgainOnlyForARepeatRightAfterAReconnect) {
-    Cast();
-    const Json landed = Catch();
-    const Json catchAgain = {{"fish_caught", "1"}};
-    EXPECT_EQ(Reconnect(*this, {{"fish_catch", catchAgain}}), landed);
-    EXPECT_EQ(Me().fishCaught, 1);
-    EXPECT_EQ(Reconnect(*this, {{"fish_catch", {{"fish_caught", "0"}}}})["error"], "no_cast")
-        << "another report is not the one that was answered";
-
-    // The player buys with the last bucks, so that the same purchase again is refused.
-    const Json order = {{"bait_name", belizeBait}, {"currency", "bucks"}};
-    const auto buyWithTheLastBucks = [&] {
-        Own("gold", 0);
-        Own("bucks", Ask("shop_items")["bait"][0]["bucks"]);
-        return Ask("shop_buy_bait", order);
-    };
-    Json bought = buyWithTheLastBucks();
-    bought["stats"]["bucks"] = Me().tankBucks;  // By then the player data has paid for the fish.
-    EXPECT_EQ(Reconnect(*this, {{"shop_items", {}}, {"shop_buy_bait", order}}), bought)
-        << "all that was under way is sent again, oldest first";
-
-    // Each request starts the client's wait afresh, so the first may be long unanswered.
-    Ask("location_list");
-    now += 8;
-    Ask("shop_items");
-    now += 8;
-    bought = buyWithTheLastBucks();
-    EXPECT_EQ(
-        Reconnect(*this, {{"location_list", {}}, {"shop_items", {}}, {"shop_buy_bait", order}}),
-        bought)
-        << "a request sent 16 s before the last reply is still under way";
-
-    const struct {
-        const char* what;
-        int64_t secondsBeforeTheLastReply;
-        std::vector<std::pair<std::string, Json>> requests;
-    } refused[] = {
-        {"after the client moved on", 0, {{"profile_get", {}}, {"shop_buy_bait", order}}},
-        {"when its reply was not awaited", 30, {{"shop_buy_bait", order}}},
-    };
-    for (const auto& repeat : refused) {
-        buyWithTheLastBucks();
-        now += repeat.secondsBeforeTheLastReply;
-        Ask("settings_get");
-        const Json reply = Reconnect(*this, repeat.requests);
-        EXPECT_EQ(reply["response"], "error") << repeat.what;
-        EXPECT_EQ(reply["error"], "not_enough_bucks") << repeat.what;
-    }
-}
-
 TEST_F(NewPlayer, GainsStarsOnlyBeyondTheRecord) {
     const auto land = [&](double size) {
         dice.Rig(Draw::Species, 0);
@@ -102,6 +38,48 @@ TEST_F(NewPlayer, GainsStarsOnlyBeyondTheRecord) {
     EXPECT_EQ(smaller["fish"]["stars_last_record"], 10);
     EXPECT_EQ(smaller["stats"]["stars"], 10);
     EXPECT_EQ(land(1)["location"]["stars"], 20) << "two catches raise the level";
+}
+
+TEST_F(NewPlayer, FightsHarderWithRarerFishButLandsTheFirstEasily) {
+    const auto hook = [&](double species) {
+        dice.Rig(Draw::Legendary, 0);
+        dice.Rig(Draw::Species, species);
+        dice.Rig(Draw::Size, 0.5);
+        return Cast();
+    };
+    const Json first = hook(0.999);
+    Catch();
+    const Json common = hook(0);
+    Catch();
+    EXPECT_EQ(first["fish"]["stars"], common["fish"]["stars"]) << "the first fights as the least";
+    EXPECT_EQ(first["speed"], common["speed"]);
+
+    const Json rare = hook(0.999);
+    EXPECT_GT(rare["fish"]["stars"], common["fish"]["stars"]);
+    EXPECT_LT(rare["speed"], common["speed"]) << "it tires more slowly";
+    const int power = Ask("location_select", {{"location", "belize"}})["equipment"]["max_power"];
+    EXPECT_LT(rare["fish"]["stars"], power + 10) << "ten more could not be held";
+}
+
+TEST_F(NewPlayer, WeighsFishOfTheSameStarsApartWithinTheirStar) {
+    const Species& damselfish = server.Tables().places.front().fish.front();
+    const auto land = [&](double weight) {
+        dice.Rig(Draw::Species, 0);
+        dice.Rig(Draw::Size, 1);
+        dice.Rig(Draw::Weight, weight);
+        Cast();
+        return Catch()["fish"];
+    };
+    const Json heavy = land(0);
+    const Json light = land(0.9);
+    ASSERT_EQ(heavy["stars"], light["stars"]);
+    const double stars = heavy["stars"];
+    const auto weighs = [&](double share) {
+        return std::lerp(damselfish.minKg, damselfish.maxKg, share / 100);
+    };
+    EXPECT_NEAR(heavy["weight"], weighs(stars), 1e-5);
+    EXPECT_LT(light["weight"], heavy["weight"]);
+    EXPECT_GT(light["weight"], weighs(stars - 1));
 }
 
 TEST_F(NewPlayer, SpendsBaitAndBoostersOnlyOnACastThatIsMade) {
@@ -154,11 +132,11 @@ TEST_F(Veteran, GetsCastsThatPlayWellAndMeetsEveryFishEverywhere) {
         std::set<std::string> met;
         while (met.size() < 10) {
             Json cast = Cast();
-            ASSERT_EQ(cast["speed"], 1.0);
             ASSERT_GE(cast["delay"], 3);
             if (!cast["bite"]) continue;
+            ASSERT_THAT(cast["speed"], testing::AllOf(testing::Gt(0.4), testing::Le(1)));
             ASSERT_THAT(cast["fish"]["hp"], testing::AllOf(testing::Ge(100), testing::Le(200)));
-            ASSERT_LT(cast["fish"]["stars"], arrival["equipment"]["max_power"]);
+            ASSERT_LT(cast["fish"]["stars"], arrival["equipment"]["max_power"].get<int>() + 10);
             met.insert(Catch()["fish"]["name"].get<std::string>());
         }
     }

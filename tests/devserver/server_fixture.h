@@ -21,13 +21,22 @@ struct Playground {
           dice(seed),
           server({BRINVALE_SERVER_CONTENT, store, dice, [this] { return now; }, starter}) {
         credentials = Ask("user_register");
+        credentials.erase("response");
         id = std::stoll(credentials["user_id"].get<std::string>());
         Ask("user_auth", credentials);
     }
 
     Json Send(const std::string& name, Json fields) {
         fields["request"] = name;
-        return Json::parse(session.Answer(fields.dump()));
+        return Json::parse(connection->Answer(fields.dump()));
+    }
+
+    /// As the client does after losing its socket: it opens another, signs in and, unless told
+    /// otherwise, reloads the player's data. Later requests go there.
+    void Reconnect(bool reload = true) {
+        connection = std::make_unique<GameServer::Session>(server);
+        Ask("user_auth", credentials);
+        if (reload) Ask("user_data");
     }
 
     /// A request that must be answered.
@@ -69,7 +78,8 @@ struct Playground {
     Store store;
     Dice dice;
     GameServer server;
-    GameServer::Session session{server};
+    /// The newest connection.
+    std::unique_ptr<GameServer::Session> connection = std::make_unique<GameServer::Session>(server);
     Json credentials;
     PlayerId id = 0;
 };

@@ -48,6 +48,31 @@ TEST_F(Veteran, PaysTheListedPriceAndNeverMoreThanTheBalance) {
     EXPECT_EQ(Ask("shop_items")["wood"]["half"]["to"], 0);
 }
 
+TEST_F(NewPlayer, SellsTheBaitsOfEveryOpenLocationWhereverThePlayerIs) {
+    const std::string lakeBait = "bait_location_lake_george";
+    EXPECT_EQ(Refused("shop_buy_bait", {{"bait_name", lakeBait}, {"currency", "bucks"}}),
+              "unknown_offer")
+        << "not open yet";
+
+    Own("stars", 180);
+    // With replies slow, the shop still shows a location that the player has since left.
+    Ask("location_select", {{"location", "lake_george"}});
+    const Json there = Ask("shop_items")["bait"];
+    Ask("location_select", {{"location", "belize"}});
+    Own("bucks", 10'000);
+    for (const Json& bait : there) {
+        SCOPED_TRACE(bait.dump());
+        const int bucks = Count("bucks"), baits = Count(bait["bait_name"]);
+        Json bought =
+            Ask("shop_buy_bait", {{"bait_name", bait["bait_name"]}, {"currency", "bucks"}});
+        EXPECT_EQ(bought["bait"]["bait_left"], baits + bait["durability"].get<int>());
+        EXPECT_EQ(bought["bait"]["is_selected"], false);
+        EXPECT_EQ(Count("bucks"), bucks - bait["bucks"].get<int>()) << "at the price there";
+    }
+    EXPECT_EQ(Me().location, "belize");
+    EXPECT_EQ(Me().selectedBait, belizeBait);
+}
+
 TEST_F(NewPlayer, ExchangesAtTheQuotedPriceOnly) {
     Json missing = {{"bucks", "31"}, {"wood", "10"}};
     EXPECT_EQ(Ask("currency_exchange_2", missing)["gold_price"], 6);

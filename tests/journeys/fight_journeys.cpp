@@ -114,6 +114,9 @@ TEST(FightJourney, ABeginnerWhoNeverTakesTheReelIsShownAgain) {
     journey.Picture("fight_countdown");
 
     journey.WaitForText("ExplainerButton", "Got It", 4);
+    journey.RunFor(1.7f);
+    EXPECT_EQ(journey.Text("Explainer/Captions"), "Pull the reel up to start!");
+    journey.Picture("explainer_got_it");
     Acknowledge(journey, "ExplainerButton");
 }
 

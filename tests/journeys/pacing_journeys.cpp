@@ -3,6 +3,7 @@
 #include "driver/angling.h"
 #include "driver/journey.h"
 #include "driver/shopping.h"
+#include "model/game_data.h"
 #include "support/reeling_player.h"
 
 namespace brinvale {
@@ -24,8 +25,9 @@ struct Stopwatch {
     DateTime start;
 };
 
-/// Plays as a beginner: casts with fair timing, reads the explainer, skips the boosters tutorial
-/// and lets every sixth fish go. Nothing is rigged, so the server's own tables decide the bites.
+/// Plays as a beginner: casts with fair timing, reads the explainer, skips the boosters tutorial,
+/// follows the pointer 0.25 s late and lets every sixth fish go. Nothing is rigged, so the server's
+/// own tables decide the bites.
 class Beginner {
 public:
     explicit Beginner(Journey& journey) : journey(journey) {}
@@ -64,8 +66,8 @@ public:
                 return player.IsDone();
             },
             90);
-        if (letGo) {
-            journey.Tap("SimpleDialog/Yes");
+        if (letGo || journey.Data().fishing.fishCastHP.Value > 0) {
+            AcknowledgeTheEscape();
         } else {
             Proceed(journey);
         }
@@ -74,8 +76,16 @@ public:
 
     /// How often the bait ran out.
     int restocks = 0;
+    int fights = 0;
 
 private:
+    /// A fish that got away early is explained again.
+    void AcknowledgeTheEscape() {
+        journey.WaitFor("the escape",
+                        [&] { return journey.Sees("SimpleDialog") || journey.Sees("Explainer"); });
+        journey.Tap(journey.Sees("Explainer") ? "ExplainerButton" : "SimpleDialog/Yes");
+    }
+
     /// It may come up a moment after the last tap.
     void SkipTheTutorial() {
         journey.RunFor(1);
@@ -101,7 +111,6 @@ private:
 
     static constexpr const char* bait = "BaitSelection/bait_location_belize";
     Journey& journey;
-    int fights = 0;
 };
 
 /// As the server decides it; the client hears of it on the world map.
@@ -137,6 +146,7 @@ TEST(Pacing, ANewPlayerOpensTheSecondLocationInAboutTwentyMinutes) {
         }
         const double minutes = stopwatch.Seconds() / 60;
         RecordProperty(fmt::format("minutes_{}", seed), fmt::format("{:.1f}", minutes));
+        RecordProperty(fmt::format("fights_{}", seed), player.fights);
         EXPECT_THAT(minutes, testing::AllOf(testing::Gt(15), testing::Le(25)));
         EXPECT_GT(player.restocks, 0) << "the first bait did not run out";
     }

@@ -83,7 +83,7 @@ bool Swims(Journey& journey, const SceneObject& widget) {
 
 TEST(WorldMap, ALockedLocationOpensWithTheStarsAndTheBadgeSaysSo) {
     Journey journey({.arrange = [](auto& player) {
-        player.owned["stars"] = 179;
+        player.owned["stars"] = 169;
         player.fish["caranx_ruber"].stars = 19;
     }});
     journey.Start();
@@ -93,7 +93,7 @@ TEST(WorldMap, ALockedLocationOpensWithTheStarsAndTheBadgeSaysSo) {
     EXPECT_THAT(journey.Text("Location_belize"), HasSubstr("1. BELIZE"));
     EXPECT_EQ(journey.Text("Location_belize/Stars"), "19 / 1 000");
     EXPECT_TRUE(journey.Sees("Location_belize/Avatar"));
-    EXPECT_EQ(journey.Text("Location_lake_george/Locked"), "180 stars to unlock 179 / 180");
+    EXPECT_EQ(journey.Text("Location_lake_george/Locked"), "170 stars to unlock 169 / 170");
 
     journey.Tap("Location_belize");
     journey.RunFor(0.5f);

@@ -27,7 +27,7 @@ void ReelingPlayer::Act() {
     }
 
     const bool started = Shown("TensionGauge", "Pointer");
-    const float wanted = !started ? 0.1f : held ? *held : Steer();
+    const float wanted = !started ? 0.1f : held ? *held : swing ? Swing() : Steer();
     const float step = handSpeed * engine.clock.RealDelta();
     hand += std::clamp(wanted - hand, -step, step);
 
@@ -49,6 +49,12 @@ float ReelingPlayer::PointerAsLastSeen() {
     glances.push_back({now, (pointer.Position().x - gauge.Center().x) / (gauge.Width() / 2)});
     while (glances.size() > 1 && glances[1].time <= now - reactionSeconds) glances.pop_front();
     return glances.front().pointer;
+}
+
+float ReelingPlayer::Swing() {
+    if (hand >= *swing) swingingUp = false;
+    if (hand <= -*swing) swingingUp = true;
+    return swingingUp ? *swing : -*swing;
 }
 
 float ReelingPlayer::Steer() {

@@ -24,6 +24,9 @@ public:
 
     /// From now on it pulls the reel to this place, from -1 to 1, and holds it perfectly still.
     void HoldAt(float position) { held = position; }
+    /// Once the fight is on, it swings the reel between -reach and reach as fast as its hand goes,
+    /// and never looks at the pointer.
+    void SwingBlindly(float reach) { swing = reach; }
 
 private:
     struct Glance {
@@ -36,15 +39,18 @@ private:
     const SceneObject* Shown(const char* container, const char* name) const;
     float PointerAsLastSeen();
     float Steer();
+    float Swing();
 
     Engine& engine;
     float reactionSeconds;
     std::deque<Glance> glances;
     std::optional<Vector2> finger;
     std::optional<float> held;
+    std::optional<float> swing;
     /// Where the hand is on the track, and where it has learnt that the balance lies.
     float hand = -1;
     float balance = 0;
+    bool swingingUp = true;
     bool done = false;
 };
 

@@ -45,21 +45,41 @@ const Species& DrawSpecies(Turn& turn, const ShopOffer& bait) {
     return ordinary.back();
 }
 
-/// Decides the fish on the hook, and gives what the fight needs to know of it.
-Json Hook(Turn& turn, const Species& species, double sizeBonus) {
+/// How hard a fish fights against the rod that the client knows: the fight's stars, of which ten
+/// above the rod's power could not be held, and how fast the fish tires.
+struct Strength {
+    int stars = 0;
+    double tiring = 1;
+};
+
+/// By the fish's rank; a player's very first fish fights as the least of its location.
+Strength StrengthOf(const Turn& turn, const Species& species) {
+    const Catalogue& tables = turn.tables;
+    const FightRank& rank = tables.fights.at(turn.player.fishCaught == 0 ? 0 : species.rank - 1);
+    const double power = tables.rods.at(turn.player.rodLevel - 1).maxPower;
+    const double rodReach = (power - tables.rods.front().maxPower) /
+                            std::max(1, tables.rods.back().maxPower - tables.rods.front().maxPower);
+    const double strain = std::lerp(rank.firstRodStrain, rank.lastRodStrain, rodReach);
+    const double most = power + tables.tuning.starsOverPower;
+    return {static_cast<int>(std::clamp(std::round(strain * power), 1.0, most)), rank.tiring};
+}
+
+/// Decides the fish on the hook, and tells the fight of the cast's reply what it needs to know.
+void Hook(Turn& turn, const Species& species, double sizeBonus, Json& reply) {
     const Tuning& tuning = turn.tables.tuning;
     const double size = std::min(1.0, turn.dice.Fraction(Draw::Size) + sizeBonus);
-    const int maxStars = turn.tables.levels.at(turn.LevelOf(species) - 1).maxStars;
+    const int level = turn.LevelOf(species);
+    const int maxStars = turn.tables.levels.at(level - 1).maxStars;
     const int stars = std::max<int>(1, std::lround(maxStars * std::lerp(0.3, 1.0, size)));
-    turn.player.cast = {true, species.name, stars, turn.WeightOf(species, stars)};
+    const double weight = turn.WeightOf(species, stars - turn.dice.Fraction(Draw::Weight));
+    turn.player.cast = {true, species.name, stars, weight};
 
-    // A fish with more stars than the rod has power cannot be held, and the client hears of a
-    // better rod only when it arrives somewhere. So the fight is kept within the rod it knows.
-    const double strain = species.legendary ? tuning.legendaryStrain : tuning.ordinaryStrain;
-    const int mostStars = strain * turn.tables.rods.at(turn.player.rodLevel - 1).maxPower;
-    const double stamina = (size + species.rank / 10.0) / 2;
-    return {{"stars", std::min(stars, mostStars)},
-            {"hp", std::lround(std::lerp(tuning.minHp, tuning.maxHp, stamina))}};
+    const Strength strength = StrengthOf(turn, species);
+    const double levels = static_cast<double>(turn.tables.levels.size());
+    const double stamina = (size + (level - 1) / std::max(1.0, levels - 1)) / 2;
+    reply["fish"] = {{"stars", strength.stars},
+                     {"hp", std::lround(std::lerp(tuning.minHp, tuning.maxHp, stamina))}};
+    reply["speed"] = strength.tiring * reply["speed"].get<double>();
 }
 
 /// Books the catch, and gives the reply's record of the fish.
@@ -133,7 +153,7 @@ Json FishCast(Turn& turn) {
     player.cast = {.open = true};
     if (bite) {
         const double lift = boosters.contains("booster_weight") ? tuning.weightBoosterLift : 0;
-        reply["fish"] = Hook(turn, DrawSpecies(turn, bait), castBonus / 100.0 + lift);
+        Hook(turn, DrawSpecies(turn, bait), castBonus / 100.0 + lift, reply);
     }
     return reply;
 }

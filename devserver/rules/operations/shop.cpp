@@ -1,6 +1,7 @@
 #include "rules/operations/operations.h"
 
 #include <cmath>
+#include <optional>
 
 namespace brinvale::devserver {
 namespace {
@@ -37,6 +38,20 @@ Json BuyCurrency(Turn& turn, const char* currency) {
     return {{"stats", turn.Counts({currency, "gold"})}};
 }
 
+/// Sold here, or at any location the player may go to: with replies slow, the shop can still
+/// show the one the player has just left.
+std::optional<ShopOffer> BaitOnSale(const Turn& turn, const std::string& name) {
+    std::vector<const Place*> places = {&turn.Here()};
+    for (const Place& place : turn.tables.places) {
+        if (turn.IsUnlocked(place)) places.push_back(&place);
+    }
+    for (const Place* place : places) {
+        const std::vector<ShopOffer> baits = turn.BaitsOf(*place);
+        if (const ShopOffer* bait = Named(baits, name)) return *bait;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Json ShopItems(Turn& turn) {
@@ -70,9 +85,8 @@ Json ShopItems(Turn& turn) {
 }
 
 Json ShopBuyBait(Turn& turn) {
-    const std::vector<ShopOffer> baits = turn.LocalBaits();
-    const ShopOffer* bait = Named(baits, turn.request.Text("bait_name"));
-    Require(bait, "unknown_offer");
+    const std::optional<ShopOffer> bait = BaitOnSale(turn, turn.request.Text("bait_name"));
+    Require(bait.has_value(), "unknown_offer");
     const std::string& currency = turn.request.Text("currency");
     Require(currency == "gold" || (currency == "bucks" && bait->bucks > 0), "wrong_currency");
 

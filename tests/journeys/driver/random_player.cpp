@@ -48,12 +48,7 @@ RandomPlayer::RandomPlayer(Journey& journey, std::uint64_t seed)
     : journey(journey),
       random(seed),
       calmDelay(journey.network.delay),
-      startedAt(SecondsOf(journey.device.wallClock)) {
-    // With its replies held back, the player can buy from a catalogue that the server has since
-    // moved past, say by a move to another location; the server refuses, and the game offers
-    // to restart.
-    journey.Tolerate("Server error: unknown_offer");
-}
+      startedAt(SecondsOf(journey.device.wallClock)) {}
 
 std::vector<SceneObject*> RandomPlayer::Touchable(Journey& journey) {
     std::vector<SceneObject*> found;
