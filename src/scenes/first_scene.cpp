@@ -10,6 +10,7 @@
 #include "foundations/ticker/ticker_manager.h"
 #include "model/game_data.h"
 #include "scenes/game.h"
+#include "server/operations/shop.h"
 #include "server/sandbox_store.h"
 #include "server/server_connection_manager.h"
 #include "services/adverts/rewarded_ads_manager.h"
@@ -159,9 +160,9 @@ void BuildFirstScene(SceneObject& scene, const SceneContext& context) {
     BuildSound(scene, managers, data);
     BuildAnalytics(managers, data);
     BuildAdverts(scene, context);
-    BuildCurrenciesExchanger(scene, data);
 
     ServerConnectionManager& gateway = BuildGateway(scene, context, recorder);
+    BuildCurrenciesExchanger(scene, data, gateway.Operations<ShopOperations>());
     BuildFileDownloads(gateway, data);
     BuildStore(gateway, context);
     BuildLoadingScreen(scene, {data, gateway, BuildBundleDownloads(gateway, context)});

@@ -5,7 +5,7 @@
 #include "foundations/data/listen.h"
 #include "foundations/text/number_formater.h"
 #include "model/game_data.h"
-#include "server/server_connection_manager.h"
+#include "server/operations/shop.h"
 
 namespace brinvale {
 
@@ -23,7 +23,7 @@ void CurrenciesExchanger::MissingCurrencyCallback(const Tracked& caller,
     actionToPerform = std::move(action);
     customGoldStoreOpening = std::move(goldStoreOpening);
     missingCurrencies = std::move(missing);
-    ServerConnectionManager::Instance->CurrenyExchange(missingCurrencies);
+    config.server.CurrenyExchange(missingCurrencies);
     Await(waitingGoldPriceForBuyMissingCurrency);
 }
 
@@ -47,7 +47,7 @@ void CurrenciesExchanger::ConfirmBuyingMissingCurrency() {
         if (const ActionToPerform opening = customGoldStoreOpening) return opening();
         return config.openGoldStore.Raise();
     }
-    ServerConnectionManager::Instance->CurrencyExchange_Confirmation(missingCurrencies, price);
+    config.server.CurrencyExchange_Confirmation(missingCurrencies, price);
     Await(waitingConfirmationToPerformAction);
 }
 
@@ -84,7 +84,8 @@ std::string CurrenciesExchanger::Message() const {
     return message;
 }
 
-CurrenciesExchanger& BuildCurrenciesExchanger(SceneObject& scene, GameData& data) {
+CurrenciesExchanger& BuildCurrenciesExchanger(SceneObject& scene, GameData& data,
+                                              ShopOperations& server) {
     auto& exchanger = scene.AddChild("CurrenciesExchanger")
                           .Add<CurrenciesExchanger>({
                               .playerGold = data.currencies.playerGold,
@@ -92,6 +93,7 @@ CurrenciesExchanger& BuildCurrenciesExchanger(SceneObject& scene, GameData& data
                               .currentLanguage = data.foundation.language,
                               .calculatedGoldPrice = data.currencies.calculatedGoldPrice,
                               .openGoldStore = data.shop.openGoldStore,
+                              .server = server,
                           });
     Listen(data.currencies.onCurrencyExchangeResponseReceived, exchanger,
            &CurrenciesExchanger::ShowBuyMissingCurrencyPopUp);

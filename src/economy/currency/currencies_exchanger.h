@@ -11,6 +11,8 @@
 
 namespace brinvale {
 
+class ShopOperations;
+
 class LanguageDictionaryDefinition;
 class SimpleDialogData;
 struct GameData;
@@ -27,6 +29,7 @@ public:
         const LanguageDictionaryDefinition& currentLanguage;
         const IntVariable& calculatedGoldPrice;
         const GameEvent& openGoldStore;
+        ShopOperations& server;
     };
     explicit CurrenciesExchanger(Config config) : config(config) {}
 
@@ -60,6 +63,7 @@ private:
     std::vector<MissingCurrency> missingCurrencies;
 };
 
-CurrenciesExchanger& BuildCurrenciesExchanger(SceneObject& scene, GameData& data);
+CurrenciesExchanger& BuildCurrenciesExchanger(SceneObject& scene, GameData& data,
+                                              ShopOperations& server);
 
 }  // namespace brinvale

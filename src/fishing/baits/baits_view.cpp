@@ -91,7 +91,8 @@ SceneObject& AddEmptyNotice(SceneObject& well) {
     return notice;
 }
 
-PopUp_BaitSelection& AddSelectionPopUp(SceneObject& canvas, GameData& data, FishingSession& session,
+PopUp_BaitSelection& AddSelectionPopUp(SceneObject& canvas, GameData& data,
+                                       FishingOperations& server, FishingSession& session,
                                        const BaitLooks& looks) {
     const auto popUp =
         ui::PopUp(canvas, "BaitSelection", DictionaryKeys::popUp_baitSelection_title, 1020);
@@ -117,6 +118,7 @@ PopUp_BaitSelection& AddSelectionPopUp(SceneObject& canvas, GameData& data, Fish
         .baitList = data.fishing.locationBaitList,
         .looks = looks,
         .shopType = data.shop.shopTypeToBeShown,
+        .server = server,
         .openShopEvent = data.shop.showShopEvent,
         .selectNullBait = data.fishing.playerSelectedBait.onSelectedBaitUpdated,
         .onBaitSelectionClosed = session.onBaitSelectionClosed,
@@ -132,11 +134,11 @@ PopUp_BaitSelection& AddSelectionPopUp(SceneObject& canvas, GameData& data, Fish
 }  // namespace
 
 void BuildBaits(SceneObject& buttonPlace, SceneObject& popUpCanvas, GameData& data,
-                FishingSession& session, ResourcesLoader& resources) {
+                FishingOperations& server, FishingSession& session, ResourcesLoader& resources) {
     using Selection = PopUp_BaitSelection;
     const BaitLooks looks{resources, data.foundation.language, data.worldmap.playerLocationName,
                           data.duels.duelFound, data.foundation.fishingGameStatus};
-    Selection& selection = AddSelectionPopUp(popUpCanvas, data, session, looks);
+    Selection& selection = AddSelectionPopUp(popUpCanvas, data, server, session, looks);
     AddBaitButton(buttonPlace, data.fishing.playerSelectedBait, looks)
         .onClick.Add(selection, &Selection::OpenBaitSelection);
 

@@ -2,6 +2,8 @@
 
 namespace brinvale {
 
+class FishingOperations;
+
 class ResourcesLoader;
 class SceneObject;
 struct FishingSession;
@@ -9,6 +11,6 @@ struct GameData;
 
 /// The bait button, which fills `buttonPlace`, and the pop-up that it opens.
 void BuildBaits(SceneObject& buttonPlace, SceneObject& popUpCanvas, GameData& data,
-                FishingSession& session, ResourcesLoader& resources);
+                FishingOperations& server, FishingSession& session, ResourcesLoader& resources);
 
 }  // namespace brinvale

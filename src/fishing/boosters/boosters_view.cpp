@@ -10,7 +10,7 @@
 #include "foundations/kit/kit.h"
 #include "foundations/kit/tags.h"
 #include "model/game_data.h"
-#include "server/server_connection_manager.h"
+#include "server/operations/account.h"
 
 namespace brinvale {
 namespace {
@@ -41,9 +41,10 @@ BoostersManager::Switch AddSwitch(SceneObject& column, std::string name, std::st
             ui::AmountTag(object, Placement::At(anchors::bottom, {100, 50}, {0, -22})).text};
 }
 
-void WireSwitches(BoostersManager& manager, GameData& data, FishingSession& session) {
+void WireSwitches(BoostersManager& manager, GameData& data, AccountOperations& account,
+                  FishingSession& session) {
     // Only the profile tells how many fish the player has caught.
-    manager.CallAfter(0, [] { ServerConnectionManager::Instance->ProfileGet(); });
+    manager.CallAfter(0, [&account] { account.ProfileGet(); });
     Listen(data.account.onProfileGetResponseReceived, manager,
            &BoostersManager::PlayerProfileGetResponse);
     for (GameEvent* countsMayDiffer :
@@ -136,7 +137,8 @@ void QueueTutorial(BoostersMiniTutorial& tutorial, MinitutorialsManager& queue,
 
 }  // namespace
 
-void BuildBoosters(SceneObject& scene, SceneObject& column, GameData& data, FishingSession& session,
+void BuildBoosters(SceneObject& scene, SceneObject& column, GameData& data,
+                   AccountOperations& account, FishingSession& session,
                    MinitutorialsManager& tutorials, std::function<void()> pressStart) {
     column.Add<Canvas>({.sortOrder = boostersOrder});
     const std::array switches{AddSwitch(column, "WeightBooster", "icons/booster_weight"),
@@ -156,7 +158,7 @@ void BuildBoosters(SceneObject& scene, SceneObject& column, GameData& data, Fish
         switches[static_cast<int>(kind)].object.Get<Button>().onClick.Add(
             manager, [&manager, kind] { manager.Clicked(kind); });
     }
-    WireSwitches(manager, data, session);
+    WireSwitches(manager, data, account, session);
 
     SceneObject& canvas = ui::NewCanvas(scene, "TutorialCanvas", data.foundation, tutorialOrder);
     QueueTutorial(AddTutorial(canvas, manager, switches, data, session, std::move(pressStart)),

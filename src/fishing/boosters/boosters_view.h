@@ -4,6 +4,8 @@
 
 namespace brinvale {
 
+class AccountOperations;
+
 class MinitutorialsManager;
 class SceneObject;
 struct FishingSession;
@@ -11,7 +13,8 @@ struct GameData;
 
 /// The booster switches in their column, and their tutorial on a canvas of its own in `scene`.
 /// `pressStart` is what the tutorial's last button does.
-void BuildBoosters(SceneObject& scene, SceneObject& column, GameData& data, FishingSession& session,
+void BuildBoosters(SceneObject& scene, SceneObject& column, GameData& data,
+                   AccountOperations& account, FishingSession& session,
                    MinitutorialsManager& tutorials, std::function<void()> pressStart);
 
 }  // namespace brinvale

@@ -1,3 +1,5 @@
+#include "server/operations/town.h"
+
 #include <cmath>
 
 #include "model/game_data.h"
@@ -137,39 +139,38 @@ void SetBuildingUpgradeInstantResponse(const Device& device, BuildingsEnum build
 
 }  // namespace
 
-void ServerConnectionManager::UserBuildings() {
+void TownOperations::UserBuildings() {
     Send({"user_buildings_2"}, SetUserBuildingsResponse);
 }
 
-void ServerConnectionManager::BuildingUpgrade(BuildingsEnum building) {
+void TownOperations::BuildingUpgrade(BuildingsEnum building) {
     if (building == BuildingsEnum::None) return;
     Send(About("building_upgrade_2", building),
          std::bind_front(SetBuildingUpgradeResponse, building));
 }
 
-void ServerConnectionManager::BuildingCollect(BuildingsEnum building) {
+void TownOperations::BuildingCollect(BuildingsEnum building) {
     if (building == BuildingsEnum::None || building == BuildingsEnum::fish_tank) return;
     Send(Collect(building), std::bind_front(SetBuildingCollectResponse, building));
 }
 
-void ServerConnectionManager::BuildingPreCollectForSawmill() {
+void TownOperations::BuildingPreCollectForSawmill() {
     Send(Collect(BuildingsEnum::sawmill, {{"calc_only", true}}), SetSawmillCollectCalcOnlyResponse);
 }
 
-void ServerConnectionManager::BuildingUpgradeCancel(BuildingsEnum building) {
+void TownOperations::BuildingUpgradeCancel(BuildingsEnum building) {
     if (building == BuildingsEnum::None) return;
     Send(About("building_upgrade_cancel_2", building),
          std::bind_front(SetUpgradeCancelResponse, building));
 }
 
-void ServerConnectionManager::BuildingUpgradeConfirm(BuildingsEnum building) {
+void TownOperations::BuildingUpgradeConfirm(BuildingsEnum building) {
     if (building == BuildingsEnum::None) return;
     Send(About("building_upgrade_confirm_2", building),
          WithDevice(SetUpgradeConfirmResponse, building));
 }
 
-void ServerConnectionManager::BuildingUpdateInstant(BuildingsEnum building, int timeLeft,
-                                                    int gold) {
+void TownOperations::BuildingUpdateInstant(BuildingsEnum building, int timeLeft, int gold) {
     if (building == BuildingsEnum::None) return;
     Send(About("building_upgrade_instant_2", building,
                {{"time_left", timeLeft}, {"gold_cost", gold}}),

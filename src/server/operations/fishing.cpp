@@ -1,3 +1,5 @@
+#include "server/operations/fishing.h"
+
 #include "engine/core/log.h"
 #include "model/game_data.h"
 #include "server/message.h"
@@ -125,22 +127,22 @@ Parameter InDuel(std::string_view duelId) {
 
 }  // namespace
 
-void ServerConnectionManager::FetchBaitList(std::string_view duelId) {
+void FishingOperations::FetchBaitList(std::string_view duelId) {
     Send({.name = "bait_list", .keys = {InDuel(duelId)}, .listKey = "baits"}, SetBaitListResponse);
 }
 
-void ServerConnectionManager::BaitSelect(std::string_view baitId, std::string_view duelId) {
+void FishingOperations::BaitSelect(std::string_view baitId, std::string_view duelId) {
     Send({"bait_select", {{"bait_name", baitId}, InDuel(duelId)}}, SetBaitSelectResponse);
 }
 
-void ServerConnectionManager::FishCast(int bigFishBonus, std::string_view activeBoosters,
-                                       std::string_view duelId) {
+void FishingOperations::FishCast(int bigFishBonus, std::string_view activeBoosters,
+                                 std::string_view duelId) {
     Send({"fish_cast",
           {{"big_fish_bonus", bigFishBonus}, {"boosters", activeBoosters}, InDuel(duelId)}},
          std::bind_front(SetFishCastResponse, std::ref(waitToCatchResult)));
 }
 
-void ServerConnectionManager::FishCatch(bool fishCaught, std::string_view duelId) {
+void FishingOperations::FishCatch(bool fishCaught, std::string_view duelId) {
     if (!std::exchange(waitToCatchResult, false)) return;
     // Written directly: nothing on screen may count the fish before the catch is shown.
     if (fishCaught) ++Data().fishing.playerCaughtFish.Value;

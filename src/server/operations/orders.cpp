@@ -1,3 +1,5 @@
+#include "server/operations/meta.h"
+
 #include "model/game_data.h"
 #include "server/message.h"
 #include "server/operations/totals.h"
@@ -59,34 +61,34 @@ void SetOrderRejectResponse(GameData& data, const Message&) {
 
 }  // namespace
 
-void ServerConnectionManager::OrderBoard() {
+void MetaOperations::OrderBoard() {
     SendOnSocket({"order_board"}, WithDevice(SetOrderBoardResponse));
 }
 
-void ServerConnectionManager::OrderDeliver(std::string_view orderId) {
+void MetaOperations::OrderDeliver(std::string_view orderId) {
     SendOnSocket({"order_deliver", {{"order_id", orderId}}}, SetOrderDeliverResponse);
 }
 
-void ServerConnectionManager::OrderCollect() {
+void MetaOperations::OrderCollect() {
     SendOnSocket({"order_collect"}, SetOrderCollectResponse);
 }
 
-void ServerConnectionManager::OrderReject(std::string_view orderId) {
+void MetaOperations::OrderReject(std::string_view orderId) {
     SendOnSocket({"order_reject", {{"order_id", orderId}}}, SetOrderRejectResponse);
 }
 
-void ServerConnectionManager::OrderSkipTime(std::string_view orderId, int timeLeft, int goldCost) {
+void MetaOperations::OrderSkipTime(std::string_view orderId, int timeLeft, int goldCost) {
     SendOnSocket({"order_skip_time",
                   {{"order_id", orderId}, {"time_left", timeLeft}, {"gold_cost", goldCost}}},
                  Pays(Currencies::FishGold, &MetaData::onOrderSkipTimeResponseReceived));
 }
 
-void ServerConnectionManager::OrderSkipDay(int timeLeft, int goldCost) {
+void MetaOperations::OrderSkipDay(int timeLeft, int goldCost) {
     SendOnSocket({"order_skip_day", {{"time_left", timeLeft}, {"gold_cost", goldCost}}},
                  Pays(Currencies::FishGold, &MetaData::onOrderSkipDayResponseReceived));
 }
 
-void ServerConnectionManager::OrderUsePearls(std::string_view orderId) {
+void MetaOperations::OrderUsePearls(std::string_view orderId) {
     SendOnSocket({"order_use_pearl", {{"order_id", orderId}}},
                  Pays(Currencies::LegendaryPearl, &MetaData::onOrderUsePearlResponseReceived));
 }

@@ -1,3 +1,5 @@
+#include "server/operations/shop.h"
+
 #include <algorithm>
 
 #include "model/game_data.h"
@@ -131,51 +133,51 @@ void SetPackContentsResponse(GameData& data, const Message& message) {
 
 }  // namespace
 
-void ServerConnectionManager::ShopItems() {
+void ShopOperations::ShopItems() {
     Send({"shop_items"}, WithDevice(SetShopItemsResponse));
 }
 
-void ServerConnectionManager::ShopBuyBait(std::string_view baitName, Currencies currency) {
+void ShopOperations::ShopBuyBait(std::string_view baitName, Currencies currency) {
     Send({"shop_buy_bait", {{"bait_name", baitName}, {"currency", PaymentName(currency)}}},
          SetShopBuyBaitResponse);
 }
 
-void ServerConnectionManager::ShopBuyBucks(int amount) {
+void ShopOperations::ShopBuyBucks(int amount) {
     Send({"shop_buy_bucks", {{"bucks", std::abs(Total{amount})}}}, SetShopBuyBucksResponse);
 }
 
-void ServerConnectionManager::ShopBuyCrystals(int amount) {
+void ShopOperations::ShopBuyCrystals(int amount) {
     Send({"shop_buy_crystals", {{"crystals", std::abs(Total{amount})}}},
          SetShopBuyCrystalsResponse);
 }
 
-void ServerConnectionManager::ShopBuyBooster(std::string_view boosterName) {
+void ShopOperations::ShopBuyBooster(std::string_view boosterName) {
     Send({"shop_buy_booster", {{"booster_name", boosterName}}}, SetShopBuyBoosterResponse);
 }
 
-void ServerConnectionManager::ShopBuyDeal(DealType deal) {
+void ShopOperations::ShopBuyDeal(DealType deal) {
     Send({.name = "shop_buy_deal", .keys = {{"deal_name", WireName(deal)}}, .paired = true},
          std::bind_front(SetShopBuyDealResponse, deal));
 }
 
-void ServerConnectionManager::ShopBuyWood(WoodShopVariant variant) {
+void ShopOperations::ShopBuyWood(WoodShopVariant variant) {
     SendOnSocket(
         {"shop_buy_wood", {{"variant", variant == WoodShopVariant::half ? "half" : "full"}}},
         SetShopBuyWoodResponse);
 }
 
-void ServerConnectionManager::CurrenyExchange(const std::vector<MissingCurrency>& missing) {
+void ShopOperations::CurrenyExchange(const std::vector<MissingCurrency>& missing) {
     Send(Exchange(missing), SetCurrencyExchangeResponse);
 }
 
-void ServerConnectionManager::CurrencyExchange_Confirmation(
-    const std::vector<MissingCurrency>& missing, int gold) {
+void ShopOperations::CurrencyExchange_Confirmation(const std::vector<MissingCurrency>& missing,
+                                                   int gold) {
     Operation purchase = Exchange(missing);
     purchase.keys.emplace_back("gold", gold);
     Send(purchase, SetCurrencyExchangeConfirmation);
 }
 
-void ServerConnectionManager::PackContents(PackType pack) {
+void ShopOperations::PackContents(PackType pack) {
     Send({"pack_contents", {{"pack_type", WireName(pack)}}}, SetPackContentsResponse);
 }
 

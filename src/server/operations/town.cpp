@@ -1,3 +1,5 @@
+#include "server/operations/town.h"
+
 #include <fmt/format.h>
 
 #include "model/game_data.h"
@@ -114,23 +116,23 @@ void SetFogRemoveResponse(GameData& data, const Message& message) {
 
 }  // namespace
 
-void ServerConnectionManager::EquipmentInfo() {
+void TownOperations::EquipmentInfo() {
     Send({"equipment_info"}, SetEquipmentInfoResponse);
 }
 
-void ServerConnectionManager::EquipmentUpgrade(Currencies currency) {
+void TownOperations::EquipmentUpgrade(Currencies currency) {
     Send({"equipment_upgrade", {{"currency", PaymentName(currency)}}}, SetEquipmentUpgradeResponse);
 }
 
-void ServerConnectionManager::FishMarketSell() {
+void TownOperations::FishMarketSell() {
     Send({"fish_market_sell"}, SetFishMarketSellResponse);
 }
 
-void ServerConnectionManager::FishTank() {
+void TownOperations::FishTank() {
     SendOnSocket({"fish_tank"}, SetFishTankResponse);
 }
 
-void ServerConnectionManager::FishTankSell(const std::vector<FishForSale>& fishes) {
+void TownOperations::FishTankSell(const std::vector<FishForSale>& fishes) {
     std::vector<std::string> items;
     for (const FishForSale& fish : fishes) {
         items.push_back(fmt::format(R"({{"fish_name":{},"amount":{}}})", JsonQuoted(fish.fish_name),
@@ -141,15 +143,15 @@ void ServerConnectionManager::FishTankSell(const std::vector<FishForSale>& fishe
                  SetFishTankSellResponse);
 }
 
-void ServerConnectionManager::UserFishing() {
+void TownOperations::UserFishing() {
     Send({"user_fishing"}, SetTownTimerResponse);
 }
 
-void ServerConnectionManager::FogInfo() {
+void TownOperations::FogInfo() {
     SendOnSocket({"fog_info"}, SetFogInfoResponse);
 }
 
-void ServerConnectionManager::FogRemove(int option) {
+void TownOperations::FogRemove(int option) {
     SendOnSocket({"fog_remove", {{"option", option}}}, SetFogRemoveResponse);
 }
 

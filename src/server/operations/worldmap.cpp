@@ -1,3 +1,5 @@
+#include "server/operations/worldmap.h"
+
 #include "model/game_data.h"
 #include "server/message.h"
 #include "server/operations/pack_purchases.h"
@@ -70,23 +72,23 @@ void SetFishLabResearchResponse(const std::string& fishName, GameData& data,
 
 }  // namespace
 
-void ServerConnectionManager::LocationList() {
+void WorldMapOperations::LocationList() {
     Send({.name = "location_list", .listKey = "locations"}, WithDevice(SetLocationListResponse));
 }
 
-void ServerConnectionManager::LocationSelect(std::string_view location) {
+void WorldMapOperations::LocationSelect(std::string_view location) {
     Send({"location_select", {{"location", location}}}, WithDevice(SetLocationSelectResponse));
 }
 
-void ServerConnectionManager::LocationFish() {
+void WorldMapOperations::LocationFish() {
     Send({.name = "location_fish", .listKey = "fishes"}, SetLocationFishResponse);
 }
 
-void ServerConnectionManager::FishLabList() {
+void WorldMapOperations::FishLabList() {
     Send({"fish_lab_list"}, SetFishLabListResponse);
 }
 
-void ServerConnectionManager::FishLabResearch(std::string_view fishName) {
+void WorldMapOperations::FishLabResearch(std::string_view fishName) {
     if (!Data().worldmap.fishLabList.GetFish(fishName)) return;
     Send({.name = "fish_lab_research", .keys = {{"fish_name", fishName}}, .paired = true},
          std::bind_front(SetFishLabResearchResponse, std::string(fishName)));

@@ -9,7 +9,7 @@
 #include "foundations/text/strings_formater.h"
 #include "foundations/text/time_span_formater.h"
 #include "model/game_data.h"
-#include "server/server_connection_manager.h"
+#include "server/operations/shop.h"
 #include "shop/deals/free_deal_panel.h"
 #include "shop/screen/shop_checkout.h"
 #include "startup/content/resources_loader.h"
@@ -80,7 +80,7 @@ void DailyDeal::Tick() {
     if (!ticking || ShowCountdown() || refreshOutstanding) return;
     refreshOutstanding = true;
     config.freeDealPanel.CheckRewardStatus();
-    ServerConnectionManager::Instance->ShopItems();
+    config.shop.server.ShopItems();
 }
 
 bool DailyDeal::ShowCountdown() {
@@ -109,7 +109,7 @@ void DailyDeal::PurchaseDeal() {
     }
     Log("We we call the callback");
     config.shop.checkout.Begin({ShopPurchaseType::deal});
-    ServerConnectionManager::Instance->ShopBuyDeal(DealType::daily_deal);
+    config.shop.server.ShopBuyDeal(DealType::daily_deal);
 }
 
 void DailyDeal::ConfirmDealPurchased() {

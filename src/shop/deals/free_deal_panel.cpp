@@ -6,7 +6,7 @@
 #include "foundations/text/strings_formater.h"
 #include "foundations/text/time_span_formater.h"
 #include "model/game_data.h"
-#include "server/server_connection_manager.h"
+#include "server/operations/shop.h"
 #include "services/adverts/rewarded_ads_manager.h"
 #include "shop/deals/deal_goods.h"
 #include "shop/screen/shop_checkout.h"
@@ -79,7 +79,7 @@ void FreeDealPanel::OnAdWasClosed() {
 void FreeDealPanel::Claim() {
     freeDealRewardHasBeenClaimed = true;
     config.shop.checkout.Begin({ShopPurchaseType::deal});
-    ServerConnectionManager::Instance->ShopBuyDeal(DealType::free_deal);
+    config.shop.server.ShopBuyDeal(DealType::free_deal);
 }
 
 void FreeDealPanel::ApplyReward() {

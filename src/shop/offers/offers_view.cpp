@@ -62,12 +62,12 @@ SalesMainUIManager& BuildSale(SceneObject& holder, const OfferPlaces& places, Ga
 }  // namespace
 
 void BuildOffers(const OfferPlaces& places, GameData& data, const Economy& economy,
-                 ResourcesLoader& resources) {
+                 ShopOperations& server, ResourcesLoader& resources) {
     SceneObject& holder = places.canvas.AddChild("OfferTimers");
     // The packs listen first: the sale's button depends on what they show.
     PackIconsMainUIButtons& icons = BuildPackIcons(holder, places.rail, data);
     SalesMainUIManager& sale = BuildSale(holder, places, data);
-    PacksPopUp& popUp = BuildPacksPopUp(places.canvas, data, economy, resources);
+    PacksPopUp& popUp = BuildPacksPopUp(places.canvas, data, economy, server, resources);
 
     icons.onPackOffersChanged.Add(sale, &SalesMainUIManager::CheckTimeLeft);
     sale.onSaleChanged.Add(places.goldStore, &FishGoldStoreScreen::DisplayData);

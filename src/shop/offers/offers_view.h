@@ -2,6 +2,8 @@
 
 namespace brinvale {
 
+class ShopOperations;
+
 struct Economy;
 
 class FishGoldStoreScreen;
@@ -23,6 +25,6 @@ struct OfferPlaces {
 
 /// The offers that run for a limited time: the packs with their pop-up, and the sale.
 void BuildOffers(const OfferPlaces& places, GameData& data, const Economy& economy,
-                 ResourcesLoader& resources);
+                 ShopOperations& server, ResourcesLoader& resources);
 
 }  // namespace brinvale

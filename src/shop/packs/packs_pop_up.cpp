@@ -9,7 +9,7 @@
 #include "foundations/popups/ui_animations.h"
 #include "foundations/text/time_span_formater.h"
 #include "model/game_data.h"
-#include "server/server_connection_manager.h"
+#include "server/operations/shop.h"
 #include "services/store/store_manager.h"
 #include "shop/offers/offer_window.h"
 #include "startup/content/resources_loader.h"
@@ -33,7 +33,7 @@ void PacksPopUp::OpenPopUp(PackType type) {
     } else {
         state = State::Loading;
         shown = {.type = type, .offer = config.data.shop.packsStatus.Of(type)};
-        ServerConnectionManager::Instance->PackContents(type);
+        config.server.PackContents(type);
     }
     CancelAllCalls();
     onOpenChanged.Invoke(true);

@@ -10,6 +10,8 @@
 
 namespace brinvale {
 
+class ShopOperations;
+
 struct Economy;
 
 class ConfirmationTextFadeUp;
@@ -35,6 +37,7 @@ public:
         ResourcesLoader& resources;
         StoreManager& store;
         TokenDelivery& tokens;
+        ShopOperations& server;
         ui::PopUpWidget frame;
         Text& subtitle;
         Image& icon;
@@ -93,6 +96,6 @@ private:
 };
 
 PacksPopUp& BuildPacksPopUp(SceneObject& canvas, GameData& data, const Economy& economy,
-                            ResourcesLoader& resources);
+                            ShopOperations& server, ResourcesLoader& resources);
 
 }  // namespace brinvale

@@ -51,7 +51,7 @@ std::vector<PacksPopUp::Ribbon> AddRibbons(SceneObject& body) {
 }  // namespace
 
 PacksPopUp& BuildPacksPopUp(SceneObject& canvas, GameData& data, const Economy& economy,
-                            ResourcesLoader& resources) {
+                            ShopOperations& server, ResourcesLoader& resources) {
     StoreManager& store = *StoreManager::Instance;
     const auto frame = ui::PopUp(canvas, "Pack", "");
 
@@ -93,6 +93,7 @@ PacksPopUp& BuildPacksPopUp(SceneObject& canvas, GameData& data, const Economy& 
         .resources = resources,
         .store = store,
         .tokens = tokens,
+        .server = server,
         .frame = frame,
         .subtitle = subtitle,
         .icon = picture.icon,

@@ -2,6 +2,8 @@
 
 namespace brinvale {
 
+class ShopOperations;
+
 class CurrenciesExchanger;
 class ResourcesLoader;
 class ShopCheckout;
@@ -15,6 +17,7 @@ struct ShopContext {
     ShopCheckout& checkout;
     TokenDelivery& tokens;
     CurrenciesExchanger& exchanger;
+    ShopOperations& server;
 };
 
 }  // namespace brinvale

@@ -7,7 +7,7 @@
 #include "engine/ui/text.h"
 #include "foundations/sound/sound_manager.h"
 #include "model/game_data.h"
-#include "server/server_connection_manager.h"
+#include "server/operations/shop.h"
 #include "shop/deals/daily_deal.h"
 #include "shop/deals/free_deal_panel.h"
 #include "shop/deals/shop_main_ui_notification.h"
@@ -46,7 +46,7 @@ void ShopScreen::OpenScreen() {
     FoundationData& foundation = config.shop.data.foundation;
     SetOpened(true);
     foundation.onPopUpOpened.Raise();
-    ServerConnectionManager::Instance->ShopItems();
+    config.shop.server.ShopItems();
     config.confirmation.Initialize();
 
     Log("Raising Hide UI Buttons (onAvailableFishScreen)");

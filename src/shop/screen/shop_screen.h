@@ -10,6 +10,8 @@
 
 namespace brinvale {
 
+class ShopOperations;
+
 struct Economy;
 
 class ConfirmationTextFadeUp;
@@ -90,7 +92,7 @@ private:
 
 /// It needs the scene's Flying3dManager.
 ShopScreen& BuildShopScreen(SceneObject& canvas, GameData& data, const Economy& economy,
-                            ResourcesLoader& resources);
+                            ShopOperations& server, ResourcesLoader& resources);
 /// The main interface's way to the shop, with a dot for unseen deals. Gives back its click.
 Signal<>& BuildShopButton(SceneObject& menu, GameData& data);
 

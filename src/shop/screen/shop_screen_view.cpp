@@ -39,7 +39,7 @@ Membrane AddMembrane(SceneObject& page) {
 }
 
 void Wire(ShopScreen& screen, const ShopScreen::Config& parts) {
-    const auto& [data, resources, checkout, tokens, exchanger] = parts.shop;
+    const auto& [data, resources, checkout, tokens, exchanger, server] = parts.shop;
     for (std::size_t i = 0; i < parts.tabs.size(); ++i) {
         parts.tabs[i].button.onClick.Add(
             screen, [&screen, i] { screen.SwitchTo(static_cast<ShopPurchaseType>(i)); });
@@ -61,7 +61,7 @@ void Wire(ShopScreen& screen, const ShopScreen::Config& parts) {
 }  // namespace
 
 ShopScreen& BuildShopScreen(SceneObject& canvas, GameData& data, const Economy& economy,
-                            ResourcesLoader& resources) {
+                            ShopOperations& server, ResourcesLoader& resources) {
     const auto frame = ui::FullScreen(canvas, "Shop", DictionaryKeys::shop_screen_title);
     SceneObject& bar = ui::TabBar(frame.body);
     Text& subtitle =
@@ -77,7 +77,7 @@ ShopScreen& BuildShopScreen(SceneObject& canvas, GameData& data, const Economy& 
     auto& tokens = frame.holder.Add<TokenDelivery>({economy.currencies, economy.flying});
     auto& checkout =
         frame.holder.Add<ShopCheckout>({data, pages.Add<CanvasGroup>(), tokens, confirmation});
-    const ShopContext shop{data, resources, checkout, tokens, economy.exchanger};
+    const ShopContext shop{data, resources, checkout, tokens, economy.exchanger, server};
 
     const ShopTab deals = AddTab(bar, pages, "Deals", "icons/deal");
     const ShopTab baits = AddTab(bar, pages, "Baits", "icons/bait");

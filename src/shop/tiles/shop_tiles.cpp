@@ -7,7 +7,7 @@
 #include "engine/ui/text.h"
 #include "foundations/text/number_formater.h"
 #include "model/game_data.h"
-#include "server/server_connection_manager.h"
+#include "server/operations/shop.h"
 #include "shop/screen/shop_checkout.h"
 #include "startup/content/resources_loader.h"
 
@@ -71,7 +71,7 @@ void BaitShopItemDisplayer::BuyWithGold() {
 void BaitShopItemDisplayer::Buy(const std::string& baitName, const std::string& shownName,
                                 Currencies currency) {
     shop.checkout.Begin({.type = ShopPurchaseType::bait, .name = shownName});
-    ServerConnectionManager::Instance->ShopBuyBait(baitName, currency);
+    shop.server.ShopBuyBait(baitName, currency);
 }
 
 void BucksCrystalsItemDisplayer::Display(const BucksShopItem& item) {
@@ -101,9 +101,9 @@ void BucksCrystalsItemDisplayer::BuyBucksOrCrystals() {
     shop.checkout.Begin(
         {.type = type, .amount = amount, .flyingCurrencyOrigin = tile.showcase.object});
     if (type == ShopPurchaseType::crystals) {
-        ServerConnectionManager::Instance->ShopBuyCrystals(static_cast<int>(amount));
+        shop.server.ShopBuyCrystals(static_cast<int>(amount));
     } else {
-        ServerConnectionManager::Instance->ShopBuyBucks(static_cast<int>(amount));
+        shop.server.ShopBuyBucks(static_cast<int>(amount));
     }
 }
 
@@ -122,7 +122,7 @@ void BoosterShopItemDisplayer::BuyBooster() {
     shop.checkout.Begin({.type = ShopPurchaseType::booster,
                          .name = Language().GetTranslation(item.booster_name),
                          .amount = item.durability});
-    ServerConnectionManager::Instance->ShopBuyBooster(item.booster_name);
+    shop.server.ShopBuyBooster(item.booster_name);
 }
 
 void WoodShopItemDisplayer::SetWoodItemInfo(const WoodShopItem& woodItem,
@@ -150,7 +150,7 @@ void WoodShopItemDisplayer::GoldButtonPressed() {
     shop.checkout.Begin({.type = ShopPurchaseType::wood,
                          .woodVariant = variant,
                          .flyingCurrencyOrigin = tile.showcase.object});
-    ServerConnectionManager::Instance->ShopBuyWood(variant);
+    shop.server.ShopBuyWood(variant);
 }
 
 void WoodShopItemDisplayer::EnableButton() {

@@ -4,6 +4,7 @@
 #include "engine/device/preferences.h"
 #include "engine/device/shell.h"
 #include "model/game_data.h"
+#include "server/operations/worldmap.h"
 #include "server/server_connection_manager.h"
 #include "startup/content/bundle_downloader.h"
 #include "startup/scenes/scene_loader.h"
@@ -49,7 +50,7 @@ void LoadingSystem::LocalizationLoaded() {
     loadingProgressVariable.ApplyChange(stepLoadingValue);
     loadingProgressStatus.SetValue("language_loaded");
     step = Loading_Scene;
-    config.gateway.LocationList();
+    config.gateway.Operations<WorldMapOperations>().LocationList();
     shouldDownload =
         Prefs().GetString(appVersionKey) != AppVersion() || Prefs().HasKey(justRecoveredKey);
 }

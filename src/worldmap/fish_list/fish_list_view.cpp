@@ -77,8 +77,9 @@ ui::BarWidget AddStarsBar(SceneObject& row) {
     return bar;
 }
 
-AvailableFishFrame& AddFrame(SceneObject& grid, GameData& data, ResourcesLoader& loader,
-                             const ScreenAnimation& animation, bool legendary) {
+AvailableFishFrame& AddFrame(SceneObject& grid, GameData& data, WorldMapOperations& server,
+                             ResourcesLoader& loader, const ScreenAnimation& animation,
+                             bool legendary) {
     const float place = static_cast<float>(grid.ChildCount());
     SceneObject& pane = ui::Panel(grid, "Fish", glass, ui::Sized(0, 0),
                                   legendary ? theme::sunshine : colors::white);
@@ -101,7 +102,7 @@ AvailableFishFrame& AddFrame(SceneObject& grid, GameData& data, ResourcesLoader&
     AvailableFishFrame::Config config{
         .data = data,
         .loader = loader,
-        .fish = swimmer.Add<FishUIInstancer>({data, loader}),
+        .fish = swimmer.Add<FishUIInstancer>({data, loader, server}),
         .animation = animation,
         .loadingIcon = ui::LoadingIcon(room, 90),
         .fishName = ui::Label(pane, "", theme::caption.OneLine(),
@@ -131,14 +132,16 @@ AvailableFishFrame& AddFrame(SceneObject& grid, GameData& data, ResourcesLoader&
 
 }  // namespace
 
-PopUp_AvailableFish& BuildFishList(SceneObject& canvas, GameData& data, ResourcesLoader& loader) {
+PopUp_AvailableFish& BuildFishList(SceneObject& canvas, GameData& data, WorldMapOperations& server,
+                                   ResourcesLoader& loader) {
     const auto screen = ui::FullScreen(canvas, "FishList", "");
     BuildWater(screen.body);
 
     const auto grid = ui::ScrollGrid(screen.body, 2, frameHeight);
     std::array<AvailableFishFrame*, PopUp_AvailableFish::frameCount> frames{};
     for (auto& frame : frames)
-        frame = &AddFrame(grid.content, data, loader, screen.animation, &frame == &frames.back());
+        frame = &AddFrame(grid.content, data, server, loader, screen.animation,
+                          &frame == &frames.back());
 
     const auto caught = ui::Counter(screen.footer, "Caught", "icons/fish",
                                     Placement::At(anchors::left, {410, 84}, {theme::margin, 0}));
@@ -150,6 +153,7 @@ PopUp_AvailableFish& BuildFishList(SceneObject& canvas, GameData& data, Resource
 
     auto& list = screen.holder.Add<PopUp_AvailableFish>({
         .data = data,
+        .server = server,
         .animation = screen.animation,
         .title = screen.title,
         .caught = caught.text,

@@ -5,7 +5,7 @@
 #include "foundations/screens/screen_animation.h"
 #include "foundations/text/strings_formater.h"
 #include "model/game_data.h"
-#include "server/server_connection_manager.h"
+#include "server/operations/worldmap.h"
 #include "worldmap/fish_list/available_fish_frame.h"
 
 namespace brinvale {
@@ -37,7 +37,7 @@ Seating Seat(const std::vector<LocationFishItem>& fishes) {
 
 void PopUp_AvailableFish::OnStart() {
     ShowHeadings(0);
-    ServerConnectionManager::Instance->LocationFish();
+    config.server.LocationFish();
 }
 
 void PopUp_AvailableFish::OpenScreen() {
@@ -47,7 +47,7 @@ void PopUp_AvailableFish::OpenScreen() {
     closableAt = Now() + closingColdDown;
     config.data.foundation.onScreenOpened.Raise();
     config.animation.Open();
-    ServerConnectionManager::Instance->LocationFish();
+    config.server.LocationFish();
     config.data.foundation.onPopUpOpened.Raise();
 }
 

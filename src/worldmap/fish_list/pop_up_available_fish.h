@@ -8,6 +8,8 @@
 
 namespace brinvale {
 
+class WorldMapOperations;
+
 class AvailableFishFrame;
 class ResourcesLoader;
 class ScreenAnimation;
@@ -21,6 +23,7 @@ public:
 
     struct Config {
         GameData& data;
+        WorldMapOperations& server;
         ScreenAnimation& animation;
         Text& title;
         Text& caught;
@@ -52,6 +55,7 @@ private:
     bool openBaitshopAtClosing = false;
 };
 
-PopUp_AvailableFish& BuildFishList(SceneObject& canvas, GameData& data, ResourcesLoader& loader);
+PopUp_AvailableFish& BuildFishList(SceneObject& canvas, GameData& data, WorldMapOperations& server,
+                                   ResourcesLoader& loader);
 
 }  // namespace brinvale

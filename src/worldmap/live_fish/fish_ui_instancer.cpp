@@ -6,7 +6,7 @@
 #include "engine/world/model/model.h"
 #include "foundations/data/listen.h"
 #include "model/game_data.h"
-#include "server/server_connection_manager.h"
+#include "server/operations/worldmap.h"
 #include "startup/content/resources_loader.h"
 
 namespace brinvale {
@@ -74,7 +74,7 @@ void FishUIInstancer::AskForCatalogue() {
     waitingForFishLabList = true;
     if (alreadyDownloadingFishlabList) return;
     alreadyDownloadingFishlabList = this;
-    ServerConnectionManager::Instance->FishLabList();
+    config.server.FishLabList();
 }
 
 void FishUIInstancer::AskForModels() {

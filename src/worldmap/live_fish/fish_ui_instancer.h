@@ -7,6 +7,8 @@
 
 namespace brinvale {
 
+class WorldMapOperations;
+
 class ResourcesLoader;
 struct GameData;
 
@@ -17,6 +19,7 @@ public:
     struct Config {
         GameData& data;
         ResourcesLoader& loader;
+        WorldMapOperations& server;
         /// They multiply the painted skin.
         Color solid = colors::white;
         Color transparentColor = colors::white.WithAlpha(0.45f);

@@ -5,7 +5,7 @@
 #include "engine/ui/scroll_view.h"
 #include "foundations/screens/screen_animation.h"
 #include "model/game_data.h"
-#include "server/server_connection_manager.h"
+#include "server/operations/worldmap.h"
 #include "services/analytics_manager.h"
 #include "startup/content/bundle_downloader.h"
 #include "worldmap/map/location_frame.h"
@@ -54,7 +54,7 @@ void WorldMapScreen::CloseScreen(bool triggerEvent) {
 }
 
 void WorldMapScreen::RequestLocations() {
-    ServerConnectionManager::Instance->LocationList();
+    config.server.LocationList();
 }
 
 void WorldMapScreen::LoadLocations() {
@@ -162,7 +162,7 @@ void WorldMapScreen::LocationBundleHasFinishedDownloading() {
 }
 
 void WorldMapScreen::Travel(const std::string& location) {
-    ServerConnectionManager::Instance->LocationSelect(location);
+    config.server.LocationSelect(location);
     config.data.worldmap.onStartedSwitchingLocation.Raise();
 }
 

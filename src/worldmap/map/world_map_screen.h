@@ -9,6 +9,8 @@
 
 namespace brinvale {
 
+class WorldMapOperations;
+
 class ResourcesLoader;
 class ScreenAnimation;
 class ScrollView;
@@ -21,6 +23,7 @@ class WorldMapScreen : public Component, public IScreenable {
 public:
     struct Config {
         GameData& data;
+        WorldMapOperations& server;
         ResourcesLoader& loader;
         ScreenAnimation& animation;
         ScrollView& scroll;

@@ -12,7 +12,8 @@
 namespace brinvale {
 namespace {
 
-WorldMapScreen& BuildScreen(SceneObject& canvas, GameData& data, ResourcesLoader& loader) {
+WorldMapScreen& BuildScreen(SceneObject& canvas, GameData& data, WorldMapOperations& server,
+                            ResourcesLoader& loader) {
     const auto screen = ui::FullScreen(canvas, "WorldMap", DictionaryKeys::worldmap_title);
     screen.body.AddChild("Chart", Placement::Fill())
         .Add<Image>({.sprite = canvas.GetEngine().resources.GetSprite("worldmap/background"),
@@ -20,7 +21,8 @@ WorldMapScreen& BuildScreen(SceneObject& canvas, GameData& data, ResourcesLoader
     const auto list =
         ui::ScrollList(screen.body, Placement::Fill(), {.padding = Insets::Symmetric(0, 60)});
 
-    auto& map = screen.holder.Add<WorldMapScreen>({data, loader, screen.animation, list.view});
+    auto& map =
+        screen.holder.Add<WorldMapScreen>({data, server, loader, screen.animation, list.view});
     screen.close.onClick.Add(map, [&map] { map.CloseScreen(); });
     Listen(data.worldmap.locationsListResponseReceivedEvent, map, &WorldMapScreen::LoadLocations);
     Listen(data.foundation.onAppRegainedFocus, map, &WorldMapScreen::RequestLocations);
@@ -86,8 +88,9 @@ NewLocationIn& BuildCountdown(SceneObject& rail, WorldMapScreen& map, GameData& 
 
 }  // namespace
 
-IScreenable& BuildWorldMap(const WorldMapPlaces& places, GameData& data, ResourcesLoader& loader) {
-    WorldMapScreen& map = BuildScreen(places.screensCanvas, data, loader);
+IScreenable& BuildWorldMap(const WorldMapPlaces& places, GameData& data, WorldMapOperations& server,
+                           ResourcesLoader& loader) {
+    WorldMapScreen& map = BuildScreen(places.screensCanvas, data, server, loader);
     WorldMapExclamationMark& mark = BuildBadge(places.button, map, data);
     Signal<>& onReleased = BuildCountdown(places.rail, map, data).onLateralCounterEndedCounting;
     onReleased.Add(mark, &WorldMapExclamationMark::EnableExclamationMark);

@@ -2,6 +2,8 @@
 
 namespace brinvale {
 
+class WorldMapOperations;
+
 class IScreenable;
 class ResourcesLoader;
 class SceneObject;
@@ -16,6 +18,7 @@ struct WorldMapPlaces {
 };
 
 /// The world map, and its two signs on the main interface.
-IScreenable& BuildWorldMap(const WorldMapPlaces& places, GameData& data, ResourcesLoader& loader);
+IScreenable& BuildWorldMap(const WorldMapPlaces& places, GameData& data, WorldMapOperations& server,
+                           ResourcesLoader& loader);
 
 }  // namespace brinvale
