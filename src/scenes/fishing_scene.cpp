@@ -38,6 +38,7 @@
 #include "shop/status_bar/status_bar_view.h"
 #include "startup/scenes/location_loader.h"
 #include "worldmap/fish_list/pop_up_available_fish.h"
+#include "worldmap/map/world_map_screen.h"
 #include "worldmap/map/world_map_view.h"
 
 namespace brinvale {
@@ -63,12 +64,12 @@ void AddExploration(SceneObject& screens, const MainMenu& menu, ScreensManager& 
                     WorldMapOperations& server, const SceneContext& context) {
     const auto fish = ui::MenuButton(menu.screens, "FishListButton", "icons/fish_list",
                                      DictionaryKeys::mainUI_AvailableFish_btn);
-    fish.onClick.Add(switcher, &ScreensManager::OpenAvailableFish);
+    fish.onClick.Add(switcher, [&switcher] { switcher.Open(availableFishScreen); });
     switcher.Add(BuildFishList(screens, context.data, server, context.resourcesLoader));
 
     const auto map = ui::MenuButton(menu.corner, "WorldMapButton", "icons/world_map",
                                     DictionaryKeys::mainUI_worldMap_btn);
-    map.onClick.Add(switcher, &ScreensManager::OpenWorldMap);
+    map.onClick.Add(switcher, [&switcher] { switcher.Open(worldMapScreen); });
     switcher.Add(BuildWorldMap({screens, map.object, menu.offers}, context.data, server,
                                context.resourcesLoader));
 }
@@ -90,9 +91,8 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     SceneObject& popUps = canvas("PopUpsCanvas", theme::order::PopUps);
     SceneObject& effects = canvas("EffectsCanvas", theme::order::Effects);
 
-    // First, for the views that listen to its tokens.
-    Flying3dManager& flying = BuildFlyingCurrency(effects);
-    BuildGeneralConfirmationText(effects);
+    const Economy economy = BuildEconomy(effects, data);
+    Flying3dManager& flying = economy.flying;
 
     // The world.
     Camera& camera = BuildFishingCamera(scene, data, session);
@@ -129,12 +129,13 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
                   tutorials, [&start] { start.PushedButton(); });
 
     ScreensManager& switcher = BuildScreenSwitcher(scene, data);
-    const Economy economy{data.currencies, flying, *CurrenciesExchanger::Instance};
-    switcher.Add(BuildShopScreen(screens, data, economy, shop, context.resourcesLoader));
-    BuildShopButton(menu.screens, data).Add(switcher, &ScreensManager::OpenShopFromButton);
+    const ScreenCatalogue catalogue = PlayableScreens(context, economy, gateway);
+    catalogue.Build(shopScreen, screens, switcher);
+    BuildShopButton(menu.screens, data).Add(switcher, [&switcher] {
+        switcher.OpenFromButton(shopScreen);
+    });
     AddExploration(screens, menu, switcher, gateway.Operations<WorldMapOperations>(), context);
-    FishGoldStoreScreen& goldStore = BuildGoldStore(screens, data, economy);
-    switcher.Add(goldStore);
+    auto& goldStore = catalogue.Build<FishGoldStoreScreen>(goldStoreScreen, screens, switcher);
     BuildOffers({menu.offers, screens, bar, goldStore}, data, economy, shop,
                 context.resourcesLoader);
 

@@ -21,6 +21,8 @@ struct GameData;
 struct PurchaseResult;
 struct StoreOrder;
 
+inline constexpr ScreenKey goldStoreScreen{"Goldstore"};
+
 /// The screen that sells gold for real money, with a sale's extra while one runs.
 class FishGoldStoreScreen : public Component, public IScreenable {
 public:
@@ -37,7 +39,7 @@ public:
         SceneObject& storeClosed;
         SceneObject& flyingOrigin;
     };
-    explicit FishGoldStoreScreen(Config config) : IScreenable(Screens::Goldstore), config(config) {}
+    explicit FishGoldStoreScreen(Config config) : IScreenable(goldStoreScreen), config(config) {}
 
     void OpenScreen() override;
     void CloseScreen(bool triggerEvent) override;

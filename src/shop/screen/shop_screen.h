@@ -38,6 +38,8 @@ struct Membrane {
     Text& text;
 };
 
+inline constexpr ScreenKey shopScreen{"Shop"};
+
 /// The screen in which gold and bucks buy deals, baits, bucks, crystals, boosters and wood.
 class ShopScreen : public Component, public IScreenable {
 public:
@@ -63,7 +65,7 @@ public:
         WoodShopItemDisplayer& fullWood;
         Membrane woodMembrane;
     };
-    explicit ShopScreen(Config config) : IScreenable(Screens::Shop), config(config) {}
+    explicit ShopScreen(Config config) : IScreenable(shopScreen), config(config) {}
 
     void OpenScreen() override;
     void CloseScreen(bool triggerEvent) override;

@@ -16,6 +16,8 @@ class ScreenAnimation;
 class Text;
 struct GameData;
 
+inline constexpr ScreenKey availableFishScreen{"AvailableFish"};
+
 /// The screen that lists the fish of the player's location.
 class PopUp_AvailableFish : public Component, public IScreenable {
 public:
@@ -33,7 +35,7 @@ public:
         std::array<AvailableFishFrame*, frameCount> availableFishFrames;
     };
     explicit PopUp_AvailableFish(Config config)
-        : IScreenable(Screens::AvailableFish), config(config) {}
+        : IScreenable(availableFishScreen), config(config) {}
 
     void OpenScreen() override;
     /// Asked for just after the opening, it waits a moment and then brings the main interface back.

@@ -18,6 +18,8 @@ class WorldMap_Location_Frame;
 enum class LocationStatusEnum;
 struct GameData;
 
+inline constexpr ScreenKey worldMapScreen{"Worldmap"};
+
 /// The screen that lists the locations and takes the player to one, downloading it first.
 class WorldMapScreen : public Component, public IScreenable {
 public:
@@ -28,7 +30,7 @@ public:
         ScreenAnimation& animation;
         ScrollView& scroll;
     };
-    explicit WorldMapScreen(Config config) : IScreenable(Screens::Worldmap), config(config) {}
+    explicit WorldMapScreen(Config config) : IScreenable(worldMapScreen), config(config) {}
 
     void OpenScreen() override;
     /// By the player's hand.
