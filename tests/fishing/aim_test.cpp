@@ -25,11 +25,20 @@ TEST_F(AimTest, ADragMovesThePointAndTheMarkerAndKeepsThemInThePolygon) {
     EXPECT_EQ(OnScreen(ThrowIn()), Vector2(600, 800));
     EXPECT_EQ(Named("AimMarker").Position(), ThrowIn());
 
+    const auto ring = [this] { return glm::round(Named("Target").Frame().WorldRect().Center()); };
+    EXPECT_EQ(ring(), Vector2(600, 800));
+
     DragAimTo({690, 1900});
     EXPECT_EQ(session.fishPosNormalized.Value.y, 1);
     EXPECT_NEAR(session.pointer2DPosition.Value.y, 1020, 0.01f);
     EXPECT_NEAR(Named("AimPointer").Frame().Size().x, 800 * 0.6f, 0.01f);
     EXPECT_EQ(OnScreen(ThrowIn()).y, 1000);
+    EXPECT_EQ(ring(), OnScreen(ThrowIn())) << "the ring stays over the marker at the edge";
+
+    DragAimTo({880, 800});
+    EXPECT_NEAR(session.pointer2DPosition.Value.x, 880, 0.01f);
+    EXPECT_EQ(ring(), OnScreen(ThrowIn()));
+    EXPECT_EQ(ring().x, 700);
 }
 
 TEST_F(AimTest, ADuelUsesItsOwnLocationsRectangleForLimitsAndCorners) {

@@ -147,6 +147,21 @@ TEST_F(OnTheWater, TheHangingFishSpinsAtADragAndShedsWaterAtItsFirstTaps) {
     EXPECT_EQ(stage.Logged("fishAnimatior wasn't found"), 5);
 }
 
+TEST_F(OnTheWater, TheHangingFishSwaysAboutSideOnAndNeverHangsEdgeOn) {
+    SceneObject& fish = stage.scene.AddChild("Fish");
+    fish.Add<HangingFishInteraction>(
+        {.rotationSpeed = 7, .splash = fish.Add<ParticleEffect>(ParticleEffect::Config{})});
+    float farthest = 0, nearest = 90;
+    for (int second = 0; second < 40; ++second) {
+        stage.RunFor(1);
+        const float fromSide = std::abs(std::remainder(fish.LocalEulerAngles().y, 180.0f));
+        farthest = std::max(farthest, fromSide);
+        if (second > 10) nearest = std::min(nearest, fromSide);
+    }
+    EXPECT_NEAR(farthest, 30, 2);
+    EXPECT_LT(nearest, 5) << "it keeps swaying";
+}
+
 TEST_F(OnTheWater, TheCameraZoomsOnAFarFishAndReturnsAfterAnEscape) {
     const Camera& camera = BuildCamera();
     session.fishPosNormalized.Value = {0.5f, 1, 0};

@@ -3,6 +3,7 @@
 #include "driver/angling.h"
 #include "driver/journey.h"
 #include "engine/core/engine.h"
+#include "engine/world/camera.h"
 #include "model/game_data.h"
 
 namespace brinvale {
@@ -151,6 +152,18 @@ TEST(Casting, TheMarkerAndTheTargetZoneFollowTheAim) {
     journey.RunFor(1);
     journey.Picture("fishing_at_rest");
     const Vector2 screen = journey.device.screenSize;
+
+    // Beyond the water's edge the marker stops short, and the ring with it.
+    journey.Press(screen * Vector2(0.5f, 0.45f));
+    journey.DragTo(screen * Vector2(0.01f, 0.5f));
+    journey.Release();
+    journey.RunFor(0.3f);
+    journey.Picture("aim_at_the_edge");
+    const Vector3 marker = journey.WaitFor("AimMarker").Position();
+    const Vector2 under(Camera::Main(journey.GetEngine())->WorldToScreenPoint(marker));
+    const Vector2 ring = journey.WaitFor("AimPointer/Target").Frame().WorldRect().Center();
+    EXPECT_NEAR(glm::distance(ring, under), 0, 2);
+
     journey.Press(screen * Vector2(0.5f, 0.45f));
     journey.DragTo(screen * Vector2(0.25f, 0.48f));
     journey.Release();

@@ -112,6 +112,28 @@ TEST(Shop, MissingBucksAreBoughtWithGoldUnlessThePlayerDeclines) {
     EXPECT_EQ(journey.Player().Count("bucks"), 0);
 }
 
+TEST(Shop, EscapeClosesTheTopmostWindowAndNothingBeneathIt) {
+    Journey journey(Owning(70, 3));
+    journey.Start();
+    const auto escape = [&journey] {
+        journey.GetEngine().input.PressKey(Key::Escape);
+        journey.RunFor(1);
+    };
+    OpenShopOn(journey, "Baits");
+    journey.Tap("bait_location_belize/BuyWithBucks");
+    journey.Reach("SimpleDialog/Close");
+    escape();
+    EXPECT_FALSE(journey.Sees("SimpleDialog"));
+    EXPECT_TRUE(journey.Sees("Shop"));
+    EXPECT_EQ(journey.Player().Count("gold"), 3);
+
+    escape();
+    EXPECT_FALSE(journey.Sees("Shop"));
+    escape();
+    EXPECT_TRUE(journey.CanTap("ShopButton"));
+    EXPECT_THAT(journey.network.messages, testing::Not(testing::Contains(HasSubstr("shop_buy"))));
+}
+
 TEST(Shop, TooLittleGoldLeadsToTheGoldStoreAndSendsNothing) {
     int asked = 0;
     Journey journey(Owning(70, 2));

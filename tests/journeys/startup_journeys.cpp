@@ -51,6 +51,7 @@ void ExpectPlayingAt(Journey& journey, const std::string& scene) {
 struct LoadingFrame {
     float progress;
     std::string status;
+    float bar;
 };
 
 LoadingSystem* FindLoadingSystem(const Journey& journey) {
@@ -64,8 +65,8 @@ std::vector<LoadingFrame> WatchTheLoadingScreen(Journey& journey) {
     journey.WaitFor("the end of the loading screen", [&] {
         const LoadingSystem* loading = FindLoadingSystem(journey);
         if (loading) {
-            frames.push_back(
-                {loading->loadingProgressVariable.Value, loading->loadingProgressStatus.Value});
+            frames.push_back({loading->loadingProgressVariable.Value,
+                              loading->loadingProgressStatus.Value, loading->barProgress.Value});
         }
         return !loading && !frames.empty();
     });
@@ -81,7 +82,7 @@ std::string WithoutPercentage(const std::string& status) {
 /// Each status line, with the progress shown when it came.
 std::vector<std::pair<std::string, float>> Steps(const std::vector<LoadingFrame>& frames) {
     std::vector<std::pair<std::string, float>> steps;
-    for (const auto& [progress, status] : frames) {
+    for (const auto& [progress, status, bar] : frames) {
         const std::string line = WithoutPercentage(status);
         if (steps.empty() || steps.back().first != line) steps.emplace_back(line, progress);
     }
@@ -111,6 +112,15 @@ TEST(StartUp, TheBarRisesInThirdsWhileTheStatusLineNamesEachStep) {
     for (auto frame = loadStart; frame + 1 != frames.end(); ++frame)
         EXPECT_LE(frame->progress, (frame + 1)->progress);
     EXPECT_GT(frames.back().progress, 0.9f);
+
+    // The bar shows what the line says: a download's percentage while it runs, else the steps.
+    for (const LoadingFrame& frame : frames) {
+        const auto percent = frame.status.find(" %");
+        if (percent == std::string::npos) continue;
+        const int said = std::stoi(frame.status.substr(frame.status.rfind(' ', percent - 1)));
+        EXPECT_NEAR(frame.bar * 100, said, 1) << frame.status;
+    }
+    EXPECT_GT(std::ranges::max(frames, {}, &LoadingFrame::bar).bar, 0.99f);
 
     // From the cache, the line names the location without a percentage.
     journey.WaitUntilPlaying();

@@ -16,6 +16,7 @@
 namespace brinvale {
 namespace {
 
+using devserver::Draw;
 using Json = nlohmann::json;
 using testing::HasSubstr;
 
@@ -137,7 +138,18 @@ TEST_P(Voyage, ALocationIsDownloadedJoinedAndFished) {
     WaitUntilAtRest(journey);
     journey.Picture("location_" + location);
 
-    LandAFish(journey);
+    // The strongest fish that is not the legend, which a new player meets last.
+    journey.dice.Rig(Draw::Legendary, 0);
+    journey.dice.Rig(Draw::Species, 0.999);
+    HookAFish(journey);
+    WinTheFight(journey);
+    journey.WaitForText("MainButton", "Proceed");
+    journey.Reach("MainButton");
+    // As a player sees it who has looked a while.
+    journey.RunFor(12);
+    journey.Picture("catch_" + location);
+    Proceed(journey);
+    WaitUntilAtRest(journey);
     EXPECT_EQ(journey.Player().fishCaught, 1);
     journey.ExpectCountersMatchServer();
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/ui/back_button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/interface.h"
 
 namespace brinvale {
@@ -122,8 +124,32 @@ void Input::Take(const std::string& text) {
 }
 
 void Input::Take(Key key) {
-    if (!focused) keys.push_back(key);
-    Tell(focused.Get(), &KeyboardHandler::OnKey, key);
+    // A focused field hears the key alone; Escape there only lets the field go.
+    if (focused) return Tell(focused.Get(), &KeyboardHandler::OnKey, key);
+    keys.push_back(key);
+    if (key == Key::Escape) PressBackButton();
+}
+
+void Input::PressBackButton() {
+    // The controls that are not covered where a finger would tap them; of those, the one on the
+    // nearest canvas and, on one canvas, the one enabled last.
+    SceneObject* chosen = nullptr;
+    std::ptrdiff_t chosenCanvas = -1;
+    PointerEvent tap;
+    const auto canvases = ui.Canvases();
+    for (BackButton* control : ui.BackButtons()) {
+        SceneObject& object = control->Object();
+        const Vector2 centre = object.Frame().WorldRect().Center();
+        SceneObject* target = Nearest<ClickHandler>(ui.ObjectAt(centre));
+        if (!target || !target->IsWithin(object)) continue;
+        const Canvas* canvas = object.FindInParents<Canvas>();
+        const std::ptrdiff_t order = std::ranges::find(canvases, canvas) - canvases.begin();
+        if (order < chosenCanvas) continue;
+        chosen = target;
+        chosenCanvas = order;
+        tap = {.position = centre, .pressPosition = centre};
+    }
+    Tell(chosen, &ClickHandler::OnClick, tap);
 }
 
 void Input::DispatchTouch() {

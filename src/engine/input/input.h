@@ -40,6 +40,7 @@ public:
     void Cancel();
     void Scroll(Vector2 position, Vector2 notches);
     void Type(std::string_view text);
+    /// Escape is also the back gesture: see BackButton.
     void PressKey(Key key);
 
     /// Hands what has been reported to the handlers. The engine calls it once a frame.
@@ -76,6 +77,7 @@ private:
     void BeginDrag();
     void EndTouch(SceneObject* hit);
     void Hover(SceneObject* hit);
+    void PressBackButton();
 
     const Interface& ui;
     std::vector<Report> reports;

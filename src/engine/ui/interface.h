@@ -9,6 +9,7 @@
 
 namespace brinvale {
 
+class BackButton;
 class Canvas;
 class SceneObject;
 
@@ -21,6 +22,8 @@ public:
     SceneObject* ObjectAt(Vector2 point) const;
     /// The enabled ones, from back to front.
     std::span<Canvas* const> Canvases() const { return canvases; }
+    /// The enabled ones, in the order in which they were enabled.
+    std::span<BackButton* const> BackButtons() const { return backButtons; }
 
     /// Something that the layout of this object, or of the groups around it, rests on has changed.
     void InvalidateLayout(SceneObject& object);
@@ -31,9 +34,11 @@ public:
     Font font;
 
 private:
+    friend class BackButton;
     friend class Canvas;
 
     std::vector<Canvas*> canvases;
+    std::vector<BackButton*> backButtons;
     std::vector<Handle<SceneObject>> invalid;
     std::vector<Handle<SceneObject>> arranging;
 };

@@ -93,6 +93,7 @@ void BuildAim(SceneObject& canvas, const Camera& camera, GameData& data, Fishing
         .pointerImage = ui::Icon(target, "fishing/aim_ring"),
         .circlesImage = circles,
         .raycastAreaImage = touchArea,
+        .ring = target,
         .minScale = 0.6f,
         .maxScale = 1.4f,
         .playerLocationName = data.worldmap.playerLocationName,

@@ -1,6 +1,7 @@
 #include "fishing/aim/pointer.h"
 
 #include "engine/core/engine.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/world/camera.h"
 #include "engine/world/collider.h"
@@ -122,6 +123,14 @@ void Pointer::SetThrowInPosAndPointer3DPos(Vector3 point) {
     config.throwInPosition.SetValue(point);
     if (!pointer3D) pointer3D = config.pointer3DTemplate();
     pointer3D->Object().SetPosition(point);
+    KeepRingOverMarker();
+}
+
+void Pointer::KeepRingOverMarker() {
+    const Vector2 marker(config.myCamera.WorldToScreenPoint(config.throwInPosition.Value));
+    const Canvas* canvas = Canvas::RootOf(Object());
+    const float scale = canvas ? canvas->ScaleFactor() : 1;
+    config.ring.Frame().SetAnchoredPosition((marker - Vector2(Object().Position())) / scale);
 }
 
 void Pointer::CalculateDeviation() {

@@ -30,6 +30,9 @@ public:
         Graphic& pointerImage;
         Graphic& circlesImage;
         Graphic& raycastAreaImage;
+        /// What shows where the float lands, the pointer's images inside it. It keeps over the
+        /// marker, also where the water's edge holds the marker back from the pointer.
+        SceneObject& ring;
         /// The pointer's size at the top and at the bottom of its rectangle.
         float minScale = 1;
         float maxScale = 1;
@@ -76,6 +79,7 @@ private:
     std::optional<Vector3> WaterAt(Vector2 screenPoint) const;
     void CalculateThrowInPoint();
     void SetThrowInPosAndPointer3DPos(Vector3 point);
+    void KeepRingOverMarker();
     Vector3 RandomPointOnCircleEdge(float radius) const;
 
     Config config;

@@ -44,10 +44,9 @@ void BuildEntry(SceneObject& entry, const BaitLooks& looks) {
     shine.Get<Image>().SetColor(theme::blue.color.WithAlpha(0.3f));
 
     Image& icon = ui::Icon(entry, "", picture);
-    Text& amount = ui::Label(
-        entry, "",
-        theme::heading.Sized(40).Outlined(colors::white).OneLine().Aligned(anchors::right),
-        Placement::At(anchors::bottomRight, {150, 52}, {-22, 100}));
+    // On a tag of its own, as on the bait button, so that it reads clear of the bait's picture.
+    Text& amount =
+        ui::AmountTag(entry, Placement::Around(anchors::bottomRight, {112, 56}, {-58, 144})).text;
     Text& name =
         ui::Label(entry, "", theme::body.Sized(33), Placement::Bottom(80, {22, 0, 22, 22}));
 

@@ -48,9 +48,9 @@ SceneObject& PointingHand(SceneObject& parent) {
 }
 
 ui::BarWidget HitPointBar(SceneObject& parent, const Placement& placement) {
-    const auto bar = ui::ProgressBar(parent, "HitPoints", Color::Hex(0xFF5C6C), placement);
+    const auto bar =
+        ui::IconBar(parent, "HitPoints", Color::Hex(0xFF5C6C), "icons/fish", placement, 136, -14);
     bar.label.SetFontSize(46);
-    ui::Icon(bar.object, "icons/fish", Placement::Around(anchors::left, {136, 136}, {-14, 4}));
     return bar;
 }
 

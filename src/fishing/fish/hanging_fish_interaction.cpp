@@ -19,13 +19,16 @@ constexpr float speedPerPixel = -10;
 constexpr float fastestTap = 0.8f;
 constexpr float fastestUnbraked = 10;
 constexpr float spinDownSeconds = 2;
+/// Of itself the fish sways only this far from side-on, so that it never hangs edge-on: a thin
+/// fish would show no more than a sliver of its back.
+constexpr float farthestSway = 30;
 
 }  // namespace
 
 void HangingFishInteraction::OnEnable() {
     if (Random().Range(0, 10) < 6) config.rotationSpeed = -config.rotationSpeed;
     touching = lerpingRotation = false;
-    inputDelta = 0;
+    inputDelta = turned = 0;
     splashCount = splashesWhileWet;
     StartRoutine(RandomStruggle());
 }
@@ -41,7 +44,13 @@ void HangingFishInteraction::OnUpdate() {
         inputDelta = Lerp(initDeltaValue, 0, progress);
         lerpingRotation = progress < 1;
     }
-    Object().Rotate({0, (config.rotationSpeed + inputDelta) * DeltaTime(), 0});
+    // Either side will do; only the edges are to be avoided.
+    const float fromSide = std::remainder(turned, 180.0f);
+    if (std::abs(fromSide) > farthestSway && fromSide * config.rotationSpeed > 0)
+        config.rotationSpeed = -config.rotationSpeed;
+    const float step = (config.rotationSpeed + inputDelta) * DeltaTime();
+    turned += step;
+    Object().Rotate({0, step, 0});
 }
 
 void HangingFishInteraction::Follow(const Touch& touch) {

@@ -33,6 +33,8 @@ private:
     bool touching = false;
     /// The turning speed that the player has added.
     float inputDelta = 0;
+    /// Since it was enabled, in degrees; 0 is side-on.
+    float turned = 0;
     /// That speed dies away from this value, since this time.
     bool lerpingRotation = false;
     float initDeltaValue = 0;

@@ -1,6 +1,7 @@
 #include "foundations/kit/buttons.h"
 
 #include "engine/core/engine.h"
+#include "engine/ui/back_button.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/shine_effect.h"
@@ -67,6 +68,13 @@ IconButtonWidget RoundButton(SceneObject& parent, std::string name, const theme:
     SceneObject& object = parent.AddChild(std::move(name), placement);
     return {PressableFace(AddFace(object, "ui/round_", accent, {})),
             Icon(object, icon, Placement::Between({0.2f, 0.25f}, {0.8f, 0.85f}))};
+}
+
+IconButtonWidget CloseButton(SceneObject& parent, const Placement& placement, std::string name) {
+    const IconButtonWidget close =
+        RoundButton(parent, std::move(name), theme::red, "icons/close", placement);
+    close.object.Add<BackButton>();
+    return close;
 }
 
 MenuButtonWidget MenuButton(SceneObject& parent, std::string name, std::string_view icon,

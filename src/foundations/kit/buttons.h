@@ -43,6 +43,9 @@ IconButtonWidget RoundButton(SceneObject& parent, std::string name, const theme:
                              std::string_view icon,
                              const Placement& placement = Sized(theme::touchTarget,
                                                                 theme::touchTarget));
+/// The red cross that closes a pop-up or screen; the back gesture and Escape press it too.
+IconButtonWidget CloseButton(SceneObject& parent, const Placement& placement,
+                             std::string name = "Close");
 
 struct MenuButtonWidget : IconButtonWidget {
     Text& label;

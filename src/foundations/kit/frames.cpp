@@ -22,7 +22,9 @@ SceneObject& SeaBar(SceneObject& parent, std::string name, const Placement& plac
 
 PopUpWidget PopUp(SceneObject& canvas, const std::string& name, Caption title, float width) {
     FoundationData& data = DataOf(canvas);
-    SceneObject& holder = canvas.AddChild(name + "Holder", Placement::Fill());
+    // Centred below the status bar, so that a tall window's close button leaves the counters free.
+    SceneObject& holder =
+        canvas.AddChild(name + "Holder", Placement::Fill({.top = theme::statusBarHeight}));
     SceneObject& window = holder.AddChild(name, Sized(width, 0));
     window.SetActive(false);
     window.Add<VerticalLayout>(
@@ -47,16 +49,15 @@ PopUpWidget PopUp(SceneObject& canvas, const std::string& name, Caption title, f
 
     SceneObject& bar = Panel(window, "TitleBar", theme::titleBar, Sized(0, theme::titleBarHeight));
     const Insets sides = Insets::Symmetric(theme::margin + 8, 0);
-    return {
-        holder,
-        window,
-        animations,
-        Label(bar, std::move(title), theme::title, Placement::Fill({120, 16, 120, 20})),
-        Column(window, "Body", Sized(0, 0),
-               {.padding = sides, .spacing = theme::gap, .stretch = true}),
-        Row(window, "Footer", Sized(0, 0), {.padding = sides, .spacing = theme::gap}),
-        RoundButton(bar, "Close", theme::red, "icons/close",
-                    Placement::Around(anchors::topRight, Vector2(theme::touchTarget), {-36, -32}))};
+    return {holder,
+            window,
+            animations,
+            Label(bar, std::move(title), theme::title, Placement::Fill({120, 16, 120, 20})),
+            Column(window, "Body", Sized(0, 0),
+                   {.padding = sides, .spacing = theme::gap, .stretch = true}),
+            Row(window, "Footer", Sized(0, 0), {.padding = sides, .spacing = theme::gap}),
+            CloseButton(bar, Placement::Around(anchors::topRight, Vector2(theme::touchTarget),
+                                               {-36, -32}))};
 }
 
 ScreenWidget FullScreen(SceneObject& canvas, const std::string& name, Caption title) {
@@ -94,7 +95,7 @@ ScreenWidget FullScreen(SceneObject& canvas, const std::string& name, Caption ti
                   Placement::Fill({theme::margin, 12, theme::margin, 16})),
             body,
             footer,
-            RoundButton(footer, "Close", theme::red, "icons/close", Sized(150, 150))};
+            CloseButton(footer, Sized(150, 150))};
 }
 
 }  // namespace brinvale::ui

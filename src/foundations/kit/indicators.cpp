@@ -37,6 +37,16 @@ BarWidget ProgressBar(SceneObject& parent, std::string name, Color color,
                   Placement::Fill(Insets::Symmetric(24, 4)))};
 }
 
+BarWidget IconBar(SceneObject& parent, std::string name, Color color, std::string_view icon,
+                  const Placement& placement, float iconSize, float iconCentre) {
+    const BarWidget bar = ProgressBar(parent, std::move(name), color, placement);
+    Icon(bar.object, icon, Placement::Around(anchors::left, Vector2(iconSize), {iconCentre, 3}));
+    const float besideIcon = iconCentre + iconSize / 2;
+    bar.object.FindChild("Groove")->Frame().Place(Placement::Fill({besideIcon + 4, 7, 7, 7}));
+    bar.label.Object().Frame().Place(Placement::Fill({besideIcon + 10, 4, 18, 4}));
+    return bar;
+}
+
 CounterWidget Counter(SceneObject& parent, std::string name, std::string_view icon,
                       const Placement& placement) {
     constexpr float iconSize = 104;

@@ -24,6 +24,10 @@ struct BarWidget {
 };
 BarWidget ProgressBar(SceneObject& parent, std::string name, Color color,
                       const Placement& placement);
+/// A progress bar with an icon on its left end, `iconCentre` from that end. The fill and the label
+/// begin beside the icon, so that neither hides under it.
+BarWidget IconBar(SceneObject& parent, std::string name, Color color, std::string_view icon,
+                  const Placement& placement, float iconSize, float iconCentre = 0);
 
 struct CounterWidget {
     SceneObject& object;

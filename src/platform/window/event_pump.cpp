@@ -24,6 +24,11 @@ void OnKey(const SDL_Keysym& pressed, Input& input) {
     }
 }
 
+/// A held Escape goes back once, as a back gesture does; held editing keys repeat.
+bool Repeats(const SDL_KeyboardEvent& event) {
+    return event.repeat && event.keysym.sym == SDLK_ESCAPE;
+}
+
 void OnButton(const SDL_MouseButtonEvent& button, const Window& window, Input& input) {
     if (button.button != SDL_BUTTON_LEFT) return;
     const Vector2 position = window.ToScreen({button.x, button.y});
@@ -53,7 +58,9 @@ bool PumpEvents(const Window& window, Engine& engine) {
         switch (event.type) {
             case SDL_QUIT: return false;
             case SDL_WINDOWEVENT: OnWindow(event.window, engine); break;
-            case SDL_KEYDOWN: OnKey(event.key.keysym, input); break;
+            case SDL_KEYDOWN:
+                if (!Repeats(event.key)) OnKey(event.key.keysym, input);
+                break;
             case SDL_TEXTINPUT: input.Type(event.text.text); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: OnButton(event.button, window, input); break;

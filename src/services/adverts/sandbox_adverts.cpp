@@ -51,8 +51,8 @@ AdvertCard& BuildAdvertCard(SceneObject& parent, FoundationData& data) {
     auto& card = canvas.Add<AdvertCard>(
         {ui::ProgressBar(column, "AdvertProgress", theme::green.color, ui::Sized(0, 90))});
 
-    ui::RoundButton(canvas, "CloseAdvert", theme::red, "icons/close",
-                    Placement::At(anchors::topRight, {150, 150}, Vector2(-theme::margin)))
+    ui::CloseButton(canvas, Placement::At(anchors::topRight, {150, 150}, Vector2(-theme::margin)),
+                    "CloseAdvert")
         .onClick.Add(card, [&card] { card.Close(false); });
     return card;
 }

@@ -15,6 +15,8 @@ namespace {
 constexpr float pillHeight = 70;
 constexpr float iconSize = 88;
 constexpr float plusSize = 62;
+/// Between an amount and the icon or plus beside it, so that long amounts shrink short of them.
+constexpr float amountGap = 10;
 
 /// An icon and an amount on a dark pill. Tokens land on the icon, which bounces.
 template <class Number>
@@ -30,7 +32,8 @@ SceneObject& AddCounter(SceneObject& parent, std::string name, Currencies curren
 
     SceneObject& amount = counter.text.Object();
     amount.name = "Amount";
-    amount.Frame().Place(Placement::Fill({iconSize - 6, 4, 16, 4}));
+    const float iconRight = iconSize * 0.42f + iconSize / 2;
+    amount.Frame().Place(Placement::Fill({iconRight + amountGap, 4, 16, 4}));
     counter.text.SetFontSize(38);
     amount.Add<NumberTextDisplayer<Number>>(balance);
     return counter.object;
@@ -39,7 +42,7 @@ SceneObject& AddCounter(SceneObject& parent, std::string name, Currencies curren
 /// The plus at a counter's right end. It takes touches all over the counter, and the bar's height.
 ui::PressableWidget AddPlus(SceneObject& counter, std::string name) {
     RectTransform& amount = counter.FindChild("Amount")->Frame();
-    amount.SetOffsetMax({-plusSize, amount.OffsetMax().y});
+    amount.SetOffsetMax({-plusSize - amountGap, amount.OffsetMax().y});
 
     const float reach = (theme::statusBarHeight - pillHeight) / 2;
     const ui::PressableWidget plus = ui::Pressable(
@@ -86,7 +89,7 @@ StatusBar BuildStatusBar(SceneObject& canvas, GameData& data, Flying3dManager& f
                          WoodCounter wood) {
     SceneObject& bar = canvas.AddChild("StatusBar", Placement::Top(theme::statusBarHeight));
     SceneObject& row = ui::Row(bar, "Counters", Placement::Fill(),
-                               {.padding = Insets::Symmetric(20, 0), .spacing = 14});
+                               {.padding = Insets::Symmetric(16, 0), .spacing = 10});
     const auto inRow = [&](const char* name, Currencies currency, const UintVariable& balance,
                            float share) -> SceneObject& {
         return AddCounter(row, name, currency, balance, flying)
@@ -95,10 +98,11 @@ StatusBar BuildStatusBar(SceneObject& canvas, GameData& data, Flying3dManager& f
     };
     const CurrenciesData& owned = data.currencies;
     inRow("StarsCounter", Currencies::Star, owned.playerStars, 2);
-    inRow("PearlsCounter", Currencies::LegendaryPearl, owned.playerPearls, 1.45f);
+    // Pearls stay few; bucks and gold reach five digits beside their plus.
+    inRow("PearlsCounter", Currencies::LegendaryPearl, owned.playerPearls, 1.5f);
     inRow("CrystalsCounter", Currencies::ResearchCrystal, owned.playerCrystals, 1.9f);
-    SceneObject& bucks = inRow("BucksCounter", Currencies::FishBuck, owned.playerBucks, 2.6f);
-    SceneObject& gold = inRow("GoldCounter", Currencies::FishGold, owned.playerGold, 2.35f);
+    SceneObject& bucks = inRow("BucksCounter", Currencies::FishBuck, owned.playerBucks, 2.7f);
+    SceneObject& gold = inRow("GoldCounter", Currencies::FishGold, owned.playerGold, 2.5f);
 
     // Until a duel's bar gives places of its own.
     flying.starTargets.normal = flying.starTargets.duel = flying.targets[Currencies::Star];
@@ -106,7 +110,9 @@ StatusBar BuildStatusBar(SceneObject& canvas, GameData& data, Flying3dManager& f
         flying.targets[Currencies::LegendaryPearl];
 
     SceneObject& logs = AddCounter(bar, "WoodCounter", Currencies::Wood, owned.playerWood, flying);
-    logs.Frame().Place(Placement::At(anchors::bottomRight, {230, pillHeight}, {-20, -50}));
+    // Below the bar, and within a screen's title bar when one is open.
+    logs.Frame().Place(Placement::At(anchors::bottomRight, {230, pillHeight},
+                                     {-20, -(theme::titleBarHeight + pillHeight) / 2}));
     if (wood == WoodCounter::WhenEarned)
         ShowOnlyWhenEarned(logs, flying.onLaunched[Currencies::Wood]);
 

@@ -65,8 +65,11 @@ void LoadingSystem::LocationsListsLoaded() {
 }
 
 void LoadingSystem::OnUpdate() {
-    if (!downloadingContent) return;
     const GameData& data = config.data;
+    const bool downloading = downloadingContent && shouldDownload;
+    barProgress.SetValue(downloading ? data.startup.currentAssetBundleDownloadProgress.Value
+                                     : std::max(barProgress.Value, loadingProgressVariable.Value));
+    if (!downloadingContent) return;
     if (shouldDownload) {
         const std::string& location = data.startup.currentSceneWhoseBundlesAreBeingDownloaded.Value;
         return loadingProgressStatus.SetValue(DownloadStatusLine(data, location));

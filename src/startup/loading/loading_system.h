@@ -38,6 +38,9 @@ public:
     /// What the loading screen shows.
     FloatVariable loadingProgressVariable;
     StringVariable loadingProgressStatus;
+    /// What its bar shows: the start's progress, except that while a location downloads it shows
+    /// that download's, which the status line gives as a percentage. It never falls back otherwise.
+    FloatVariable barProgress;
 
 private:
     void OnUpdate() override;

@@ -70,10 +70,9 @@ Text& AddTag(SceneObject& row, ui::Caption caption, const theme::Accent& accent,
 ui::BarWidget AddStarsBar(SceneObject& row) {
     SceneObject& place = row.AddChild("Stars", ui::Sized(0, starsHeight));
     place.Add<LayoutElement>({.flexibleWidth = 1});
-    const auto bar =
-        ui::ProgressBar(place, "Bar", theme::gold.color, Placement::Fill({.left = 40}));
+    const auto bar = ui::IconBar(place, "Bar", theme::gold.color, "icons/stars",
+                                 Placement::Fill({.left = 40}), 72, -4);
     bar.label.SetFontSize(32);
-    ui::Icon(place, "icons/stars", Placement::At(anchors::left, {72, 72}, {0, 3}));
     return bar;
 }
 

@@ -27,10 +27,7 @@ SceneObject& AddVeil(SceneObject& picture, std::string name, Color color) {
 
 ui::BarWidget AddBar(SceneObject& parent, std::string name, Color color, std::string_view icon,
                      const Placement& placement) {
-    const auto bar = ui::ProgressBar(parent, std::move(name), color, placement);
-    ui::Icon(bar.object, icon, Placement::Around(anchors::left, {92, 92}, {0, 3}));
-    bar.label.Object().Frame().Place(Placement::Fill({48, 4, 20, 4}));
-    return bar;
+    return ui::IconBar(parent, std::move(name), color, icon, placement, 92);
 }
 
 /// Sticks out over the picture's top right corner.

@@ -1,3 +1,4 @@
+#include "engine/ui/back_button.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -199,6 +200,49 @@ TEST_F(InputTest, AFieldEditsWholeLettersWithinItsLimit) {
     EXPECT_EQ(ended, "éыбл");
     field.SetText("");
     EXPECT_TRUE(hint.IsEnabled());
+}
+
+TEST_F(InputTest, EscapePressesOnlyTheTopmostCloseControlThatIsNotCovered) {
+    std::string pressed;
+    const auto closer = [&](SceneObject& parent, Rect area, std::string name) -> SceneObject& {
+        Button& button = AddButton(parent, area);
+        button.onClick.Add(button, [&pressed, name] { pressed += name; });
+        return button.Object().Add<BackButton>().Object();
+    };
+    const auto escape = [&] {
+        engine.input.PressKey(Key::Escape);
+        RunFrame();
+        return std::exchange(pressed, {});
+    };
+    EXPECT_EQ(escape(), "");
+
+    // A nearer canvas wins though its control was enabled first.
+    SceneObject& upper = AddBox(scene, "Upper", {{0, 0}, {1000, 2000}});
+    upper.Add<Canvas>({.sortOrder = 1});
+    SceneObject& notice = closer(upper, {{800, 1800}, {1000, 2000}}, "notice");
+    closer(canvas, {{0, 0}, {200, 200}}, "screen");
+    EXPECT_EQ(escape(), "notice");
+    notice.SetActive(false);
+    EXPECT_EQ(escape(), "screen");
+
+    // On one canvas the pop-up opened last is on top, and its veil covers the screen's control.
+    SceneObject& veil = AddImage(canvas, {{0, 0}, {1000, 2000}});
+    SceneObject& popUp = closer(veil, {{400, 400}, {600, 600}}, "pop-up");
+    EXPECT_EQ(escape(), "pop-up");
+    popUp.Get<Button>().SetInteractable(false);
+    EXPECT_EQ(escape(), "");
+    popUp.SetActive(false);
+    EXPECT_EQ(escape(), "");
+    veil.SetActive(false);
+
+    // A field that has the keyboard only lets it go.
+    SceneObject& box = AddImage(canvas, {{0, 1000}, {800, 1100}});
+    auto& field = box.Add<InputField>({.text = box.AddChild("Text").Add<Text>()});
+    Tap({400, 1050});
+    ASSERT_TRUE(field.IsFocused());
+    EXPECT_EQ(escape(), "");
+    EXPECT_FALSE(field.IsFocused());
+    EXPECT_EQ(escape(), "screen");
 }
 
 }  // namespace
