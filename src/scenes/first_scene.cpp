@@ -162,7 +162,8 @@ void BuildFirstScene(SceneObject& scene, const SceneContext& context) {
     BuildAdverts(scene, context);
 
     ServerConnectionManager& gateway = BuildGateway(scene, context, recorder);
-    BuildCurrenciesExchanger(scene, data, gateway.Operations<ShopOperations>());
+    BuildCurrenciesExchanger(scene, data.currencies, data.foundation, data.shop,
+                             gateway.Operations<ShopOperations>());
     BuildFileDownloads(gateway, data);
     BuildStore(gateway, context);
     BuildLoadingScreen(scene, {data, gateway, BuildBundleDownloads(gateway, context)});

@@ -3,8 +3,10 @@
 #include "economy/currency/currency_facts.h"
 #include "engine/core/log.h"
 #include "foundations/data/listen.h"
+#include "foundations/foundation_data.h"
 #include "foundations/text/number_formater.h"
-#include "model/game_data.h"
+#include "model/currencies/currencies_data.h"
+#include "model/shop/shop_data.h"
 #include "server/operations/shop.h"
 
 namespace brinvale {
@@ -84,20 +86,21 @@ std::string CurrenciesExchanger::Message() const {
     return message;
 }
 
-CurrenciesExchanger& BuildCurrenciesExchanger(SceneObject& scene, GameData& data,
+CurrenciesExchanger& BuildCurrenciesExchanger(SceneObject& scene, CurrenciesData& currencies,
+                                              FoundationData& foundation, ShopData& shop,
                                               ShopOperations& server) {
     auto& exchanger = scene.AddChild("CurrenciesExchanger")
                           .Add<CurrenciesExchanger>({
-                              .playerGold = data.currencies.playerGold,
-                              .simpleDialog = data.foundation.simpleDialogData,
-                              .currentLanguage = data.foundation.language,
-                              .calculatedGoldPrice = data.currencies.calculatedGoldPrice,
-                              .openGoldStore = data.shop.openGoldStore,
+                              .playerGold = currencies.playerGold,
+                              .simpleDialog = foundation.simpleDialogData,
+                              .currentLanguage = foundation.language,
+                              .calculatedGoldPrice = currencies.calculatedGoldPrice,
+                              .openGoldStore = shop.openGoldStore,
                               .server = server,
                           });
-    Listen(data.currencies.onCurrencyExchangeResponseReceived, exchanger,
+    Listen(currencies.onCurrencyExchangeResponseReceived, exchanger,
            &CurrenciesExchanger::ShowBuyMissingCurrencyPopUp);
-    Listen(data.currencies.onCurrencyExchangeConfirmationReceived, exchanger,
+    Listen(currencies.onCurrencyExchangeConfirmationReceived, exchanger,
            &CurrenciesExchanger::PerformMissingCurrencyAction);
     return exchanger;
 }

@@ -15,7 +15,9 @@ class ShopOperations;
 
 class LanguageDictionaryDefinition;
 class SimpleDialogData;
-struct GameData;
+struct CurrenciesData;
+struct FoundationData;
+struct ShopData;
 
 /// Lets the player pay in gold for the bucks, crystals or wood that an operation lacks, and then
 /// runs that operation. It outlives scenes; a new one replaces the old.
@@ -63,7 +65,8 @@ private:
     std::vector<MissingCurrency> missingCurrencies;
 };
 
-CurrenciesExchanger& BuildCurrenciesExchanger(SceneObject& scene, GameData& data,
+CurrenciesExchanger& BuildCurrenciesExchanger(SceneObject& scene, CurrenciesData& currencies,
+                                              FoundationData& foundation, ShopData& shop,
                                               ShopOperations& server);
 
 }  // namespace brinvale

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fishing/fishing_needs.h"
+
 namespace brinvale {
 
 class FishingOperations;
@@ -7,10 +9,9 @@ class FishingOperations;
 class ResourcesLoader;
 class SceneObject;
 struct FishingSession;
-struct GameData;
 
 /// The bait button, which fills `buttonPlace`, and the pop-up that it opens.
-void BuildBaits(SceneObject& buttonPlace, SceneObject& popUpCanvas, GameData& data,
+void BuildBaits(SceneObject& buttonPlace, SceneObject& popUpCanvas, const FishingNeeds& data,
                 FishingOperations& server, FishingSession& session, ResourcesLoader& resources);
 
 }  // namespace brinvale

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include "fishing/fishing_needs.h"
 
 namespace brinvale {
 
@@ -9,11 +10,10 @@ class AccountOperations;
 class MinitutorialsManager;
 class SceneObject;
 struct FishingSession;
-struct GameData;
 
 /// The booster switches in their column, and their tutorial on a canvas of its own in `scene`.
 /// `pressStart` is what the tutorial's last button does.
-void BuildBoosters(SceneObject& scene, SceneObject& column, GameData& data,
+void BuildBoosters(SceneObject& scene, SceneObject& column, const FishingNeeds& data,
                    AccountOperations& account, FishingSession& session,
                    MinitutorialsManager& tutorials, std::function<void()> pressStart);
 

@@ -5,13 +5,16 @@
 #include "engine/device/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "foundations/foundation_data.h"
 #include "foundations/text/number_formater.h"
 #include "foundations/text/strings_formater.h"
 #include "foundations/text/time_span_formater.h"
-#include "model/game_data.h"
+#include "model/currencies/currencies_data.h"
+#include "model/shop/shop_data.h"
 #include "server/operations/shop.h"
 #include "shop/deals/free_deal_panel.h"
 #include "shop/screen/shop_checkout.h"
+#include "shop/shop_needs.h"
 #include "startup/content/resources_loader.h"
 
 namespace brinvale {
@@ -103,7 +106,7 @@ bool DailyDeal::ShowCountdown() {
 }
 
 void DailyDeal::PurchaseDeal() {
-    const GameData& data = config.shop.data;
+    const ShopNeeds& data = config.shop.data;
     if (std::cmp_less(data.currencies.playerGold.Value, Current().gold)) {
         return data.shop.openGoldStore.Raise();
     }

@@ -3,13 +3,15 @@
 #include "economy/currency/token_delivery.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/text.h"
+#include "foundations/foundation_data.h"
 #include "foundations/text/strings_formater.h"
 #include "foundations/text/time_span_formater.h"
-#include "model/game_data.h"
+#include "model/shop/shop_data.h"
 #include "server/operations/shop.h"
 #include "services/adverts/rewarded_ads_manager.h"
 #include "shop/deals/deal_goods.h"
 #include "shop/screen/shop_checkout.h"
+#include "shop/shop_needs.h"
 #include "startup/content/resources_loader.h"
 
 namespace brinvale {

@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "foundations/screens/screenable.h"
+#include "shop/shop_needs.h"
 
 namespace brinvale {
 
@@ -17,7 +18,6 @@ class Shelf;
 class StoreManager;
 class Text;
 class TokenDelivery;
-struct GameData;
 struct PurchaseResult;
 struct StoreOrder;
 
@@ -27,7 +27,7 @@ inline constexpr ScreenKey goldStoreScreen{"Goldstore"};
 class FishGoldStoreScreen : public Component, public IScreenable {
 public:
     struct Config {
-        GameData& data;
+        ShopNeeds data;
         StoreManager& store;
         TokenDelivery& tokens;
         ScreenAnimation& animation;
@@ -56,7 +56,8 @@ private:
     std::optional<std::string> waitingIAPServerConfirmation;
 };
 
-FishGoldStoreScreen& BuildGoldStore(SceneObject& canvas, GameData& data, const Economy& economy);
+FishGoldStoreScreen& BuildGoldStore(SceneObject& canvas, const ShopNeeds& data,
+                                    const Economy& economy);
 GoldStoreItem& BuildGoldStoreItem(SceneObject& grid, FishGoldStoreScreen& screen);
 
 }  // namespace brinvale

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shop/shop_needs.h"
+
 namespace brinvale {
 
 class ShopOperations;
@@ -9,7 +11,6 @@ struct Economy;
 class FishGoldStoreScreen;
 class ResourcesLoader;
 class SceneObject;
-struct GameData;
 struct StatusBar;
 
 struct OfferPlaces {
@@ -24,7 +25,7 @@ struct OfferPlaces {
 };
 
 /// The offers that run for a limited time: the packs with their pop-up, and the sale.
-void BuildOffers(const OfferPlaces& places, GameData& data, const Economy& economy,
+void BuildOffers(const OfferPlaces& places, const ShopNeeds& data, const Economy& economy,
                  ShopOperations& server, ResourcesLoader& resources);
 
 }  // namespace brinvale

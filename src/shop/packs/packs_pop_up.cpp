@@ -5,13 +5,16 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/device/shell.h"
+#include "foundations/foundation_data.h"
 #include "foundations/kit/kit.h"
 #include "foundations/popups/ui_animations.h"
 #include "foundations/text/time_span_formater.h"
-#include "model/game_data.h"
+#include "model/shop/shop_data.h"
+#include "model/worldmap/worldmap_data.h"
 #include "server/operations/shop.h"
 #include "services/store/store_manager.h"
 #include "shop/offers/offer_window.h"
+#include "shop/shop_needs.h"
 #include "startup/content/resources_loader.h"
 
 namespace brinvale {

@@ -7,6 +7,7 @@
 #include "foundations/ticker/ticker.h"
 #include "model/shop/packs.h"
 #include "shop/packs/pack_ribbons.h"
+#include "shop/shop_needs.h"
 
 namespace brinvale {
 
@@ -18,7 +19,6 @@ class ConfirmationTextFadeUp;
 class ResourcesLoader;
 class StoreManager;
 class TokenDelivery;
-struct GameData;
 struct PurchaseResult;
 
 /// Shows what a pack holds and how long it is on offer, sells it, and flies its currencies.
@@ -33,7 +33,7 @@ public:
     };
 
     struct Config {
-        GameData& data;
+        ShopNeeds data;
         ResourcesLoader& resources;
         StoreManager& store;
         TokenDelivery& tokens;
@@ -95,7 +95,7 @@ private:
     int currenciesToArrive = 0;
 };
 
-PacksPopUp& BuildPacksPopUp(SceneObject& canvas, GameData& data, const Economy& economy,
+PacksPopUp& BuildPacksPopUp(SceneObject& canvas, const ShopNeeds& data, const Economy& economy,
                             ShopOperations& server, ResourcesLoader& resources);
 
 }  // namespace brinvale

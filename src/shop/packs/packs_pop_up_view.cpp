@@ -2,11 +2,14 @@
 #include "economy/currency/token_delivery.h"
 #include "economy/economy.h"
 #include "foundations/data/listen.h"
+#include "foundations/foundation_data.h"
 #include "foundations/kit/kit.h"
-#include "model/game_data.h"
+#include "model/currencies/currencies_data.h"
+#include "model/shop/shop_data.h"
 #include "services/store/store_manager.h"
 #include "shop/goods/offer_tile.h"
 #include "shop/packs/packs_pop_up.h"
+#include "shop/shop_needs.h"
 
 namespace brinvale {
 namespace {
@@ -50,7 +53,7 @@ std::vector<PacksPopUp::Ribbon> AddRibbons(SceneObject& body) {
 
 }  // namespace
 
-PacksPopUp& BuildPacksPopUp(SceneObject& canvas, GameData& data, const Economy& economy,
+PacksPopUp& BuildPacksPopUp(SceneObject& canvas, const ShopNeeds& data, const Economy& economy,
                             ShopOperations& server, ResourcesLoader& resources) {
     StoreManager& store = *StoreManager::Instance;
     const auto frame = ui::PopUp(canvas, "Pack", "");

@@ -4,8 +4,10 @@
 #include "economy/currency/token_delivery.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas_group.h"
+#include "foundations/foundation_data.h"
 #include "foundations/text/number_formater.h"
-#include "model/game_data.h"
+#include "model/worldmap/worldmap_data.h"
+#include "shop/shop_needs.h"
 
 namespace brinvale {
 namespace {

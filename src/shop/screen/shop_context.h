@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shop/shop_needs.h"
+
 namespace brinvale {
 
 class ShopOperations;
@@ -8,11 +10,10 @@ class CurrenciesExchanger;
 class ResourcesLoader;
 class ShopCheckout;
 class TokenDelivery;
-struct GameData;
 
 /// What every tile and panel of the shop works with.
 struct ShopContext {
-    GameData& data;
+    ShopNeeds data;
     ResourcesLoader& resources;
     ShopCheckout& checkout;
     TokenDelivery& tokens;

@@ -93,9 +93,9 @@ private:
 };
 
 /// It needs the scene's Flying3dManager.
-ShopScreen& BuildShopScreen(SceneObject& canvas, GameData& data, const Economy& economy,
+ShopScreen& BuildShopScreen(SceneObject& canvas, const ShopNeeds& data, const Economy& economy,
                             ShopOperations& server, ResourcesLoader& resources);
 /// The main interface's way to the shop, with a dot for unseen deals. Gives back its click.
-Signal<>& BuildShopButton(SceneObject& menu, GameData& data);
+Signal<>& BuildShopButton(SceneObject& menu, const ShopNeeds& data);
 
 }  // namespace brinvale

@@ -4,12 +4,14 @@
 #include "economy/economy.h"
 #include "foundations/data/listen.h"
 #include "foundations/kit/kit.h"
-#include "model/game_data.h"
+#include "model/currencies/currencies_data.h"
+#include "model/shop/shop_data.h"
 #include "shop/deals/deals_view.h"
 #include "shop/deals/shop_main_ui_notification.h"
 #include "shop/goods/shelf.h"
 #include "shop/screen/shop_checkout.h"
 #include "shop/screen/shop_screen.h"
+#include "shop/shop_needs.h"
 #include "shop/tiles/shop_tiles.h"
 
 namespace brinvale {
@@ -60,7 +62,7 @@ void Wire(ShopScreen& screen, const ShopScreen::Config& parts) {
 
 }  // namespace
 
-ShopScreen& BuildShopScreen(SceneObject& canvas, GameData& data, const Economy& economy,
+ShopScreen& BuildShopScreen(SceneObject& canvas, const ShopNeeds& data, const Economy& economy,
                             ShopOperations& server, ResourcesLoader& resources) {
     const auto frame = ui::FullScreen(canvas, "Shop", DictionaryKeys::shop_screen_title);
     SceneObject& bar = ui::TabBar(frame.body);
@@ -113,7 +115,7 @@ ShopScreen& BuildShopScreen(SceneObject& canvas, GameData& data, const Economy& 
     return screen;
 }
 
-Signal<>& BuildShopButton(SceneObject& menu, GameData& data) {
+Signal<>& BuildShopButton(SceneObject& menu, const ShopNeeds& data) {
     const auto button =
         ui::MenuButton(menu, "ShopButton", "icons/shop", DictionaryKeys::mainUI_Shop_btn);
     AddShopNotification(button.object, ui::Badge(button.object).object, data);

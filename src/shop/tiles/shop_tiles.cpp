@@ -5,10 +5,13 @@
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "foundations/foundation_data.h"
 #include "foundations/text/number_formater.h"
-#include "model/game_data.h"
+#include "model/currencies/currencies_data.h"
+#include "model/worldmap/worldmap_data.h"
 #include "server/operations/shop.h"
 #include "shop/screen/shop_checkout.h"
+#include "shop/shop_needs.h"
 #include "startup/content/resources_loader.h"
 
 namespace brinvale {

@@ -2,12 +2,14 @@
 #include "engine/world/particle_effect.h"
 #include "foundations/data/listen.h"
 #include "foundations/effects/simple_motion.h"
+#include "foundations/foundation_data.h"
 #include "foundations/kit/kit.h"
 #include "foundations/language/set_localized_text.h"
-#include "model/game_data.h"
+#include "model/worldmap/worldmap_data.h"
 #include "worldmap/fish_list/available_fish_frame.h"
 #include "worldmap/fish_list/pop_up_available_fish.h"
 #include "worldmap/live_fish/fish_ui_instancer.h"
+#include "worldmap/worldmap_needs.h"
 
 namespace brinvale {
 namespace {
@@ -76,9 +78,9 @@ ui::BarWidget AddStarsBar(SceneObject& row) {
     return bar;
 }
 
-AvailableFishFrame& AddFrame(SceneObject& grid, GameData& data, WorldMapOperations& server,
-                             ResourcesLoader& loader, const ScreenAnimation& animation,
-                             bool legendary) {
+AvailableFishFrame& AddFrame(SceneObject& grid, const WorldMapNeeds& data,
+                             WorldMapOperations& server, ResourcesLoader& loader,
+                             const ScreenAnimation& animation, bool legendary) {
     const float place = static_cast<float>(grid.ChildCount());
     SceneObject& pane = ui::Panel(grid, "Fish", glass, ui::Sized(0, 0),
                                   legendary ? theme::sunshine : colors::white);
@@ -131,8 +133,8 @@ AvailableFishFrame& AddFrame(SceneObject& grid, GameData& data, WorldMapOperatio
 
 }  // namespace
 
-PopUp_AvailableFish& BuildFishList(SceneObject& canvas, GameData& data, WorldMapOperations& server,
-                                   ResourcesLoader& loader) {
+PopUp_AvailableFish& BuildFishList(SceneObject& canvas, const WorldMapNeeds& data,
+                                   WorldMapOperations& server, ResourcesLoader& loader) {
     const auto screen = ui::FullScreen(canvas, "FishList", "");
     BuildWater(screen.body);
 

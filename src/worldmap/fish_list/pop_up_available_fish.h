@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include "worldmap/worldmap_needs.h"
 
 namespace brinvale {
 
@@ -14,7 +15,6 @@ class AvailableFishFrame;
 class ResourcesLoader;
 class ScreenAnimation;
 class Text;
-struct GameData;
 
 inline constexpr ScreenKey availableFishScreen{"AvailableFish"};
 
@@ -24,7 +24,7 @@ public:
     static constexpr std::size_t frameCount = 10;
 
     struct Config {
-        GameData& data;
+        WorldMapNeeds data;
         WorldMapOperations& server;
         ScreenAnimation& animation;
         Text& title;
@@ -57,7 +57,7 @@ private:
     bool openBaitshopAtClosing = false;
 };
 
-PopUp_AvailableFish& BuildFishList(SceneObject& canvas, GameData& data, WorldMapOperations& server,
-                                   ResourcesLoader& loader);
+PopUp_AvailableFish& BuildFishList(SceneObject& canvas, const WorldMapNeeds& data,
+                                   WorldMapOperations& server, ResourcesLoader& loader);
 
 }  // namespace brinvale

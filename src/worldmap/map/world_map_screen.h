@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include "worldmap/worldmap_needs.h"
 
 namespace brinvale {
 
@@ -16,7 +17,6 @@ class ScreenAnimation;
 class ScrollView;
 class WorldMap_Location_Frame;
 enum class LocationStatusEnum;
-struct GameData;
 
 inline constexpr ScreenKey worldMapScreen{"Worldmap"};
 
@@ -24,7 +24,7 @@ inline constexpr ScreenKey worldMapScreen{"Worldmap"};
 class WorldMapScreen : public Component, public IScreenable {
 public:
     struct Config {
-        GameData& data;
+        WorldMapNeeds data;
         WorldMapOperations& server;
         ResourcesLoader& loader;
         ScreenAnimation& animation;

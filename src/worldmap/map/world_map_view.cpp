@@ -3,17 +3,22 @@
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "foundations/data/listen.h"
+#include "foundations/foundation_data.h"
 #include "foundations/kit/kit.h"
-#include "model/game_data.h"
+#include "model/account/account_data.h"
+#include "model/currencies/currencies_data.h"
+#include "model/startup/startup_data.h"
+#include "model/worldmap/worldmap_data.h"
 #include "worldmap/map/new_location_in.h"
 #include "worldmap/map/world_map_exclamation_mark.h"
 #include "worldmap/map/world_map_screen.h"
+#include "worldmap/worldmap_needs.h"
 
 namespace brinvale {
 namespace {
 
-WorldMapScreen& BuildScreen(SceneObject& canvas, GameData& data, WorldMapOperations& server,
-                            ResourcesLoader& loader) {
+WorldMapScreen& BuildScreen(SceneObject& canvas, const WorldMapNeeds& data,
+                            WorldMapOperations& server, ResourcesLoader& loader) {
     const auto screen = ui::FullScreen(canvas, "WorldMap", DictionaryKeys::worldmap_title);
     screen.body.AddChild("Chart", Placement::Fill())
         .Add<Image>({.sprite = canvas.GetEngine().resources.GetSprite("worldmap/background"),
@@ -36,7 +41,8 @@ WorldMapScreen& BuildScreen(SceneObject& canvas, GameData& data, WorldMapOperati
     return map;
 }
 
-WorldMapExclamationMark& BuildBadge(SceneObject& button, WorldMapScreen& map, GameData& data) {
+WorldMapExclamationMark& BuildBadge(SceneObject& button, WorldMapScreen& map,
+                                    const WorldMapNeeds& data) {
     SceneObject& badge = ui::Badge(button).object;
     ui::Pulse(badge, 0.18f);
     auto& mark = map.Object().Add<WorldMapExclamationMark>(
@@ -61,7 +67,7 @@ Animator& AddShowingClips(SceneObject& window) {
     return animator;
 }
 
-NewLocationIn& BuildCountdown(SceneObject& rail, WorldMapScreen& map, GameData& data) {
+NewLocationIn& BuildCountdown(SceneObject& rail, WorldMapScreen& map, const WorldMapNeeds& data) {
     SceneObject& window = ui::Panel(rail, "NewLocationIn", theme::card, ui::Sized(200, 260));
     window.SetActive(false);
     ui::Icon(window, "icons/world_map", Placement::At(anchors::top, {110, 110}, {0, -12}));
@@ -88,8 +94,8 @@ NewLocationIn& BuildCountdown(SceneObject& rail, WorldMapScreen& map, GameData& 
 
 }  // namespace
 
-IScreenable& BuildWorldMap(const WorldMapPlaces& places, GameData& data, WorldMapOperations& server,
-                           ResourcesLoader& loader) {
+IScreenable& BuildWorldMap(const WorldMapPlaces& places, const WorldMapNeeds& data,
+                           WorldMapOperations& server, ResourcesLoader& loader) {
     WorldMapScreen& map = BuildScreen(places.screensCanvas, data, server, loader);
     WorldMapExclamationMark& mark = BuildBadge(places.button, map, data);
     Signal<>& onReleased = BuildCountdown(places.rail, map, data).onLateralCounterEndedCounting;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "worldmap/worldmap_needs.h"
+
 namespace brinvale {
 
 class WorldMapOperations;
@@ -7,7 +9,6 @@ class WorldMapOperations;
 class IScreenable;
 class ResourcesLoader;
 class SceneObject;
-struct GameData;
 
 struct WorldMapPlaces {
     SceneObject& screensCanvas;
@@ -18,7 +19,7 @@ struct WorldMapPlaces {
 };
 
 /// The world map, and its two signs on the main interface.
-IScreenable& BuildWorldMap(const WorldMapPlaces& places, GameData& data, WorldMapOperations& server,
-                           ResourcesLoader& loader);
+IScreenable& BuildWorldMap(const WorldMapPlaces& places, const WorldMapNeeds& data,
+                           WorldMapOperations& server, ResourcesLoader& loader);
 
 }  // namespace brinvale
