@@ -95,6 +95,13 @@ Tuning ReadTuning(const std::string& path) {
         .avatars = all.Real("avatars"),
         .shortestName = all.Real("shortest_name"),
         .longestName = all.Real("longest_name"),
+        .onlineMinutes = all.Real("online_minutes"),
+        .codeMinutes = all.Real("code_minutes"),
+        .resendSeconds = all.Real("resend_seconds"),
+        .codeFailures = all.Real("code_failures"),
+        .codeLockMinutes = all.Real("code_lock_minutes"),
+        .feedbackLetters = all.Real("feedback_letters"),
+        .pushTokenLetters = all.Real("push_token_letters"),
     };
 }
 

@@ -117,6 +117,8 @@ struct Tuning {
     double legendaryOpensAt, legendaryFirstLevel, bucksPerCatch, bucksPerStar;
     double welcomeBait, rescueBait, woodCapacity, bucksPerGold, crystalsPerGold, woodPerGold;
     double woodShopFogLayer, renamePearls, avatars, shortestName, longestName;
+    double onlineMinutes, codeMinutes, resendSeconds, codeFailures, codeLockMinutes;
+    double feedbackLetters, pushTokenLetters;
 };
 
 /// The tables from which the server decides everything.

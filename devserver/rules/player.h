@@ -46,6 +46,12 @@ struct Player {
     std::string username;
     bool renamed = false;
     int64_t registeredAt = 0;
+    /// Of the server's locale at registration, lower case.
+    std::string country = "us";
+    /// The time of the latest request.
+    int64_t seenAt = 0;
+    /// As the player typed it; empty until the account is secured.
+    std::string email;
 
     /// By wire name: "bucks", "gold", "crystals", "pearls", "stars", "wood", "booster_bite",
     /// "bait_location_belize" and so on. The stars open the locations.
@@ -76,6 +82,26 @@ struct Player {
     std::string weightUnit = "kg";
     std::string language = "en";
     int avatar = 1;
+    /// The device's push subscription; this server sends nothing to it.
+    std::string pushToken;
+};
+
+/// A code mailed to an address, and the wrong codes that the address has been sent.
+struct MailedCode {
+    bool Live(int64_t now, int64_t lifetime) const {
+        return !hash.empty() && now < issuedAt + lifetime;
+    }
+
+    /// "secure" or "recover".
+    std::string purpose;
+    /// Who secures the account, or whose account is recovered.
+    PlayerId player = 0;
+    /// Of the salt and the code; empty once the code is used up.
+    std::string salt;
+    std::string hash;
+    int64_t issuedAt = 0;
+    int failures = 0;
+    int64_t lockedUntil = 0;
 };
 
 }  // namespace brinvale::devserver

@@ -1,5 +1,7 @@
 #include "rules/operations/operations.h"
 
+#include <unicode/unistr.h>
+
 namespace brinvale::devserver {
 
 void Welcome(Turn& turn, const Starter& starter) {
@@ -42,9 +44,13 @@ Json UserData(Turn& turn) {
 }
 
 Json ProfileGet(Turn& turn) {
-    const auto id = turn.store.Find(turn.request.TextOr("username", turn.player.username));
-    Require(id.has_value(), "unknown_player");
-    const Player shown = turn.store.Load(*id);
+    const std::string name = turn.request.TextOr("username", turn.player.username);
+    const auto id = turn.store.Find(name);
+    // Names come from anywhere, such as an old ranking: no one by that name has an empty profile,
+    // offline and from nowhere.
+    const Player shown = !id                    ? Player{.username = name, .country = ""}
+                         : id == turn.player.id ? turn.player
+                                                : turn.store.Load(*id);
 
     int species = 0, speciesCaught = 0, legendaryCatches = 0;
     for (const Place& place : turn.tables.places) {
@@ -55,12 +61,12 @@ Json ProfileGet(Turn& turn) {
             if (fish.legendary) legendaryCatches += catches;
         }
     }
-    // The server knows no one's home, so everyone flies the flag of the first location.
+    const int64_t online = int64_t(turn.tables.tuning.onlineMinutes) * 60;
     return {
         {"username", shown.username},
         {"is_self", shown.id == turn.player.id},
-        {"is_online", shown.id == turn.player.id},
-        {"country", turn.tables.places.front().country},
+        {"is_online", turn.now - shown.seenAt <= online},
+        {"country", shown.country},
         {"avatar", shown.avatar},
         {"total_stars", shown.Count("stars")},
         {"species_caught", speciesCaught},
@@ -72,12 +78,17 @@ Json ProfileGet(Turn& turn) {
 }
 
 Json PlayerFeedback(Turn& turn) {
-    turn.store.AddReport(turn.player.id, "feedback", turn.request.Text("feedback"));
+    const auto text = icu::UnicodeString::fromUTF8(turn.request.Text("feedback"));
+    Require(!text.isEmpty(), "empty_feedback");
+    std::string kept;
+    const int letters = int(turn.tables.tuning.feedbackLetters);
+    text.tempSubString(0, text.moveIndex32(0, letters)).toUTF8String(kept);
+    turn.store.AddReport(turn.player.id, "feedback", kept, turn.now);
     return {{"feedback", "saved"}};
 }
 
 Json DebugLog(Turn& turn) {
-    turn.store.AddReport(turn.player.id, "log", turn.request.Text("log"));
+    turn.store.AddReport(turn.player.id, "log", turn.request.Text("log"), turn.now);
     return {{"debug", "logged"}};
 }
 

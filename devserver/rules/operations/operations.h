@@ -13,6 +13,13 @@ Json ProfileGet(Turn& turn);
 Json PlayerFeedback(Turn& turn);
 Json DebugLog(Turn& turn);
 
+// security.cpp
+Json AccountSecure(Turn& turn);
+Json AccountSecureVerify(Turn& turn);
+/// These two work on no player: a device whose account was recovered elsewhere cannot sign in.
+Json AccountRecover(Turn& turn);
+Json AccountRecoverVerify(Turn& turn);
+
 // settings.cpp
 /// The name itself when it is free, else the name with a number.
 std::string FreeUsername(const Turn& turn, const std::string& wish);
