@@ -6,6 +6,7 @@ struct AccountData;
 struct ConnectionData;
 struct CurrenciesData;
 struct DuelsData;
+struct SODuelFound;
 struct FishingData;
 struct FoundationData;
 struct ShopData;
@@ -29,6 +30,7 @@ struct FishingNeeds {
           fishing(all.fishing),
           worldmap(all.worldmap),
           duels(all.duels),
+          duelFound(all.duels.duelFound),
           town(all.town) {}
 
     FoundationData& foundation;
@@ -40,6 +42,8 @@ struct FishingNeeds {
     FishingData& fishing;
     WorldMapData& worldmap;
     DuelsData& duels;
+    /// Apart, so that what only asks whether a duel is on needs no other duel data.
+    SODuelFound& duelFound;
     TownData& town;
 };
 

@@ -11,7 +11,7 @@
 #include "foundations/data/listen.h"
 #include "foundations/foundation_data.h"
 #include "foundations/kit/kit.h"
-#include "model/duels/duels_data.h"
+#include "model/duels/duel_found.h"
 #include "model/worldmap/worldmap_data.h"
 
 namespace brinvale {
@@ -101,7 +101,7 @@ void BuildAim(SceneObject& canvas, const Camera& camera, const FishingNeeds& dat
         .maxScale = 1.4f,
         .playerLocationName = data.worldmap.playerLocationName,
         .fishingGameStatusReference = data.foundation.fishingGameStatus,
-        .currentDuel = data.duels.duelFound,
+        .currentDuel = data.duelFound,
         .throwInDeviation = session.throwInDeviation,
         .throwInPosition = session.throwInPosition,
         .fishPosNormalized = session.fishPosNormalized,

@@ -141,7 +141,7 @@ void BuildBaits(SceneObject& buttonPlace, SceneObject& popUpCanvas, const Fishin
                 FishingOperations& server, FishingSession& session, ResourcesLoader& resources) {
     using Selection = PopUp_BaitSelection;
     const BaitLooks looks{resources, data.foundation.language, data.worldmap.playerLocationName,
-                          data.duels.duelFound, data.foundation.fishingGameStatus};
+                          data.duelFound, data.foundation.fishingGameStatus};
     Selection& selection = AddSelectionPopUp(popUpCanvas, data, server, session, looks);
     AddBaitButton(buttonPlace, data.fishing.playerSelectedBait, looks)
         .onClick.Add(selection, &Selection::OpenBaitSelection);

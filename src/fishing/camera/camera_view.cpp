@@ -13,7 +13,7 @@
 #include "fishing/tackle/tackle_layers.h"
 #include "foundations/data/listen.h"
 #include "foundations/foundation_data.h"
-#include "model/duels/duels_data.h"
+#include "model/duels/duel_found.h"
 #include "model/startup/startup_data.h"
 #include "model/worldmap/worldmap_data.h"
 
@@ -87,7 +87,7 @@ Camera& BuildFishingCamera(SceneObject& scene, const FishingNeeds& data, Fishing
                         AddFlare(scene, {0.07f, 0.095f, 1}, Color::Hex(0xFFB98A))},
          .playerLocation = data.worldmap.playerLocationEnum,
          .fishingGameStatus = data.foundation.fishingGameStatus,
-         .duelFound = data.duels.duelFound});
+         .duelFound = data.duelFound});
     auto& behaviour = eye.Add<CameraBehaviour>({.myCam = camera,
                                                 .anim = AddMoves(camera, flare),
                                                 .fishNormalizedPos = session.fishPosNormalized,
@@ -115,7 +115,7 @@ FishingModeLightsManager& BuildFishingLights(SceneObject& scene, const FishingNe
          .fishesLight = AddFillLight(lights, "FishesLight", tackle),
          .light3dUI = AddFillLight(lights, "InterfaceLight", ~tackle),
          .loadedLocation = data.startup.loadedLocation,
-         .duelInfo = data.duels.duelFound});
+         .duelInfo = data.duelFound});
 
     scene.GetEngine().scenes.onLoaded.Add(manager, [&manager](const std::string&, LoadMode mode) {
         if (mode == LoadMode::Additive) manager.SwitchToFishingModeLights();

@@ -16,7 +16,7 @@
 #include "fishing/tackle/water_effects.h"
 #include "foundations/data/listen.h"
 #include "foundations/foundation_data.h"
-#include "model/duels/duels_data.h"
+#include "model/duels/duel_found.h"
 #include "model/fishing/fishing_data.h"
 #include "model/worldmap/worldmap_data.h"
 
@@ -182,7 +182,7 @@ void BuildCaughtFish(SceneObject& parent, const FishingNeeds& data, FishingSessi
         rig.fishParent.Add<FishInstancer>({.fishName = data.fishing.fishCaughtName,
                                            .loader = loader,
                                            .fishingGameStatus = data.foundation.fishingGameStatus,
-                                           .duelInfo = data.duels.duelFound,
+                                           .duelInfo = data.duelFound,
                                            .playerLocation = data.worldmap.playerLocationName});
     auto& interaction = rig.spin.Add<HangingFishInteraction>(
         {.rotationSpeed = 7,

@@ -189,7 +189,7 @@ FishCaughtScreen& BuildCatchResult(SceneObject& canvas, Flying3dManager& flying,
         .playerPearlsAfterCatch = caught.fishCatchStatsPearls,
         .fishingGameStatusReference = data.foundation.fishingGameStatus,
         .playerDuelCatch = data.duels.playerDuelCatch,
-        .duelFound = data.duels.duelFound,
+        .duelFound = data.duelFound,
         .onTapToContinue = session.onTapToContinue,
         .showProceedBtnAfterFlyingCurrencies = session.showProceedBtnAfterFlyingCurrencies,
     });
