@@ -1,6 +1,6 @@
 #include "foundations/data/listen.h"
-#include "foundations/kit/kit.h"
 #include "foundations/foundation_data.h"
+#include "foundations/kit/kit.h"
 #include "model/account/account_data.h"
 #include "model/startup/startup_data.h"
 #include "startup/connection/account_invalidated_pop_up.h"
