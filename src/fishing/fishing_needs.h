@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 namespace brinvale {
 
 struct AccountData;
@@ -20,7 +22,7 @@ struct WorldMapData;
 struct FishingNeeds {
     /// From the whole of the game's data, in a scene or a test.
     template <class All>
-    FishingNeeds(All& all)
+    requires(!std::is_same_v<std::remove_const_t<All>, FishingNeeds>) FishingNeeds(All& all)
         : foundation(all.foundation),
           connection(all.connection),
           startup(all.startup),

@@ -1,6 +1,9 @@
 #include "server/callers.h"
 
-#include "model/game_data.h"
+#include "foundations/foundation_data.h"
+#include "model/currencies/currencies_data.h"
+#include "model/duels/duel_found.h"
+#include "model/worldmap/worldmap_data.h"
 #include "server/operations/fishing.h"
 #include "server/operations/town.h"
 #include "server/operations/worldmap.h"
@@ -11,7 +14,7 @@ namespace brinvale {
 void FishCatchedServerManager::Report(bool caught) const {
     const bool inDuel = data.foundation.fishingGameStatus.Value == FishingGameStatus::Duel;
     ServerConnectionManager::Instance->Operations<FishingOperations>().FishCatch(
-        caught, inDuel ? data.duels.duelFound.duel_id : "");
+        caught, inDuel ? data.duelFound.duel_id : "");
 }
 
 Routine UserBuildingsFishingMode::AskAtEndOfFrame() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 namespace brinvale {
 
 struct AccountData;
@@ -14,7 +16,7 @@ struct WorldMapData;
 struct StartupNeeds {
     /// From the whole of the game's data, in a scene or a test.
     template <class All>
-    StartupNeeds(All& all)
+    requires(!std::is_same_v<std::remove_const_t<All>, StartupNeeds>) StartupNeeds(All& all)
         : foundation(all.foundation),
           connection(all.connection),
           startup(all.startup),

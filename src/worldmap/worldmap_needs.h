@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 namespace brinvale {
 
 struct AccountData;
@@ -16,7 +18,7 @@ struct WorldMapData;
 struct WorldMapNeeds {
     /// From the whole of the game's data, in a scene or a test.
     template <class All>
-    WorldMapNeeds(All& all)
+    requires(!std::is_same_v<std::remove_const_t<All>, WorldMapNeeds>) WorldMapNeeds(All& all)
         : foundation(all.foundation),
           startup(all.startup),
           currencies(all.currencies),

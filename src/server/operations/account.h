@@ -10,10 +10,23 @@ namespace brinvale {
 struct AccountData;
 struct SOSettings;
 
+struct CurrenciesData;
+struct AccountData;
+struct FishingData;
+
+/// The parts of the game's data that these replies write.
+struct AccountParts {
+    explicit AccountParts(GameData& all);
+
+    CurrenciesData& currencies;
+    AccountData& account;
+    FishingData& fishing;
+};
+
 /// The account: securing and recovering it, feedback, the profile and the settings.
-class AccountOperations : public FeatureOperations {
+class AccountOperations : public OperationsOn<AccountParts> {
 public:
-    using FeatureOperations::FeatureOperations;
+    using OperationsOn::OperationsOn;
 
     void AccountSecure(std::string_view email);
     void AccountSecureVeriry(std::string_view email, std::string_view code);

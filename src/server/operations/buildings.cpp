@@ -2,7 +2,9 @@
 
 #include <cmath>
 
-#include "model/game_data.h"
+#include "model/currencies/currencies_data.h"
+#include "model/meta/meta_data.h"
+#include "model/town/town_data.h"
 #include "server/message.h"
 #include "server/operations/totals.h"
 #include "server/server_connection_manager.h"
@@ -52,7 +54,7 @@ void Announce(BuildingsEnum building, BuildingVariable& subject, GameEvent& even
     event.Raise();
 }
 
-void SetUserBuildingsResponse(GameData& data, const Message& message) {
+void SetUserBuildingsResponse(const TownParts& data, const Message& message) {
     SOBuildings& buildings = data.town.buildings;
     buildings.SetBuildings(message.Read<UserBuildingsResponse>());
     data.meta.orderBoard.can_collect = buildings.restaurant.can_collect;
@@ -60,7 +62,8 @@ void SetUserBuildingsResponse(GameData& data, const Message& message) {
     data.town.onUserBuildingsResponseReceived.Raise();
 }
 
-void SetBuildingUpgradeResponse(BuildingsEnum building, GameData& data, const Message& message) {
+void SetBuildingUpgradeResponse(BuildingsEnum building, const TownParts& data,
+                                const Message& message) {
     const auto reply = message.Read<BuildingUpgradeResponse>();
     TownData& town = data.town;
     town.buildings.SetBuildingInUpgradeProgress(building, reply.upgrade_time_left,
@@ -71,7 +74,8 @@ void SetBuildingUpgradeResponse(BuildingsEnum building, GameData& data, const Me
              town.onBuildingJustStartedUpgradeProgress);
 }
 
-void SetUpgradeCancelResponse(BuildingsEnum building, GameData& data, const Message& message) {
+void SetUpgradeCancelResponse(BuildingsEnum building, const TownParts& data,
+                              const Message& message) {
     const auto reply = message.Read<BuildingUpgradeResponse>();
     TownData& town = data.town;
     data.currencies.SetTotal(Currencies::FishBuck, reply.bucks);
@@ -80,7 +84,7 @@ void SetUpgradeCancelResponse(BuildingsEnum building, GameData& data, const Mess
     Announce(building, town.justBuildingUpgradeCanceled, town.onBuildingUpgradeCanceled);
 }
 
-void StoreSawmill(GameData& data, const BuildingCollectResponse& reply) {
+void StoreSawmill(const TownParts& data, const BuildingCollectResponse& reply) {
     constexpr float mostWood = 1e9f;
     data.currencies.SetInstantTotal(Currencies::Wood, reply.wood);
     Buildings::Sawmill& sawmill = data.town.buildings.sawmill;
@@ -89,7 +93,8 @@ void StoreSawmill(GameData& data, const BuildingCollectResponse& reply) {
     sawmill.wood_storage_full = reply.wood_storage_full;
 }
 
-void SetBuildingCollectResponse(BuildingsEnum building, GameData& data, const Message& message) {
+void SetBuildingCollectResponse(BuildingsEnum building, const TownParts& data,
+                                const Message& message) {
     TownData& town = data.town;
     if (building != BuildingsEnum::wood_storage) {
         const auto reply = message.Read<BuildingCollectResponse>();
@@ -106,12 +111,12 @@ void SetBuildingCollectResponse(BuildingsEnum building, GameData& data, const Me
     Announce(building, town.justCollectedBuilding, town.onBuildingLootCollected);
 }
 
-void SetSawmillCollectCalcOnlyResponse(GameData& data, const Message& message) {
+void SetSawmillCollectCalcOnlyResponse(const TownParts& data, const Message& message) {
     StoreSawmill(data, message.Read<BuildingCollectResponse>());
     data.town.onSawmillCollectForCalculationEvent.Raise();
 }
 
-void StoreNewLevel(const Device& device, GameData& data, BuildingsEnum building,
+void StoreNewLevel(const Device& device, const TownParts& data, BuildingsEnum building,
                    const BuildingUpgradedResponse& reply) {
     data.town.buildings.Find(building)->SetBuildingUpgrade(reply);
     const Total starsBefore = data.currencies.instantPlayerStars.Value;
@@ -120,14 +125,14 @@ void StoreNewLevel(const Device& device, GameData& data, BuildingsEnum building,
     CheckStarsAmountEvents(data.currencies, device.preferences);
 }
 
-void SetUpgradeConfirmResponse(const Device& device, BuildingsEnum building, GameData& data,
+void SetUpgradeConfirmResponse(const Device& device, BuildingsEnum building, const TownParts& data,
                                const Message& message) {
     StoreNewLevel(device, data, building, message.Read<BuildingUpgradedResponse>());
     Announce(building, data.town.justBuildingUpgradeConfimed, data.town.onBuildingUpgradeConfirmed);
 }
 
-void SetBuildingUpgradeInstantResponse(const Device& device, BuildingsEnum building, GameData& data,
-                                       const Message& message) {
+void SetBuildingUpgradeInstantResponse(const Device& device, BuildingsEnum building,
+                                       const TownParts& data, const Message& message) {
     const auto reply = message.Read<BuildingUpgradedResponse>();
     StoreNewLevel(device, data, building, reply);
     data.currencies.SetTotal(Currencies::FishGold, reply.gold);

@@ -6,10 +6,23 @@
 
 namespace brinvale {
 
+struct CurrenciesData;
+struct TownData;
+struct MetaData;
+
+/// The parts of the game's data that these replies write.
+struct MetaParts {
+    explicit MetaParts(GameData& all);
+
+    CurrenciesData& currencies;
+    TownData& town;
+    MetaData& meta;
+};
+
 /// Orders, the golden machine, competitions and records.
-class MetaOperations : public FeatureOperations {
+class MetaOperations : public OperationsOn<MetaParts> {
 public:
-    using FeatureOperations::FeatureOperations;
+    using OperationsOn::OperationsOn;
 
     void OrderBoard();
     void OrderDeliver(std::string_view orderId);

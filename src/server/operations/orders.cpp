@@ -1,6 +1,8 @@
 #include "server/operations/meta.h"
 
-#include "model/game_data.h"
+#include "model/currencies/currencies_data.h"
+#include "model/meta/meta_data.h"
+#include "model/town/town_data.h"
 #include "server/message.h"
 #include "server/operations/totals.h"
 #include "server/server_connection_manager.h"
@@ -23,26 +25,26 @@ struct OrderCollectResponse {
 };
 
 /// For a reply that leaves the board as it is and only reports what is left after paying.
-ServerResponseSetter Pays(Currencies currency, GameEvent MetaData::*paid) {
-    return [=](GameData& data, const Message& message) {
+auto Pays(Currencies currency, GameEvent MetaData::*paid) {
+    return [=](const MetaParts& data, const Message& message) {
         data.currencies.SetTotal(currency, message.Field(WireName(currency).data(), -1));
         (data.meta.*paid).Raise();
     };
 }
 
-void SetOrderBoardResponse(const Device& device, GameData& data, const Message& message) {
+void SetOrderBoardResponse(const Device& device, const MetaParts& data, const Message& message) {
     data.meta.orderBoard.SetOrderBoard(message.Read<OrderBoardResponse>(), device.wallClock);
     data.meta.onOrderBoardResponseReceived.Raise();
 }
 
-void SetOrderDeliverResponse(GameData& data, const Message& message) {
+void SetOrderDeliverResponse(const MetaParts& data, const Message& message) {
     const auto reply = message.Read<OrderDeliverResponse>();
     data.meta.orderBoard.can_collect = reply.can_collect;
     data.town.buildings.fish_tank.fishes = reply.fishes;
     data.meta.onOrderDeliverResponseReceived.Raise();
 }
 
-void SetOrderCollectResponse(GameData& data, const Message& message) {
+void SetOrderCollectResponse(const MetaParts& data, const Message& message) {
     const auto reply = message.Read<OrderCollectResponse>();
     SOOrderBoard& board = data.meta.orderBoard;
     board.can_collect = reply.can_collect;
@@ -55,7 +57,7 @@ void SetOrderCollectResponse(GameData& data, const Message& message) {
     data.meta.onOrderCollectResponseReceived.Raise();
 }
 
-void SetOrderRejectResponse(GameData& data, const Message&) {
+void SetOrderRejectResponse(const MetaParts& data, const Message&) {
     data.meta.onOrderRejectResponseReceived.Raise();
 }
 

@@ -1,6 +1,8 @@
 #include "server/operations/account.h"
 
-#include "model/game_data.h"
+#include "model/account/account_data.h"
+#include "model/currencies/currencies_data.h"
+#include "model/fishing/fishing_data.h"
 #include "server/message.h"
 #include "server/operations/totals.h"
 #include "server/server_connection_manager.h"
@@ -21,17 +23,17 @@ Operation SettingsUpdate(Parameter setting) {
     return {.name = "settings_update", .keys = {std::move(setting)}, .paired = true};
 }
 
-void SetSettingsGetResponse(GameData& data, const Message& message) {
+void SetSettingsGetResponse(const AccountParts& data, const Message& message) {
     data.account.playerSettings.SetCompleteSettings(message.Read<CompleteSettings>());
     data.account.onSettingsGetResponseReceived.Raise();
 }
 
-void SetWeightUnitResponse(GameData& data, const Message& message) {
+void SetWeightUnitResponse(const AccountParts& data, const Message& message) {
     data.account.playerSettings.WeightUnits = message.Read<StartingSettings>().Units();
     data.account.onWeightUnitSettingUpdated.Raise();
 }
 
-void SetUsernameResponse(GameData& data, const Message& message) {
+void SetUsernameResponse(const AccountParts& data, const Message& message) {
     const auto reply = message.Read<UsernameUpdateResponse>();
     AccountData& account = data.account;
     if (reply.username_error == "already_exists") {
@@ -48,7 +50,8 @@ void SetUsernameResponse(GameData& data, const Message& message) {
     account.onUserNameSettingUpdated.Raise();
 }
 
-void SetPlayerProfileGetResponse(bool ownProfile, GameData& data, const Message& message) {
+void SetPlayerProfileGetResponse(bool ownProfile, const AccountParts& data,
+                                 const Message& message) {
     const auto reply = message.Read<ProfileInfo>();
     data.account.playerProfile.Info = reply;
     if (ownProfile)
@@ -62,7 +65,7 @@ void SetPlayerProfileGetResponse(bool ownProfile, GameData& data, const Message&
 template <class T>
 void AccountOperations::UpdateSetting(const char* key, const T& value, T SOSettings::*setting,
                                       GameEvent AccountData::*updated) {
-    Send(SettingsUpdate({key, value}), [=](GameData& data, const Message& message) {
+    Send(SettingsUpdate({key, value}), [=](const AccountParts& data, const Message& message) {
         data.account.playerSettings.*setting = message.Field<T>(key);
         (data.account.*updated).Raise();
     });
@@ -94,7 +97,7 @@ void AccountOperations::SettingsUpdate_Username(std::string_view username) {
 
 void AccountOperations::SettingsUpdate_PushToken(std::string_view pushToken) {
     // The reply only says that the server holds some id, so there is nothing to store.
-    Send(SettingsUpdate({"push_token", pushToken}), [](GameData&, const Message&) {});
+    Send(SettingsUpdate({"push_token", pushToken}), [](const AccountParts&, const Message&) {});
 }
 
 void AccountOperations::SettingsUpdate_Avatar(int avatarId) {

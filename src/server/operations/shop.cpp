@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "model/game_data.h"
+#include "model/currencies/currencies_data.h"
+#include "model/fishing/fishing_data.h"
+#include "model/shop/shop_data.h"
 #include "server/message.h"
 #include "server/operations/totals.h"
 #include "server/server_connection_manager.h"
@@ -42,7 +44,7 @@ struct PurchaseResponse {
 /// A deal's reply has the shape of its contents, but holds the player's new totals.
 using ShopBuyDealResponse = PackContent;
 
-void SetShopItemsResponse(const Device& device, GameData& data, const Message& message) {
+void SetShopItemsResponse(const Device& device, const ShopParts& data, const Message& message) {
     const auto reply = message.Read<ShopItemsResponse>();
     data.shop.shopItems = {reply.bait, reply.bucks, reply.crystals, reply.boosters, reply.wood};
     data.shop.playerDeals.SetDailyDeal(reply.daily_deal, device.wallClock);
@@ -50,45 +52,45 @@ void SetShopItemsResponse(const Device& device, GameData& data, const Message& m
     data.shop.shopItemsResponseReceivedEvent.Raise();
 }
 
-void FinishPurchase(GameData& data, Total goldLeft) {
+void FinishPurchase(const ShopParts& data, Total goldLeft) {
     data.currencies.SetTotal(Currencies::FishGold, goldLeft);
     data.shop.purchaseDoneEvent.Raise();
 }
 
-void SetShopBuyBaitResponse(GameData& data, const Message& message) {
+void SetShopBuyBaitResponse(const ShopParts& data, const Message& message) {
     const auto reply = message.Read<PurchaseResponse>();
     if (reply.bait.is_selected) data.fishing.playerSelectedBait.SetAmount(reply.bait.bait_left);
     data.currencies.SetTotal(Currencies::FishBuck, reply.stats.bucks);
     FinishPurchase(data, reply.stats.gold);
 }
 
-void SetShopBuyBucksResponse(GameData& data, const Message& message) {
+void SetShopBuyBucksResponse(const ShopParts& data, const Message& message) {
     const auto reply = message.Read<PurchaseResponse>();
     data.currencies.SetInstantTotal(Currencies::FishBuck, reply.stats.bucks);
     data.shop.afterPurchaseBucks.SetValue(reply.stats.bucks);
     FinishPurchase(data, reply.stats.gold);
 }
 
-void SetShopBuyCrystalsResponse(GameData& data, const Message& message) {
+void SetShopBuyCrystalsResponse(const ShopParts& data, const Message& message) {
     const auto reply = message.Read<PurchaseResponse>();
     data.currencies.SetInstantTotal(Currencies::ResearchCrystal, reply.stats.crystals);
     data.shop.afterPurchaseCrystals.SetValue(reply.stats.crystals);
     FinishPurchase(data, reply.stats.gold);
 }
 
-void SetShopBuyBoosterResponse(GameData& data, const Message& message) {
+void SetShopBuyBoosterResponse(const ShopParts& data, const Message& message) {
     const auto reply = message.Read<PurchaseResponse>();
     data.fishing.playerBoosters.SetBoosters(reply.boosters);
     FinishPurchase(data, reply.stats.gold);
 }
 
-void SetShopBuyWoodResponse(GameData& data, const Message& message) {
+void SetShopBuyWoodResponse(const ShopParts& data, const Message& message) {
     const auto stats = message.Field<PlayerStats>("stats");
     data.currencies.SetInstantTotal(Currencies::Wood, stats.wood);
     FinishPurchase(data, stats.gold);
 }
 
-void SetShopBuyDealResponse(DealType deal, GameData& data, const Message& message) {
+void SetShopBuyDealResponse(DealType deal, const ShopParts& data, const Message& message) {
     const auto reply = message.Read<ShopBuyDealResponse>();
     data.currencies.SetInstantTotal(Currencies::FishGold, reply.gold);
     data.currencies.SetInstantTotal(Currencies::FishBuck, reply.bucks);
@@ -112,12 +114,12 @@ Operation Exchange(const std::vector<MissingCurrency>& missing) {
     return operation;
 }
 
-void SetCurrencyExchangeResponse(GameData& data, const Message& message) {
+void SetCurrencyExchangeResponse(const ShopParts& data, const Message& message) {
     data.currencies.calculatedGoldPrice.SetValue(message.Field<int>("gold_price"));
     data.currencies.onCurrencyExchangeResponseReceived.Raise();
 }
 
-void SetCurrencyExchangeConfirmation(GameData& data, const Message& message) {
+void SetCurrencyExchangeConfirmation(const ShopParts& data, const Message& message) {
     const auto reply = message.Read<PlayerStats>();
     data.currencies.SetTotal(Currencies::FishBuck, reply.bucks);
     data.currencies.SetTotal(Currencies::ResearchCrystal, reply.crystals);
@@ -126,7 +128,7 @@ void SetCurrencyExchangeConfirmation(GameData& data, const Message& message) {
     data.currencies.onCurrencyExchangeConfirmationReceived.Raise();
 }
 
-void SetPackContentsResponse(GameData& data, const Message& message) {
+void SetPackContentsResponse(const ShopParts& data, const Message& message) {
     data.shop.currentPackContent.currentPack = message.Read<PacksContentsInfo>();
     data.shop.onPackContentResponseReceived.Raise();
 }

@@ -12,10 +12,23 @@ enum class DealType;
 enum class PackType;
 enum class WoodShopVariant;
 
+struct CurrenciesData;
+struct ShopData;
+struct FishingData;
+
+/// The parts of the game's data that these replies write.
+struct ShopParts {
+    explicit ShopParts(GameData& all);
+
+    CurrenciesData& currencies;
+    ShopData& shop;
+    FishingData& fishing;
+};
+
 /// The shop: its catalogue, purchases, deals, packs and the exchange of missing currency.
-class ShopOperations : public FeatureOperations {
+class ShopOperations : public OperationsOn<ShopParts> {
 public:
-    using FeatureOperations::FeatureOperations;
+    using OperationsOn::OperationsOn;
 
     void ShopItems();
     void ShopBuyBait(std::string_view baitName, Currencies currency);

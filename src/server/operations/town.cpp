@@ -2,7 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "model/game_data.h"
+#include "model/currencies/currencies_data.h"
+#include "model/town/town_data.h"
 #include "server/message.h"
 #include "server/operations/totals.h"
 #include "server/server_connection_manager.h"
@@ -42,7 +43,7 @@ struct FogRemoveResponse {
     WIRE(int, pearls, -1);
 };
 
-void SetEquipmentInfoResponse(GameData& data, const Message& message) {
+void SetEquipmentInfoResponse(const TownParts& data, const Message& message) {
     const auto reply = message.Read<EquipmentInfoResponse>();
     const bool hasUpgrade = reply.upgrade.level != 0;
     std::optional<UpgradeRequirement> requirement;
@@ -63,7 +64,7 @@ void SetEquipmentInfoResponse(GameData& data, const Message& message) {
     town.equipmentInfoResponseReceivedEvent.Raise();
 }
 
-void SetEquipmentUpgradeResponse(GameData& data, const Message& message) {
+void SetEquipmentUpgradeResponse(const TownParts& data, const Message& message) {
     const auto reply = message.Read<EquipmentUpgradeResponse>();
     data.currencies.SetTotal(Currencies::FishBuck, reply.stats.bucks);
     data.currencies.SetTotal(Currencies::FishGold, reply.stats.gold);
@@ -71,18 +72,18 @@ void SetEquipmentUpgradeResponse(GameData& data, const Message& message) {
     data.town.equipmentUpgradeResponseReceivedEvent.Raise();
 }
 
-void SetFishMarketSellResponse(GameData& data, const Message&) {
+void SetFishMarketSellResponse(const TownParts& data, const Message&) {
     data.town.onFishMarketSellResponseReceived.Raise();
 }
 
-void SetFishTankResponse(GameData& data, const Message& message) {
+void SetFishTankResponse(const TownParts& data, const Message& message) {
     const auto reply = message.Read<FishTankResponse>();
     data.town.fishTankInfo.fishes = reply.fishes;
     data.town.fishTankInfo.stars_progress = reply.stars_progress;
     data.town.onFishTankInfoResponseReceived.Raise();
 }
 
-void SetFishTankSellResponse(GameData& data, const Message& message) {
+void SetFishTankSellResponse(const TownParts& data, const Message& message) {
     const auto reply = message.Read<FishTankSellResponse>();
     SOFishTankInfo& tank = data.town.fishTankInfo;
     tank.stars_progress = reply.stars_progress;
@@ -94,17 +95,17 @@ void SetFishTankSellResponse(GameData& data, const Message& message) {
     data.town.onFishTankSellDone.Raise();
 }
 
-void SetTownTimerResponse(GameData& data, const Message& message) {
+void SetTownTimerResponse(const TownParts& data, const Message& message) {
     data.town.townTimer.SetValue(message.Field<int>("town_timer"));
     data.town.onTownTimerResponseReceived.Raise();
 }
 
-void SetFogInfoResponse(GameData& data, const Message& message) {
+void SetFogInfoResponse(const TownParts& data, const Message& message) {
     data.town.fogInfo.SetFogInfo(message.Read<FogInfoResponse>());
     data.town.onFogInfoReceived.Raise();
 }
 
-void SetFogRemoveResponse(GameData& data, const Message& message) {
+void SetFogRemoveResponse(const TownParts& data, const Message& message) {
     const auto reply = message.Read<FogRemoveResponse>();
     data.town.fogInfo.fog_layer = reply.fog_layer;
     data.currencies.SetTotal(Currencies::FishBuck, reply.bucks);

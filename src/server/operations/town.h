@@ -11,10 +11,23 @@ namespace brinvale {
 enum class BuildingsEnum;
 struct FishForSale;
 
+struct CurrenciesData;
+struct TownData;
+struct MetaData;
+
+/// The parts of the game's data that these replies write.
+struct TownParts {
+    explicit TownParts(GameData& all);
+
+    CurrenciesData& currencies;
+    TownData& town;
+    MetaData& meta;
+};
+
 /// The town: its buildings, equipment, fish market, fish tank and fog.
-class TownOperations : public FeatureOperations {
+class TownOperations : public OperationsOn<TownParts> {
 public:
-    using FeatureOperations::FeatureOperations;
+    using OperationsOn::OperationsOn;
 
     void UserBuildings();
     void BuildingUpgrade(BuildingsEnum building);

@@ -6,10 +6,29 @@
 
 namespace brinvale {
 
+struct FoundationData;
+struct CurrenciesData;
+struct ShopData;
+struct FishingData;
+struct WorldMapData;
+struct TownData;
+
+/// The parts of the game's data that these replies write.
+struct WorldMapParts {
+    explicit WorldMapParts(GameData& all);
+
+    FoundationData& foundation;
+    CurrenciesData& currencies;
+    ShopData& shop;
+    FishingData& fishing;
+    WorldMapData& worldmap;
+    TownData& town;
+};
+
 /// The world map and the fish laboratory.
-class WorldMapOperations : public FeatureOperations {
+class WorldMapOperations : public OperationsOn<WorldMapParts> {
 public:
-    using FeatureOperations::FeatureOperations;
+    using OperationsOn::OperationsOn;
 
     void LocationList();
     void LocationSelect(std::string_view location);
