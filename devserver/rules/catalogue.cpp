@@ -23,10 +23,12 @@ struct TableRow {
     int Int(const std::string& column) const { return Parse<int>(Text(column)); }
     Weekly When() const { return {Int("first_day"), Int("days")}; }
 
-    /// Written as "gold:50 booster_bite:5".
-    std::vector<Goods> GoodsList() const {
+    /// Written as "gold:50 booster_bite:5", or "-" for none.
+    std::vector<Goods> GoodsList(const std::string& column = "goods") const {
         std::vector<Goods> list;
-        for (const std::string& entry : Pieces(Text("goods"), ' ')) {
+        if (Text(column) == "-") return list;
+        for (const std::string& entry : Pieces(Text(column), ' ')) {
+            if (entry.find(':') == std::string::npos) Fail(entry + " has no amount");
             const size_t colon = entry.find(':');
             list.push_back({entry.substr(0, colon), Parse<int>(entry.substr(colon + 1))});
         }
@@ -86,7 +88,6 @@ Tuning ReadTuning(const std::string& path) {
         .bucksPerStar = all.Real("bucks_per_star"),
         .welcomeBait = all.Real("welcome_bait"),
         .rescueBait = all.Real("rescue_bait"),
-        .woodCapacity = all.Real("wood_capacity"),
         .bucksPerGold = all.Real("bucks_per_gold"),
         .crystalsPerGold = all.Real("crystals_per_gold"),
         .woodPerGold = all.Real("wood_per_gold"),
@@ -102,6 +103,9 @@ Tuning ReadTuning(const std::string& path) {
         .codeLockMinutes = all.Real("code_lock_minutes"),
         .feedbackLetters = all.Real("feedback_letters"),
         .pushTokenLetters = all.Real("push_token_letters"),
+        .tankStarShare = all.Real("tank_star_share"),
+        .starBarPerFish = all.Real("star_bar_per_fish"),
+        .starsPerStarBar = all.Real("stars_per_star_bar"),
     };
 }
 
@@ -135,7 +139,7 @@ Catalogue::Catalogue(const std::string& folder) : tuning(ReadTuning(folder + "/t
         levels.push_back({row.Int("max_stars"), row.Int("catches"), row.Int("research_cost")});
     }
     for (const TableRow& row : table("rods")) {
-        rods.push_back({row.Int("stars"), row.Int("max_power")});
+        rods.push_back({row.Int("stars"), row.Int("max_power"), row.Int("bucks"), row.Int("gold")});
     }
     for (const TableRow& row : table("fights")) {
         if (row.Int("rank") != static_cast<int>(fights.size()) + 1) row.Fail("ranks out of order");
@@ -166,9 +170,44 @@ Catalogue::Catalogue(const std::string& folder) : tuning(ReadTuning(folder + "/t
             {row.Text("id"), row.Text("price"), row.Int("gold"), row.Int("percent_extra")});
     }
     for (const TableRow& row : table("starters")) {
+        const std::vector<Goods> reward = row.GoodsList("order_reward");
         starters.push_back({row.Text("name"), row.GoodsList(), row.Int("catches"), row.Int("stars"),
-                            row.Int("fog_layer")});
+                            row.Int("fog_layer"), row.Int("town_level"),
+                            reward.empty() ? Goods{} : reward.front()});
     }
+    ReadTown(folder);
+}
+
+void Catalogue::ReadTown(const std::string& folder) {
+    for (const TableRow& row : ReadRows(folder + "/buildings.tsv")) {
+        const std::string& name = row.Text("building");
+        const int level = row.Int("level");
+        if (level != (Building(name, level - 1) ? level : 1)) row.Fail(name + " skips a level");
+        const std::string& fish = row.Text("fish");
+        buildings.push_back({name, level, row.Int("makes"), row.Int("holds"), row.Int("vip_odds"),
+                             row.Int("every"), row.Int("stars"), row.Int("upgrade_time"),
+                             row.Int("bucks"), row.Int("wood"), row.GoodsList("needs"),
+                             fish == "-" ? "" : fish});
+    }
+    for (const char* name : townBuildings) {
+        if (!Building(name, 1)) throw std::runtime_error(folder + "/buildings.tsv lacks " + name);
+    }
+    for (const TableRow& row : ReadRows(folder + "/fog.tsv")) {
+        if (row.Int("layer") != static_cast<int>(fog.size()) + 1) row.Fail("layers out of order");
+        FogLayer& layer = fog.emplace_back(FogLayer{Pieces(row.Text("reveals"), ' ')});
+        for (int option = 0; option < 3; ++option) {
+            const std::vector<Goods> way = row.GoodsList(fmt::format("option_{}", option + 1));
+            if (way.size() != 1) row.Fail("an option is one amount");
+            layer.options[option] = way.front();
+        }
+    }
+}
+
+const BuildingLevel* Catalogue::Building(const std::string& name, int level) const {
+    for (const BuildingLevel& entry : buildings) {
+        if (entry.building == name && entry.level == level) return &entry;
+    }
+    return nullptr;
 }
 
 }  // namespace brinvale::devserver

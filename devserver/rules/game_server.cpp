@@ -56,7 +56,20 @@ constexpr Operation operations[] = {
     {"sandbox_products", SandboxProducts},
     {"sandbox_purchase", SandboxPurchase},
     {"user_buildings_2", UserBuildings},
+    {"building_upgrade_2", BuildingUpgrade},
+    {"building_upgrade_cancel_2", BuildingUpgradeCancel},
+    {"building_upgrade_confirm_2", BuildingUpgradeConfirm},
+    {"building_upgrade_instant_2", BuildingUpgradeInstant},
+    {"building_collect_2", BuildingCollect},
+    {"user_fishing", UserFishing},
+    {"fish_tank", FishTank},
+    {"fish_tank_sell", FishTankSell},
+    {"fog_info", FogInfo},
+    {"fog_remove", FogRemove},
+    {"equipment_info", EquipmentInfo},
+    {"equipment_upgrade", EquipmentUpgrade},
     {"order_board", OrderBoard},
+    {"order_collect", OrderCollect},
 };
 
 const Operation& FindOperation(const std::string& name) {
@@ -121,7 +134,7 @@ PlayerId Authenticate(Store& store, const Request& request) {
     return *id;
 }
 
-/// The player data that a reconnect fetches may have paid for the tank since they were written.
+/// The balances may have moved since the lost reply was written.
 void UpdateBalances(Json& balances, const Player& player) {
     for (const char* currency : {"bucks", "gold", "crystals", "wood"}) {
         if (balances.contains(currency)) balances[currency] = player.Count(currency);

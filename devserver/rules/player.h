@@ -29,6 +29,20 @@ struct Cast {
     std::string answer;
 };
 
+/// One of the player's buildings. Times are seconds since 1970.
+struct BuildingRecord {
+    int level = 1;
+    /// When the next collect is due, unless an upgrade has paused the count.
+    int64_t dueAt = 0;
+    /// 0 while no upgrade runs.
+    int64_t upgradeEnds = 0;
+    /// What was left of the count when the running upgrade paused it.
+    int64_t pausedLeft = 0;
+    /// The sawmill's wood, as it stood at that time.
+    double stock = 0;
+    int64_t stockAt = 0;
+};
+
 /// All that the server knows of one player.
 struct Player {
     /// The balance of a currency, or the count of a bait or booster.
@@ -56,15 +70,24 @@ struct Player {
     /// By wire name: "bucks", "gold", "crystals", "pearls", "stars", "wood", "booster_bite",
     /// "bait_location_belize" and so on. The stars open the locations.
     std::map<std::string, int> owned;
-    /// What the fish in the tank will sell for. A catch reply has no room for bucks, so they are
-    /// paid with the next player data or free deal.
-    int tankBucks = 0;
+    /// By the name of the species; the tank sells them at their level's price.
+    std::map<std::string, int> tank;
+    /// Towards the tank's next stars, by the fish sold.
+    int starBar = 0;
+    /// By wire name; a collect or an upgrade makes the missing ones.
+    std::map<std::string, BuildingRecord> buildings;
+    /// Of a delivered order, until it is collected; amount 0 when none waits.
+    std::string orderReward;
+    int orderRewardAmount = 0;
 
     std::string location;
     std::map<std::string, int64_t> firstVisits;
     /// Empty when none is in use.
     std::string selectedBait;
+    /// The rod in use, that of the location.
     int rodLevel = 1;
+    /// By location; a location not listed has the first.
+    std::map<std::string, int> rods;
     Cast cast;
 
     std::map<std::string, FishRecord> fish;

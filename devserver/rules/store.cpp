@@ -11,12 +11,14 @@ namespace brinvale::devserver {
 // With defaults, so that a player saved before a field existed still loads.
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FishRecord, catches, stars, researched)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Cast, open, fish, stars, weight, answer)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BuildingRecord, level, dueAt, upgradeEnds,
+                                                pausedLeft, stock, stockAt)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, id, username, renamed, registeredAt, owned,
-                                                tankBucks, location, firstVisits, selectedBait,
-                                                rodLevel, cast, fish, fishCaught, heaviestCatch,
-                                                fogLayer, dealDays, boughtPacks, switchedOff,
-                                                weightUnit, language, avatar, country, seenAt,
-                                                email, pushToken)
+                                                location, firstVisits, selectedBait, rodLevel, cast,
+                                                fish, fishCaught, heaviestCatch, fogLayer, dealDays,
+                                                boughtPacks, switchedOff, weightUnit, language,
+                                                avatar, country, seenAt, email, pushToken, tank,
+                                                starBar, buildings, orderReward, orderRewardAmount, rods)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MailedCode, purpose, player, salt, hash, issuedAt,
                                                 failures, lockedUntil)
 

@@ -1,4 +1,5 @@
 #include "rules/operations/operations.h"
+#include "rules/operations/town.h"
 
 #include <unicode/unistr.h>
 
@@ -10,6 +11,11 @@ void Welcome(Turn& turn, const Starter& starter) {
     player.registeredAt = turn.now;
     player.fogLayer = starter.fogLayer;
     turn.Give(starter.goods);
+    player.orderReward = starter.orderReward.name;
+    player.orderRewardAmount = starter.orderReward.amount;
+    Town town(turn);
+    for (const char* building : townBuildings) town.Record(building).level = starter.townLevel;
+    for (int layer = 1; layer <= starter.fogLayer; ++layer) town.Reveal(layer);
 
     for (const Place& place : turn.tables.places) {
         for (const Species& species : place.fish) {
@@ -25,9 +31,6 @@ void Welcome(Turn& turn, const Starter& starter) {
 }
 
 Json UserData(Turn& turn) {
-    // Takings on offer wait for the claim, which may be on its way again after a reconnect.
-    if (!FreeDealSellsTank(turn)) turn.Give("bucks", std::exchange(turn.player.tankBucks, 0));
-
     Json data = Arrive(turn, turn.Here());
     data.update(Deals(turn));
     data.update({

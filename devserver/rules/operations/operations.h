@@ -55,8 +55,6 @@ Json CurrencyExchange(Turn& turn);
 // deals.cpp
 /// The fields "daily_deal" and "free_deal".
 Json Deals(const Turn& turn);
-/// The free deal offers the takings of the fish tank, once the day's gift is taken.
-bool FreeDealSellsTank(const Turn& turn);
 Json ShopBuyDeal(Turn& turn);
 
 // packs.cpp
@@ -68,6 +66,31 @@ Json SandboxPurchase(Turn& turn);
 
 // town.cpp
 Json UserBuildings(Turn& turn);
+Json UserFishing(Turn& turn);
 Json OrderBoard(Turn& turn);
+Json OrderCollect(Turn& turn);
+
+// buildings.cpp
+Json BuildingUpgrade(Turn& turn);
+Json BuildingUpgradeCancel(Turn& turn);
+Json BuildingUpgradeConfirm(Turn& turn);
+Json BuildingUpgradeInstant(Turn& turn);
+Json BuildingCollect(Turn& turn);
+
+// tank.cpp
+/// Puts an ordinary fish in the tank while there is room; a full tank releases it.
+bool KeepInTank(Turn& turn, const Species& species);
+Json FishTank(Turn& turn);
+Json FishTankSell(Turn& turn);
+
+// fog.cpp
+Json FogInfo(Turn& turn);
+Json FogRemove(Turn& turn);
+
+// gear.cpp
+/// The fields of the rod that the player has here.
+Json RodInUse(const Turn& turn);
+Json EquipmentInfo(Turn& turn);
+Json EquipmentUpgrade(Turn& turn);
 
 }  // namespace brinvale::devserver
