@@ -68,9 +68,15 @@ std::vector<TableRow> ReadRows(const std::string& path) {
     return rows;
 }
 
-Tuning ReadTuning(const std::string& path) {
+/// A table of names and values, as one row.
+TableRow ReadValues(const std::string& path) {
     TableRow all{path};
     for (const TableRow& row : ReadRows(path)) all.cells[row.Text("name")] = row.Text("value");
+    return all;
+}
+
+Tuning ReadTuning(const std::string& path) {
+    const TableRow all = ReadValues(path);
     return {
         .biteChance = all.Real("bite_chance"),
         .sureBites = all.Real("sure_bites"),
@@ -109,6 +115,37 @@ Tuning ReadTuning(const std::string& path) {
     };
 }
 
+OrderTuning ReadOrders(const std::string& path) {
+    const TableRow all = ReadValues(path);
+    return {
+        .normalSlots = all.Int("normal_slots"),
+        .vipSlots = all.Int("vip_slots"),
+        .lockedSlots = all.Int("locked_slots"),
+        .lockedRestaurant = all.Int("locked_restaurant"),
+        .oneSpeciesChance = all.Real("one_species_chance"),
+        .lowFewest = all.Int("low_fewest"),
+        .lowMost = all.Int("low_most"),
+        .middleFewest = all.Int("middle_fewest"),
+        .middleMost = all.Int("middle_most"),
+        .highFewest = all.Int("high_fewest"),
+        .highMost = all.Int("high_most"),
+        .bucksBase = all.Int("bucks_base"),
+        .bucksPerRank = all.Int("bucks_per_rank"),
+        .bucksRound = all.Int("bucks_round"),
+        .vipLowestRank = all.Int("vip_lowest_rank"),
+        .vipHighestRank = all.Int("vip_highest_rank"),
+        .vipFewest = all.Int("vip_fewest"),
+        .vipMost = all.Int("vip_most"),
+        .vipGoldExtra = all.Int("vip_gold_extra"),
+        .refill = all.Int("refill"),
+        .vipRefill = all.Int("vip_refill"),
+        .rejectRefill = all.Int("reject_refill"),
+        .dailyDeliveries = all.Int("daily_deliveries"),
+        .firstReward = all.Int("first_reward"),
+        .freePearlAfter = all.Int("free_pearl_after"),
+    };
+}
+
 std::vector<Species> SpeciesOf(const std::string& place, const std::vector<TableRow>& rows) {
     std::vector<Species> fish;
     for (const TableRow& row : rows) {
@@ -125,7 +162,8 @@ std::vector<Species> SpeciesOf(const std::string& place, const std::vector<Table
 
 }  // namespace
 
-Catalogue::Catalogue(const std::string& folder) : tuning(ReadTuning(folder + "/tuning.tsv")) {
+Catalogue::Catalogue(const std::string& folder)
+    : tuning(ReadTuning(folder + "/tuning.tsv")), orders(ReadOrders(folder + "/orders.tsv")) {
     const auto table = [&](const char* name) {
         return ReadRows(fmt::format("{}/{}.tsv", folder, name));
     };
@@ -173,7 +211,17 @@ Catalogue::Catalogue(const std::string& folder) : tuning(ReadTuning(folder + "/t
         const std::vector<Goods> reward = row.GoodsList("order_reward");
         starters.push_back({row.Text("name"), row.GoodsList(), row.Int("catches"), row.Int("stars"),
                             row.Int("fog_layer"), row.Int("town_level"),
-                            reward.empty() ? Goods{} : reward.front()});
+                            reward.empty() ? Goods{} : reward.front(), row.Int("orders")});
+    }
+    for (const TableRow& row : table("golden_machine")) {
+        machine.push_back({row.Text("spin") == "first", row.Int("gold"), row.Real("percent")});
+    }
+    for (const TableRow& row : table("competition_rewards")) {
+        placeRewards.push_back({row.Int("first_place"), row.Int("last_place"), row.GoodsList()});
+    }
+    for (const TableRow& row : table("rivals")) {
+        rivals.push_back(
+            {row.Text("name"), row.Text("country"), row.Int("avatar"), row.Int("stars")});
     }
     ReadTown(folder);
 }

@@ -146,6 +146,8 @@ struct Starter {
     int townLevel = 1;
     /// Amount 0 when none waits.
     Goods orderReward;
+    /// Orders collected at the restaurant.
+    int orders = 0;
 };
 
 /// The single figures; tuning.tsv explains each.
@@ -158,6 +160,38 @@ struct Tuning {
     double onlineMinutes, codeMinutes, resendSeconds, codeFailures, codeLockMinutes;
     double feedbackLetters, pushTokenLetters;
     double tankStarShare, starBarPerFish, starsPerStarBar;
+};
+
+/// How the restaurant's guests order; orders.tsv explains each.
+struct OrderTuning {
+    int normalSlots, vipSlots, lockedSlots, lockedRestaurant;
+    double oneSpeciesChance;
+    int lowFewest, lowMost, middleFewest, middleMost, highFewest, highMost;
+    int bucksBase, bucksPerRank, bucksRound;
+    int vipLowestRank, vipHighestRank, vipFewest, vipMost, vipGoldExtra;
+    int refill, vipRefill, rejectRefill, dailyDeliveries, firstReward, freePearlAfter;
+};
+
+struct MachinePrize {
+    /// Won by a player's first spin of all.
+    bool first = false;
+    int gold = 0;
+    double percent = 0;
+};
+
+/// What the places from one to another of a daily competition win.
+struct PlaceReward {
+    int firstPlace = 0;
+    int lastPlace = 0;
+    std::vector<Goods> goods;
+};
+
+/// An invented angler, met in rankings, competitions and duels.
+struct Rival {
+    std::string name;
+    std::string country;
+    int avatar = 1;
+    int stars = 0;
 };
 
 /// The tables from which the server decides everything.
@@ -182,6 +216,11 @@ struct Catalogue {
     /// Layer 1 first.
     std::vector<FogLayer> fog;
     Tuning tuning;
+    OrderTuning orders;
+    std::vector<MachinePrize> machine;
+    std::vector<PlaceReward> placeRewards;
+    /// The best first.
+    std::vector<Rival> rivals;
 
     /// Null when the building has no such level.
     const BuildingLevel* Building(const std::string& name, int level) const;

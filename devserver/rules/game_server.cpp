@@ -69,7 +69,20 @@ constexpr Operation operations[] = {
     {"equipment_info", EquipmentInfo},
     {"equipment_upgrade", EquipmentUpgrade},
     {"order_board", OrderBoard},
+    {"order_deliver", OrderDeliver},
+    {"order_reject", OrderReject},
+    {"order_skip_time", OrderSkipTime},
+    {"order_skip_day", OrderSkipDay},
+    {"order_use_pearl", OrderUsePearl},
     {"order_collect", OrderCollect},
+    {"golden_machine_prepare", GoldenMachinePrepare},
+    {"golden_machine_spin", GoldenMachineSpin},
+    {"competition_rankings", CompetitionRankings},
+    {"competition_result", CompetitionResult},
+    {"competition_reward_collect", CompetitionRewardCollect},
+    {"rankings", Rankings, "rankings"},
+    {"fish_info", FishInfo},
+    {"fish_rankings", FishRankings},
 };
 
 const Operation& FindOperation(const std::string& name) {
@@ -163,6 +176,7 @@ GameServer::GameServer(Config config)
     const std::string& starter = this->config.starter;
     if (!Named(catalogue.starters, starter)) throw std::runtime_error("no starter " + starter);
     // The features' work that comes due with time is added here.
+    AddStepper(StepCompetitions);
 }
 
 std::string GameServer::Session::Answer(std::string_view message) {

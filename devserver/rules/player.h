@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/meta_state.h"
+
 #include <cstdint>
 #include <map>
 #include <set>
@@ -107,6 +109,8 @@ struct Player {
     int avatar = 1;
     /// The device's push subscription; this server sends nothing to it.
     std::string pushToken;
+
+    MetaState meta;
 };
 
 /// A code mailed to an address, and the wrong codes that the address has been sent.

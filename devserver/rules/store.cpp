@@ -18,7 +18,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, id, username, renamed, r
                                                 fish, fishCaught, heaviestCatch, fogLayer, dealDays,
                                                 boughtPacks, switchedOff, weightUnit, language,
                                                 avatar, country, seenAt, email, pushToken, tank,
-                                                starBar, buildings, orderReward, orderRewardAmount, rods)
+                                                starBar, buildings, orderReward, orderRewardAmount,
+                                                rods, meta)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MailedCode, purpose, player, salt, hash, issuedAt,
                                                 failures, lockedUntil)
 
@@ -131,6 +132,14 @@ void Store::Edit(PlayerId id, const std::function<void(Player&)>& change) {
     Player player = Load(id);
     change(player);
     Save(player);
+}
+
+std::vector<Player> Store::Everyone() {
+    std::vector<Player> players;
+    for (const std::string& state : Query("SELECT state FROM players WHERE state IS NOT NULL")) {
+        players.push_back(nlohmann::json::parse(state).get<Player>());
+    }
+    return players;
 }
 
 void Store::AddReport(PlayerId id, const std::string& kind, const std::string& text, int64_t time) {

@@ -33,6 +33,8 @@ public:
     Player Load(PlayerId id);
     void Save(const Player& player);
     void Edit(PlayerId id, const std::function<void(Player&)>& change);
+    /// Every player, for rankings and records.
+    std::vector<Player> Everyone();
 
     /// Of an address, ignoring its case.
     std::optional<MailedCode> Code(const std::string& email);

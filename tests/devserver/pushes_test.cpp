@@ -1,22 +1,33 @@
 #include "server_fixture.h"
 
+#include <cmath>
+
 namespace brinvale::devserver {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-const Json notCompeting = {{"response", "competition_update"}, {"competition_position", 0}};
-
 Json Message(const std::string& name, int number) {
     return {{"response", name}, {"number", number}};
 }
 
+Json Position(int position) {
+    return {{"response", "competition_update"}, {"competition_position", position}};
+}
+
 struct Pushing : NewPlayer {
-    Json Land() {
-        dice.Rig(Draw::Bite, 1);
-        Cast();
-        return Catch();
+    /// Hooks one of the day's three fish of the competition.
+    void HookCompetitionFish(int stars) {
+        const std::string fish = Ask("competition_rankings")["fishes"][0];
+        store.Edit(id, [&](Player& player) { player.cast = {true, fish, stars, 0.2}; });
+    }
+    int Place() {
+        const Json standings = Ask("competition_rankings");
+        for (const Json& row : standings["rankings"]) {
+            if (row["self"] == true) return row["pos"];
+        }
+        return 0;
     }
     void PushNumber(int number) { server.Push(id, Message("note", number).dump()); }
 };
@@ -25,11 +36,16 @@ TEST_F(Pushing, ALandedFishTellsTheCompetitionPositionAfterItsReply) {
     dice.Rig(Draw::Bite, 1);
     Cast();
     EXPECT_THAT(Pushed(), IsEmpty()) << "a cast moves nobody";
+    HookCompetitionFish(9);
     EXPECT_TRUE(Catch().contains("fish"));
-    EXPECT_THAT(Pushed(), ElementsAre(notCompeting));
+    const std::vector<Json> pushed = Pushed();
+    EXPECT_THAT(pushed, ElementsAre(Position(Place())));
+    EXPECT_GT(Place(), 0);
     EXPECT_THAT(Pushed(), IsEmpty()) << "each push goes once";
 
     // Nothing moves the player in the competition.
+    HookCompetitionFish(2);
+    Catch();
     dice.Rig(Draw::Bite, 1);
     Cast();
     Catch(false);
@@ -38,24 +54,59 @@ TEST_F(Pushing, ALandedFishTellsTheCompetitionPositionAfterItsReply) {
 }
 
 TEST_F(Pushing, ARepeatedCatchIsNotToldAgain) {
-    Land();
+    HookCompetitionFish(3);
+    Catch();
     Pushed();
     EXPECT_TRUE(Catch().contains("fish")) << "the same report again";
     EXPECT_THAT(Pushed(), IsEmpty());
 
     // Nor when the reply is served again after a reconnect.
-    Land();
+    HookCompetitionFish(10);
+    Catch();
     Reconnect();
-    EXPECT_THAT(Pushed(), ElementsAre(notCompeting)) << "what the old connection did not take";
+    EXPECT_THAT(Pushed(), ElementsAre(Position(Place()))) << "what the old connection did not take";
     EXPECT_TRUE(Catch().contains("fish"));
     EXPECT_THAT(Pushed(), IsEmpty());
 }
 
 TEST_F(Pushing, AFormPostPushesToTheSocket) {
-    dice.Rig(Draw::Bite, 1);
-    Post("/fish_cast", {{"big_fish_bonus", "0"}, {"boosters", ""}});
+    HookCompetitionFish(9);
     EXPECT_TRUE(Post("/fish_catch", {{"fish_caught", "1"}}).contains("fish"));
-    EXPECT_THAT(Pushed(), ElementsAre(notCompeting));
+    EXPECT_THAT(Pushed(), ElementsAre(Position(Place())));
+}
+
+TEST_F(Pushing, TellsOfEachOvertakingWithinAMinuteAndOfTheEndAtMidnight) {
+    now += day - now % day + 60;
+    HookCompetitionFish(3);
+    Catch();
+    EXPECT_THAT(Pushed(), ElementsAre(Position(1)));
+    int last = 1, moves = 0;
+    for (now += 60; now % day != 0; now += 60) {
+        server.Step();
+        const std::vector<Json> pushed = Pushed();
+        // Asking for the rankings tells the place too, so it is done seldom.
+        if (pushed.empty() && now % 600 != 0) continue;
+        const int place = Place();
+        for (const Json& push : pushed) {
+            EXPECT_EQ(push, Position(place));
+            EXPECT_GT(place, last) << "only overtaken";
+            last = place;
+            ++moves;
+        }
+        EXPECT_EQ(place, last) << "told within the minute, at " << now % day;
+    }
+    // Ten stars a fish at the day's start: the rival in place k ends with 30 x (0.95 - 0.9 k / 29).
+    int ahead = 0;
+    for (int k = 0; k < 29; ++k) ahead += std::floor(30 * (0.95 - 0.9 * k / 29)) > 3;
+    EXPECT_EQ(last, ahead + 1);
+    EXPECT_GT(moves, 5);
+
+    server.Step();
+    EXPECT_THAT(Pushed(), ElementsAre(Position(-1))) << "ended at midnight";
+    EXPECT_EQ(Ask("user_data")["competition_position"], -1);
+    now += 60;
+    server.Step();
+    EXPECT_THAT(Pushed(), IsEmpty());
 }
 
 TEST_F(Pushing, GoesToTheNewestSessionInOrderAndSurvivesAReconnect) {

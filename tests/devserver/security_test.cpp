@@ -1,4 +1,5 @@
 #include "rules/mail.h"
+#include "rules/text.h"
 #include "rules/tokens.h"
 #include "server_fixture.h"
 

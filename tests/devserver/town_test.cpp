@@ -369,6 +369,7 @@ TEST_F(VeteranTown, CollectsTheDeliveredOrdersReward) {
     EXPECT_EQ(collected["can_collect"], false);
     EXPECT_EQ(Building("restaurant")["can_collect"], false);
     EXPECT_EQ(Refused("order_collect"), "nothing_to_collect");
+    EXPECT_EQ(Ask("profile_get")["restaurant_orders"], 30) << "the veteran's 29 and this one";
 }
 
 TEST_F(NewTown, TellsTheTownTimerWithEachCatch) {

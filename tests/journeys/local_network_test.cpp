@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -74,6 +75,9 @@ TEST(LocalNetwork, DeliversAPushAfterItsReplyAndSurvivesAReconnect) {
     wire.Settle();
     wire.SignIn();
     wire.dice.Rig(Draw::Bite, 1);
+    // The commonest fish, which is the first of the day's competition: it gives the player a place.
+    wire.dice.Rig(Draw::Species, 0);
+    wire.dice.Rig(Draw::Competition, 0);
     wire.Send("fish_cast", {{"big_fish_bonus", "0"}, {"boosters", ""}});
     wire.Send("fish_catch", {{"fish_caught", "1"}});
     wire.Send("settings_get");
@@ -97,12 +101,18 @@ TEST(LocalNetwork, DeliversAPushAfterItsReplyAndSurvivesAReconnect) {
 TEST(LocalNetwork, TheGameHearsItsCompetitionPositionWhenItLandsAFish) {
     Journey journey;
     journey.Start();
+    // The commonest fish of the first location is one of the day's three.
+    journey.EditPlayer([](devserver::Player& player) {
+        player.meta.competition.fish.at(0) = "microspathodon_chrysurus";
+    });
+    journey.dice.Rig(devserver::Draw::Species, 0);
     int& position = journey.Data().meta.currentCompetition.competition_position;
-    position = 3;
+    EXPECT_EQ(position, 0);
     LandAFish(journey);
-    EXPECT_EQ(position, 0) << "a push takes part in none";
+    EXPECT_GT(position, 0) << "it takes part";
     EXPECT_THAT(journey.network.pushes,
-                ElementsAre(R"({"competition_position":0,"response":"competition_update"})"));
+                ElementsAre(fmt::format(
+                    R"({{"competition_position":{},"response":"competition_update"}})", position)));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ void Welcome(Turn& turn, const Starter& starter) {
     player.username = FreeUsername(turn, "Angler" + std::to_string(1000 + player.id));
     player.registeredAt = turn.now;
     player.fogLayer = starter.fogLayer;
+    player.meta.restaurant.collected = starter.orders;
     turn.Give(starter.goods);
     player.orderReward = starter.orderReward.name;
     player.orderRewardAmount = starter.orderReward.amount;
@@ -43,15 +44,19 @@ Json UserData(Turn& turn) {
         {"sale", SaleStatus(turn)},
         {"fog_layer", turn.player.fogLayer},
     });
+    data.update(MetaStatus(turn));
     return data;
 }
 
 Json ProfileGet(Turn& turn) {
-    const std::string name = turn.request.TextOr("username", turn.player.username);
-    const auto id = turn.store.Find(name);
+    const std::string username = turn.request.TextOr("username", turn.player.username);
+    const auto id = turn.store.Find(username);
+    if (!id) {
+        if (auto rival = ProfileOfRival(turn, username)) return *std::move(rival);
+    }
     // Names come from anywhere, such as an old ranking: no one by that name has an empty profile,
     // offline and from nowhere.
-    const Player shown = !id                    ? Player{.username = name, .country = ""}
+    const Player shown = !id                    ? Player{.username = username, .country = ""}
                          : id == turn.player.id ? turn.player
                                                 : turn.store.Load(*id);
 
@@ -77,6 +82,8 @@ Json ProfileGet(Turn& turn) {
         {"fish_caught", shown.fishCaught},
         {"fish_caught_legendary", legendaryCatches},
         {"fish_max_weight", shown.heaviestCatch},
+        {"restaurant_orders", shown.meta.restaurant.collected},
+        {"competitions_won", shown.meta.competitionsWon},
     };
 }
 

@@ -167,10 +167,9 @@ Json FishCatch(Turn& turn) {
         const Species* species = Named(turn.Here().fish, cast.fish);
         Require(species, "no_fish_hooked");
         reply["fish"] = Land(turn, *species, cast);
-        // A catch is what moves a player in the day's competition. None is held yet, so the
-        // player takes no part in it.
-        turn.pushes.Push(turn.player.id, "competition_update", {{"competition_position", 0}});
+        NoteCatch(turn, *species, cast, reply["fish"]);
     }
+    reply["order_complete"] = IsOrderComplete(turn);
     reply["stats"] = turn.Counts({"pearls", "stars"});
     reply["location"] = turn.Whereabouts();
     reply["town_timer"] = UserFishing(turn)["town_timer"];

@@ -51,6 +51,13 @@ const BuildingLevel& LevelIn(const Catalogue& tables, const std::string& buildin
     return found ? *found : *tables.Building(building, 1);
 }
 
+/// Without the Town, which a const turn cannot make: a player saved before the town is at 1.
+const BuildingLevel& SavedLevel(const Turn& turn, const std::string& building) {
+    const auto record = turn.player.buildings.find(building);
+    const int level = record == turn.player.buildings.end() ? 1 : record->second.level;
+    return LevelIn(turn.tables, building, level);
+}
+
 }  // namespace
 
 int SkipTimeGold(int seconds) {
@@ -66,9 +73,7 @@ int SkipTimeGold(int seconds) {
 }
 
 int WoodCapacity(const Turn& turn) {
-    const auto storage = turn.player.buildings.find("wood_storage");
-    const int level = storage == turn.player.buildings.end() ? 1 : storage->second.level;
-    return LevelIn(turn.tables, "wood_storage", level).holds;
+    return SavedLevel(turn, "wood_storage").holds;
 }
 
 std::string AskedBuilding(const Request& request) {
@@ -244,8 +249,18 @@ Json UserFishing(Turn& turn) {
     return {{"town_timer", Town(turn).Timer()}};
 }
 
-Json OrderBoard(Turn& turn) {
-    return {{"orders", Json::array()}, {"next_day", secondsPerDay - turn.now % secondsPerDay}};
+int RestaurantLevel(const Turn& turn) {
+    return SavedLevel(turn, "restaurant").level;
+}
+
+int TakeFromTank(Turn& turn, const std::vector<OrderFish>& fish) {
+    std::map<std::string, int>& tank = turn.player.tank;
+    for (const OrderFish& wanted : fish) {
+        const auto kept = tank.find(wanted.fish);
+        if (kept == tank.end()) continue;
+        if ((kept->second -= std::min(kept->second, wanted.target)) == 0) tank.erase(kept);
+    }
+    return Town(turn).TankFish();
 }
 
 Json OrderCollect(Turn& turn) {
@@ -254,6 +269,8 @@ Json OrderCollect(Turn& turn) {
     const Json reward = {{"reward", player.orderRewardAmount}, {"reward_type", player.orderReward}};
     turn.Give(player.orderReward, std::exchange(player.orderRewardAmount, 0));
     turn.Give("stars", 1);
+    // Counts towards the profile's orders and the free pearl.
+    ++player.meta.restaurant.collected;
     Json reply = turn.Counts({"bucks", "gold", "stars"});
     reply.update(reward);
     reply["can_collect"] = false;
