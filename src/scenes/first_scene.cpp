@@ -1,3 +1,4 @@
+#include "economy/currency/currencies_exchanger.h"
 #include "engine/core/engine.h"
 #include "foundations/data/listen.h"
 #include "foundations/kit/kit.h"
@@ -9,13 +10,13 @@
 #include "foundations/ticker/ticker_manager.h"
 #include "model/game_data.h"
 #include "scenes/game.h"
+#include "server/operations/shop.h"
 #include "server/sandbox_store.h"
 #include "server/server_connection_manager.h"
 #include "services/adverts/rewarded_ads_manager.h"
 #include "services/adverts/sandbox_adverts.h"
 #include "services/analytics_manager.h"
 #include "services/store/store_manager.h"
-#include "shop/currency/currencies_exchanger.h"
 #include "startup/app_state.h"
 #include "startup/connection/account_invalidated_pop_up.h"
 #include "startup/connection/pop_up_trying_to_reconnect.h"
@@ -159,9 +160,10 @@ void BuildFirstScene(SceneObject& scene, const SceneContext& context) {
     BuildSound(scene, managers, data);
     BuildAnalytics(managers, data);
     BuildAdverts(scene, context);
-    BuildCurrenciesExchanger(scene, data);
 
     ServerConnectionManager& gateway = BuildGateway(scene, context, recorder);
+    BuildCurrenciesExchanger(scene, data.currencies, data.foundation, data.shop,
+                             gateway.Operations<ShopOperations>());
     BuildFileDownloads(gateway, data);
     BuildStore(gateway, context);
     BuildLoadingScreen(scene, {data, gateway, BuildBundleDownloads(gateway, context)});

@@ -1,4 +1,8 @@
-#include "account/tutorials/minitutorials_manager.h"
+#include "economy/currency/confirmation_text.h"
+#include "economy/currency/currencies_exchanger.h"
+#include "economy/economy.h"
+#include "economy/flying/flying_view.h"
+#include "economy/tutorials/minitutorials_manager.h"
 #include "engine/world/collider.h"
 #include "fishing/aim/aim_view.h"
 #include "fishing/baits/baits_view.h"
@@ -22,16 +26,19 @@
 #include "scenes/scene_context.h"
 #include "scenes/screen_switcher.h"
 #include "server/callers.h"
+#include "server/operations/account.h"
+#include "server/operations/fishing.h"
+#include "server/operations/shop.h"
+#include "server/operations/worldmap.h"
 #include "server/server_connection_manager.h"
 #include "services/crash_reporter.h"
-#include "shop/currency/confirmation_text.h"
-#include "shop/flying/flying_view.h"
 #include "shop/gold_store/gold_store_screen.h"
 #include "shop/offers/offers_view.h"
 #include "shop/screen/shop_screen.h"
 #include "shop/status_bar/status_bar_view.h"
 #include "startup/scenes/location_loader.h"
 #include "worldmap/fish_list/pop_up_available_fish.h"
+#include "worldmap/map/world_map_screen.h"
 #include "worldmap/map/world_map_view.h"
 
 namespace brinvale {
@@ -47,10 +54,6 @@ void BuildWaterCollider(SceneObject& scene) {
     scene.AddChild("WaterCollider").Add<BoxCollider>(Vector3(1000, 1, 1000), Vector3(0, -0.5f, 0));
 }
 
-void SendCast(int bigFishBonus, std::string_view boosters, std::string_view duelId) {
-    ServerConnectionManager::Instance->FishCast(bigFishBonus, boosters, duelId);
-}
-
 void ReportOutcome(SceneObject& scene, GameData& data, const FightView& fight) {
     auto& report = scene.AddChild("CatchReport").Add<FishCatchedServerManager>(data);
     Listen(data.fishing.onFishCatched, report, &FishCatchedServerManager::OnFishCatched);
@@ -58,17 +61,17 @@ void ReportOutcome(SceneObject& scene, GameData& data, const FightView& fight) {
 }
 
 void AddExploration(SceneObject& screens, const MainMenu& menu, ScreensManager& switcher,
-                    const SceneContext& context) {
+                    WorldMapOperations& server, const SceneContext& context) {
     const auto fish = ui::MenuButton(menu.screens, "FishListButton", "icons/fish_list",
                                      DictionaryKeys::mainUI_AvailableFish_btn);
-    fish.onClick.Add(switcher, &ScreensManager::OpenAvailableFish);
-    switcher.Add(BuildFishList(screens, context.data, context.resourcesLoader));
+    fish.onClick.Add(switcher, [&switcher] { switcher.Open(availableFishScreen); });
+    switcher.Add(BuildFishList(screens, context.data, server, context.resourcesLoader));
 
     const auto map = ui::MenuButton(menu.corner, "WorldMapButton", "icons/world_map",
                                     DictionaryKeys::mainUI_worldMap_btn);
-    map.onClick.Add(switcher, &ScreensManager::OpenWorldMap);
-    switcher.Add(
-        BuildWorldMap({screens, map.object, menu.offers}, context.data, context.resourcesLoader));
+    map.onClick.Add(switcher, [&switcher] { switcher.Open(worldMapScreen); });
+    switcher.Add(BuildWorldMap({screens, map.object, menu.offers}, context.data, server,
+                               context.resourcesLoader));
 }
 
 }  // namespace
@@ -76,6 +79,9 @@ void AddExploration(SceneObject& screens, const MainMenu& menu, ScreensManager& 
 void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     GameData& data = context.data;
     FishingSession& session = scene.AddChild("Session").Add<SessionOwner>().session;
+    ServerConnectionManager& gateway = *ServerConnectionManager::Instance;
+    auto& fishing = gateway.Operations<FishingOperations>();
+    auto& shop = gateway.Operations<ShopOperations>();
     const auto canvas = [&](const char* name, int order) -> SceneObject& {
         return ui::NewCanvas(scene, name, data.foundation, order);
     };
@@ -85,9 +91,8 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     SceneObject& popUps = canvas("PopUpsCanvas", theme::order::PopUps);
     SceneObject& effects = canvas("EffectsCanvas", theme::order::Effects);
 
-    // First, for the views that listen to its tokens.
-    Flying3dManager& flying = BuildFlyingCurrency(effects);
-    BuildGeneralConfirmationText(effects);
+    const Economy economy = BuildEconomy(effects, data);
+    Flying3dManager& flying = economy.flying;
 
     // The world.
     Camera& camera = BuildFishingCamera(scene, data, session);
@@ -101,7 +106,10 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     // One attempt. Listeners hear in the order wired here: the aim pointer fixes the point under
     // it at the Cast before the gauge judges the cast and moves the point by its deviation.
     BuildAim(canvas("AimCanvas", theme::order::World), camera, data, session);
-    BuildCast(main, data, session, SendCast);
+    BuildCast(main, data, session,
+              [&fishing](int bigFishBonus, std::string_view boosters, std::string_view duelId) {
+                  fishing.FishCast(bigFishBonus, boosters, duelId);
+              });
     StartCastButton& start = BuildFishingFlow(main, data, session);
     ReportOutcome(scene, data, BuildFight(main, data, session));
     BuildExplainer(popUps, session);
@@ -114,19 +122,22 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     Listen(session.startCastButtonPressed, statusBar, [bar] { bar.AllowShopping(false); });
     Listen(session.showMainUIButtonsNowEvent, statusBar, [bar] { bar.AllowShopping(true); });
     const MainMenu menu = BuildMainMenu(main, data, session);
-    BuildBaits(menu.bait, popUps, data, session, context.resourcesLoader);
+    BuildBaits(menu.bait, popUps, data, fishing, session, context.resourcesLoader);
     auto& tutorials =
         scene.AddChild("Tutorials").Add<MinitutorialsManager>(data.foundation.fishingGameStatus);
-    BuildBoosters(scene, menu.boosters, data, session, tutorials,
-                  [&start] { start.PushedButton(); });
+    BuildBoosters(scene, menu.boosters, data, gateway.Operations<AccountOperations>(), session,
+                  tutorials, [&start] { start.PushedButton(); });
 
     ScreensManager& switcher = BuildScreenSwitcher(scene, data);
-    switcher.Add(BuildShopScreen(screens, data, context.resourcesLoader));
-    BuildShopButton(menu.screens, data).Add(switcher, &ScreensManager::OpenShopFromButton);
-    AddExploration(screens, menu, switcher, context);
-    FishGoldStoreScreen& goldStore = BuildGoldStore(screens, data);
-    switcher.Add(goldStore);
-    BuildOffers({menu.offers, screens, bar, goldStore}, data, context.resourcesLoader);
+    const ScreenCatalogue catalogue = PlayableScreens(context, economy, gateway);
+    catalogue.Build(shopScreen, screens, switcher);
+    BuildShopButton(menu.screens, data).Add(switcher, [&switcher] {
+        switcher.OpenFromButton(shopScreen);
+    });
+    AddExploration(screens, menu, switcher, gateway.Operations<WorldMapOperations>(), context);
+    auto& goldStore = catalogue.Build<FishGoldStoreScreen>(goldStoreScreen, screens, switcher);
+    BuildOffers({menu.offers, screens, bar, goldStore}, data, economy, shop,
+                context.resourcesLoader);
 
     BuildSimpleDialog(canvas("DialogCanvas", theme::order::Dialog),
                       [](const std::string& line) { CrashReporter::Log(line); });

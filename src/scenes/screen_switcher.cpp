@@ -1,23 +1,54 @@
 #include "scenes/screen_switcher.h"
 
+#include "economy/currency/confirmation_text.h"
+#include "economy/currency/currencies_exchanger.h"
+#include "economy/flying/flying_view.h"
 #include "engine/core/scene_object.h"
 #include "foundations/data/listen.h"
 #include "model/game_data.h"
+#include "scenes/scene_context.h"
+#include "server/operations/shop.h"
+#include "server/server_connection_manager.h"
 #include "services/crash_reporter.h"
+#include "shop/gold_store/gold_store_screen.h"
+#include "shop/screen/shop_screen.h"
 
 namespace brinvale {
 
 ScreensManager& BuildScreenSwitcher(SceneObject& scene, GameData& data) {
     auto& switcher = scene.AddChild("Screens").Add<ScreensManager>({
         .someScreenIsOpened = data.foundation.someScreenIsOpened,
-        .selectBaitTab = [&data] { data.shop.shopTypeToBeShown.SetValue(ShopPurchaseType::bait); },
+        .beforeOpeningFromButton =
+            [&data](ScreenKey screen) {
+                if (screen == shopScreen)
+                    data.shop.shopTypeToBeShown.SetValue(ShopPurchaseType::bait);
+            },
         .breadcrumb = CrashReporter::Log,
     });
     Listen(data.foundation.checkIfSomeUIScreenIsOpened, switcher,
            &ScreensManager::CheckIfSomeScreenIsOpened);
-    Listen(data.shop.showShopEvent, switcher, &ScreensManager::OpenShop);
-    Listen(data.shop.openGoldStore, switcher, &ScreensManager::OpenGoldStore);
+    Listen(data.shop.showShopEvent, switcher, &ScreensManager::Open, shopScreen);
+    Listen(data.shop.openGoldStore, switcher, &ScreensManager::Open, goldStoreScreen);
     return switcher;
+}
+
+ScreenCatalogue PlayableScreens(const SceneContext& context, const Economy& economy,
+                                ServerConnectionManager& gateway) {
+    ScreenCatalogue catalogue;
+    auto& shop = gateway.Operations<ShopOperations>();
+    catalogue.Register(shopScreen, [&context, economy, &shop](SceneObject& canvas) -> IScreenable& {
+        return BuildShopScreen(canvas, context.data, economy, shop, context.resourcesLoader);
+    });
+    catalogue.Register(goldStoreScreen, [&context, economy](SceneObject& canvas) -> IScreenable& {
+        return BuildGoldStore(canvas, context.data, economy);
+    });
+    return catalogue;
+}
+
+Economy BuildEconomy(SceneObject& effects, GameData& data) {
+    Flying3dManager& flying = BuildFlyingCurrency(effects);
+    BuildGeneralConfirmationText(effects);
+    return {data.currencies, flying, *CurrenciesExchanger::Instance};
 }
 
 }  // namespace brinvale

@@ -2,10 +2,15 @@
 #include "engine/world/camera.h"
 #include "engine/world/model/model.h"
 #include "foundations/data/listen.h"
+#include "foundations/dialog/simple_dialog.h"
 #include "foundations/kit/kit.h"
 #include "model/game_data.h"
 #include "scenes/scene_context.h"
-#include "shop/flying/flying_view.h"
+#include "scenes/screen_switcher.h"
+#include "server/server_connection_manager.h"
+#include "services/crash_reporter.h"
+#include "shop/gold_store/gold_store_screen.h"
+#include "shop/screen/shop_screen.h"
 #include "shop/status_bar/status_bar_view.h"
 #include "startup/app_state.h"
 #include "startup/scenes/scene_loader.h"
@@ -13,7 +18,8 @@
 namespace brinvale {
 
 void BuildTownScene(SceneObject& scene, const SceneContext& context) {
-    FoundationData& foundation = context.data.foundation;
+    GameData& data = context.data;
+    FoundationData& foundation = data.foundation;
 
     auto& manager = scene.AddChild("BrinvaleManager").Add<BrinvaleManager>();
     Listen(foundation.onAppRegainedFocus, manager, &BrinvaleManager::AppHasRegainFocus);
@@ -27,17 +33,25 @@ void BuildTownScene(SceneObject& scene, const SceneContext& context) {
     const auto canvas = [&](const char* name, int order) -> SceneObject& {
         return ui::NewCanvas(scene, name, foundation, order);
     };
-    auto& flying = BuildFlyingCurrency(canvas("EffectsCanvas", theme::order::Effects));
-    // The shop lies in the fishing scene.
-    BuildStatusBar(canvas("StatusBarCanvas", theme::order::StatusBar), context.data, flying,
-                   WoodCounter::Always)
-        .AllowShopping(false);
+    SceneObject& main = canvas("MainCanvas", theme::order::Main);
+    SceneObject& screens = canvas("ScreensCanvas", theme::order::Screens);
+    SceneObject& statusBar = canvas("StatusBarCanvas", theme::order::StatusBar);
+    const Economy economy = BuildEconomy(canvas("EffectsCanvas", theme::order::Effects), data);
+    BuildStatusBar(statusBar, data, economy.flying, WoodCounter::Always);
 
-    const auto back =
-        ui::MenuButton(canvas("MainCanvas", theme::order::Main), "FishingButton", "icons/fishing",
-                       DictionaryKeys::brinvale_fishing_mode,
-                       Placement::At(anchors::bottomLeft, {240, 220}, Vector2(theme::margin)));
+    const auto back = ui::MenuButton(
+        main, "FishingButton", "icons/fishing", DictionaryKeys::brinvale_fishing_mode,
+        Placement::At(anchors::bottomLeft, {240, 220}, Vector2(theme::margin)));
     back.onClick.Add(back.object.Add<AreaSwitch>(), &AreaSwitch::SwitchArea);
+
+    // What is spent in the town may be bought here: too little gold opens the store.
+    ScreensManager& switcher = BuildScreenSwitcher(scene, data);
+    const ScreenCatalogue catalogue =
+        PlayableScreens(context, economy, *ServerConnectionManager::Instance);
+    catalogue.Build(shopScreen, screens, switcher);
+    catalogue.Build(goldStoreScreen, screens, switcher);
+    BuildSimpleDialog(canvas("DialogCanvas", theme::order::Dialog),
+                      [](const std::string& line) { CrashReporter::Log(line); });
 }
 
 }  // namespace brinvale

@@ -1,19 +1,25 @@
 #include "server/callers.h"
 
-#include "model/game_data.h"
+#include "foundations/foundation_data.h"
+#include "model/currencies/currencies_data.h"
+#include "model/duels/duel_found.h"
+#include "model/worldmap/worldmap_data.h"
+#include "server/operations/fishing.h"
+#include "server/operations/town.h"
+#include "server/operations/worldmap.h"
 #include "server/server_connection_manager.h"
 
 namespace brinvale {
 
 void FishCatchedServerManager::Report(bool caught) const {
     const bool inDuel = data.foundation.fishingGameStatus.Value == FishingGameStatus::Duel;
-    ServerConnectionManager::Instance->FishCatch(caught,
-                                                 inDuel ? data.duels.duelFound.duel_id : "");
+    ServerConnectionManager::Instance->Operations<FishingOperations>().FishCatch(
+        caught, inDuel ? data.duelFound.duel_id : "");
 }
 
 Routine UserBuildingsFishingMode::AskAtEndOfFrame() {
     co_await EndOfFrame();
-    ServerConnectionManager::Instance->UserBuildings();
+    ServerConnectionManager::Instance->Operations<TownOperations>().UserBuildings();
 }
 
 void SwitchLocations::Switch() {
@@ -23,11 +29,12 @@ void SwitchLocations::Switch() {
     const Locations here = data.worldmap.playerLocationEnum.playerLocation;
     if (here != Locations::Belize && here != Locations::lake_george) return;
     const Locations other = here == Locations::Belize ? Locations::lake_george : Locations::Belize;
-    ServerConnectionManager::Instance->LocationSelect(WireName(other));
+    ServerConnectionManager::Instance->Operations<WorldMapOperations>().LocationSelect(
+        WireName(other));
 }
 
 void FishLabListCall::OnStart() {
-    ServerConnectionManager::Instance->FishLabList();
+    ServerConnectionManager::Instance->Operations<WorldMapOperations>().FishLabList();
 }
 
 }  // namespace brinvale

@@ -1,15 +1,36 @@
 #pragma once
 
+#include <type_traits>
+
 #include "engine/core/component.h"
 
 namespace brinvale {
 
-struct GameData;
+struct CurrenciesData;
+struct FoundationData;
+struct SODuelFound;
+struct WorldMapData;
+
+/// The parts of the game's data that these components read.
+struct CallerParts {
+    /// From the whole of the game's data, in a scene or a test.
+    template <class All>
+    requires(!std::is_same_v<std::remove_const_t<All>, CallerParts>) CallerParts(All& all)
+        : foundation(all.foundation),
+          duelFound(all.duels.duelFound),
+          currencies(all.currencies),
+          worldmap(all.worldmap) {}
+
+    const FoundationData& foundation;
+    const SODuelFound& duelFound;
+    const CurrenciesData& currencies;
+    WorldMapData& worldmap;
+};
 
 /// Tells the server how the fight ended.
 class FishCatchedServerManager : public Component {
 public:
-    explicit FishCatchedServerManager(const GameData& data) : data(data) {}
+    explicit FishCatchedServerManager(CallerParts data) : data(data) {}
 
     void OnFishCatched() { Report(true); }
     void OnFishScaped() { Report(false); }
@@ -17,7 +38,7 @@ public:
 private:
     void Report(bool caught) const;
 
-    const GameData& data;
+    CallerParts data;
 };
 
 /// Keeps the buildings fresh outside the town: asks for them once its scene has started.
@@ -29,14 +50,14 @@ class UserBuildingsFishingMode : public Component {
 /// A button's shortcut between the first two locations, good for one press each time it is enabled.
 class SwitchLocations : public Component {
 public:
-    explicit SwitchLocations(const GameData& data) : data(data) {}
+    explicit SwitchLocations(CallerParts data) : data(data) {}
 
     void Switch();
 
 private:
     void OnEnable() override { switching = false; }
 
-    const GameData& data;
+    CallerParts data;
     bool switching = false;
 };
 

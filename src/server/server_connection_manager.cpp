@@ -16,6 +16,7 @@ ServerConnectionManager::ServerConnectionManager(Config settings)
       timeOutInternetConnection(Object().Add<TimeOutInternetConnection>()),
       httpTransport(Object().Add<HttpTransport>({
           .data = Data(),
+          .connection = Data().connection,
           .addresses = config.addresses,
           .httpMethod = config.httpMethod,
           .dialogs = dialogs,
@@ -28,6 +29,7 @@ ServerConnectionManager::ServerConnectionManager(Config settings)
 
     wssManager = &Object().Add<WSSConnectionManager>({
         .data = Data(),
+        .connection = Data().connection,
         .url = config.addresses.WebSocketUrl(),
         .errorHandler = std::bind_front(&ServerConnectionManager::ErrorChecker, this),
     });

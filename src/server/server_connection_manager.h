@@ -3,12 +3,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/scene_object.h"
 #include "engine/device/device.h"
-#include "foundations/text/weight_units.h"
-#include "model/currencies/currencies.h"
 #include "server/player_credentials.h"
 #include "server/server_addresses.h"
 #include "server/server_dialogs.h"
@@ -19,16 +17,11 @@ namespace brinvale {
 class GameEvent;
 class HttpTransport;
 class WSSConnectionManager;
-enum class BuildingsEnum;
-enum class DealType;
-enum class PackType;
-enum class WoodShopVariant;
-struct AccountData;
-struct FishForSale;
-struct SOSettings;
 
-/// The one gateway to the game server. An operation returns nothing: its reply is written into
-/// `GameData` and announced by an event there. Each feature's operations are in operations/.
+/// The one gateway to the game server: signing in, and the transport of every feature's operations.
+/// Each feature's operations are a component of its own beside it (operations/), made the first
+/// time they are asked for and handed to the feature. An operation returns nothing: its reply is
+/// written into `GameData` and announced by an event there.
 ///
 /// It needs an object of its own, which it keeps across scenes. The newest gateway replaces the
 /// old one, with its connection and its unanswered requests.
@@ -68,126 +61,18 @@ public:
     void Register(std::string_view appVersion);
     void AskAuthorization();
     void FetchUserData();
+    /// Adopts the recovered account once the server says so.
+    void SendRecoveryCode(std::string_view email, std::string_view code, std::string_view confirm);
 
-    // Fishing. Outside a duel, `duelId` is empty.
-    void FetchBaitList(std::string_view duelId = {});
-    void BaitSelect(std::string_view baitId, std::string_view duelId = {});
-    void FishCast(int bigFishBonus, std::string_view activeBoosters, std::string_view duelId = {});
-    /// Sent once for each answered cast, with the fight log.
-    void FishCatch(bool fishCaught, std::string_view duelId = {});
-
-    // Account
-    void AccountSecure(std::string_view email);
-    void AccountSecureVeriry(std::string_view email, std::string_view code);
-    void AccountRecover(std::string_view email);
-    void AccountRecoverVerify(std::string_view email, std::string_view code);
-    void AccountRecoverVerifyConfirm(std::string_view email, std::string_view code);
-    void PlayerFeedback(std::string_view feedback);
-
-    // Profile and settings
-    /// An empty name asks for the player's own profile.
-    void ProfileGet(std::string_view username = {});
-    void SettingsGet();
-    void SettingsUpdate_SoundMusic(bool on);
-    void SettingsUpdate_SoundFX(bool on);
-    void SettingsUpdate_Vibration(bool on);
-    void SettingsUpdate_WeightUnit(WeightUnits unit);
-    void SettingsUpdate_Avatar(int avatarId);
-    void SettingsUpdate_Language(std::string_view languageId);
-    void SettingsUpdate_Username(std::string_view username);
-    void SettingsUpdate_PushNotifications(bool on);
-    void SettingsUpdate_PushGoldMachine(bool on);
-    void SettingsUpdate_PushDuels(bool on);
-    void SettingsUpdate_PushLocations(bool on);
-    void SettingsUpdate_PushUpgrades(bool on);
-    void SettingsUpdate_PushOrders(bool on);
-    void SettingsUpdate_PushPromotions(bool on);
-    void SettingsUpdate_PushToken(std::string_view pushToken);
-
-    // Shop
-    void ShopItems();
-    void ShopBuyBait(std::string_view baitName, Currencies currency);
-    void ShopBuyBucks(int amount);
-    void ShopBuyCrystals(int amount);
-    void ShopBuyBooster(std::string_view boosterName);
-    void ShopBuyDeal(DealType deal);
-    void ShopBuyWood(WoodShopVariant variant);
-    /// Asks what the missing amounts cost in gold; the confirmation buys them at that price.
-    void CurrenyExchange(const std::vector<MissingCurrency>& missing);
-    void CurrencyExchange_Confirmation(const std::vector<MissingCurrency>& missing, int gold);
-    void PackContents(PackType pack);
-
-    // World map and fish laboratory
-    void LocationList();
-    void LocationSelect(std::string_view location);
-    void LocationFish();
-    void FishLabList();
-    void FishLabResearch(std::string_view fishName);
-
-    // Buildings
-    void UserBuildings();
-    void BuildingUpgrade(BuildingsEnum building);
-    void BuildingCollect(BuildingsEnum building);
-    /// Asks what a collect would give, without collecting.
-    void BuildingPreCollectForSawmill();
-    void BuildingUpgradeCancel(BuildingsEnum building);
-    void BuildingUpgradeConfirm(BuildingsEnum building);
-    void BuildingUpdateInstant(BuildingsEnum building, int timeLeft, int gold);
-
-    // Town
-    void EquipmentInfo();
-    void EquipmentUpgrade(Currencies currency);
-    void FishMarketSell();
-    void FishTank();
-    void FishTankSell(const std::vector<FishForSale>& fishes);
-    /// Asks for the town timer.
-    void UserFishing();
-    void FogInfo();
-    /// 1: the goal is reached; 2: pays bucks or gold; 3: pays pearls.
-    void FogRemove(int option);
-
-    // Duels
-    /// `currency` is "free" or "gold".
-    void SearchDuel(std::string_view currency);
-    void SearchCancel();
-    void DuelFish(std::string_view duelId, std::string_view fishName);
-    void DuelReady(std::string_view duelId);
-    void DuelLoaded(std::string_view duelId);
-    void DuelTimer(std::string_view duelId);
-    void DuelGiveUp(std::string_view duelId);
-    void DuelRewardCollect(std::string_view duelId);
-    void DuelRewardSpin(std::string_view duelId);
-    void ChatSend(std::string_view duelId, std::string_view message);
-    void PremiumSpinPrepare();
-    void PremiumSpinSpin();
-
-    // Orders
-    void OrderBoard();
-    void OrderDeliver(std::string_view orderId);
-    void OrderCollect();
-    void OrderReject(std::string_view orderId);
-    void OrderSkipTime(std::string_view orderId, int timeLeft, int goldCost);
-    void OrderSkipDay(int timeLeft, int goldCost);
-    void OrderUsePearls(std::string_view orderId);
-
-    // Golden machine, competitions and records
-    void GoldenMachinePrepare();
-    void GoldenMachineSpin();
-    void CompetitionRankings();
-    void CompetitionResult();
-    void CompetitionRewardCollect();
-    void GetRankings();
-    void FishInfo(std::string_view fishName);
-    void FishRankings(std::string_view fishName);
-
-private:
-    void OnCreate() override;
-    void OnStart() override;
-    void Disconnect();
+    /// A feature's operations on this gateway.
+    template <class T>
+    T& Operations() {
+        if (T* operations = Object().Find<T>()) return *operations;
+        return Object().Add<T>(*this);
+    }
 
     GameData& Data() const { return config.data; }
     const Device& Ports() const;
-
     void Send(const Operation& operation, ServerResponseSetter setter);
     /// For an operation that has no form post: over HTTP nothing is sent.
     void SendOnSocket(const Operation& operation, ServerResponseSetter setter);
@@ -195,10 +80,11 @@ private:
     ServerResponseSetter WithDevice(auto handler, auto... subject) const {
         return std::bind_front(handler, Ports(), subject...);
     }
-    template <class T>
-    void UpdateSetting(const char* key, const T& value, T SOSettings::*setting,
-                       GameEvent AccountData::*updated);
-    void SendRecoveryCode(std::string_view email, std::string_view code, std::string_view confirm);
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void Disconnect();
 
     void SetDuelsAsyncDelegates();
     void SetCompetitionsAsyncDelegates();
@@ -222,7 +108,6 @@ private:
     /// Null over HTTP.
     WSSConnectionManager* wssManager = nullptr;
     bool inActiveDuelStart = false;
-    bool waitToCatchResult = false;
     bool iShowUpdateNeeded = false;
 };
 

@@ -1,6 +1,9 @@
 #include "startup/app_state.h"
 
 #include "engine/core/engine.h"
+#include "server/operations/meta.h"
+#include "server/operations/town.h"
+#include "server/operations/worldmap.h"
 #include "server/server_connection_manager.h"
 #include "services/analytics_manager.h"
 
@@ -33,13 +36,14 @@ void StateCheckerManager::CheckState() const {
 void BrinvaleManager::OnStart() {
     const auto& gateway = ServerConnectionManager::Instance;
     if (!gateway) return;
-    gateway->UserBuildings();
-    gateway->FishLabList();
-    gateway->OrderBoard();
+    gateway->Operations<TownOperations>().UserBuildings();
+    gateway->Operations<WorldMapOperations>().FishLabList();
+    gateway->Operations<MetaOperations>().OrderBoard();
 }
 
 void BrinvaleManager::AppHasRegainFocus() const {
-    if (const auto& gateway = ServerConnectionManager::Instance) gateway->UserBuildings();
+    if (const auto& gateway = ServerConnectionManager::Instance)
+        gateway->Operations<TownOperations>().UserBuildings();
 }
 
 }  // namespace brinvale

@@ -8,10 +8,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/world/model/bundle.h"
-#include "model/game_data.h"
+#include "model/startup/startup_data.h"
 #include "startup/content/bundle_downloader.h"
 #include "startup/content/download.h"
 #include "startup/scenes/scene_loader.h"
+#include "startup/startup_needs.h"
 
 namespace brinvale {
 namespace {

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "startup/startup_needs.h"
 
 // Aids that a developer adds to a scene by hand. No scene holds them, and a release has none.
 namespace brinvale {
 
 class Image;
 class Text;
-struct GameData;
 struct SOAssetBundleHolder;
 
 /// For a button: forgets the account and every other preference, and restarts.
@@ -41,7 +41,7 @@ private:
 class DownloadAssetBundleTest : public Component {
 public:
     struct Config {
-        const GameData& data;
+        StartupNeeds data;
         SOAssetBundleHolder& bundles;
         Image& progress;
         std::string location = "lake_george";

@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "attempt_stage.h"
+#include "economy/flying/flying_3d_manager.h"
+#include "economy/flying/flying_view.h"
 #include "fishing/quality/stars_bar.h"
 #include "fishing/result/result_view.h"
 #include "foundations/data/listen.h"
 #include "foundations/kit/kit.h"
 #include "foundations/sound/sound_player.h"
-#include "shop/flying/flying_3d_manager.h"
-#include "shop/flying/flying_view.h"
 
 namespace brinvale {
 namespace {

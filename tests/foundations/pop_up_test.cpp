@@ -181,7 +181,7 @@ TEST_F(DialogTest, ADialogOpenedFromACallbackStays) {
 }
 
 struct Screen : IScreenable {
-    Screen(Screens id, ui::ScreenWidget frame) : IScreenable(id), frame(frame) {}
+    Screen(ScreenKey id, ui::ScreenWidget frame) : IScreenable(id), frame(frame) {}
     void OpenScreen() override {
         SetOpened(true);
         frame.animation.Open();
@@ -196,18 +196,20 @@ struct Screen : IScreenable {
 };
 
 TEST_F(InterfaceTest, TheSwitcherClosesOneScreenBeforeOpeningTheNext) {
-    Screen shop(Screens::Shop, ui::FullScreen(canvas, "Shop", ""));
-    Screen map(Screens::Worldmap, ui::FullScreen(canvas, "Map", ""));
-    auto& manager = canvas.Add<ScreensManager>(
-        {{&shop, &map}, data.someScreenIsOpened, Note('b'), [](const std::string&) {}});
+    Screen shop({"Shop"}, ui::FullScreen(canvas, "Shop", ""));
+    Screen map({"Worldmap"}, ui::FullScreen(canvas, "Map", ""));
+    auto& manager = canvas.Add<ScreensManager>({{&shop, &map},
+                                                data.someScreenIsOpened,
+                                                [note = Note('b')](ScreenKey) { note(); },
+                                                [](const std::string&) {}});
 
-    manager.OpenShopFromButton();
+    manager.OpenFromButton(shop.ScreenId());
     EXPECT_TRUE(Shows("Shop"));
     const Vector2 bodyWhileOpening = shop.frame.body.Frame().Size();
     stage.RunFor(0.5f);
     EXPECT_NEAR(shop.frame.body.Frame().Size().y, bodyWhileOpening.y, 0.01f);
 
-    manager.OpenWorldMap();
+    manager.Open(map.ScreenId());
     stage.RunFor(0.28f);
     EXPECT_FALSE(Shows("Shop") || Shows("Map"));
     stage.RunFor(0.5f);
@@ -219,6 +221,31 @@ TEST_F(InterfaceTest, TheSwitcherClosesOneScreenBeforeOpeningTheNext) {
     EXPECT_EQ(shop.mainInterfaceShown, 0);
     EXPECT_EQ(map.mainInterfaceShown, 1);
     EXPECT_EQ(trace, "b");
+}
+
+TEST_F(InterfaceTest, AskingForTheOpenScreenDoesNothing) {
+    Screen shop({"Shop"}, ui::FullScreen(canvas, "Shop", ""));
+    Screen map({"Worldmap"}, ui::FullScreen(canvas, "Map", ""));
+    std::vector<std::string> breadcrumbs;
+    auto& manager = canvas.Add<ScreensManager>(
+        {{&shop, &map}, data.someScreenIsOpened, {}, [&breadcrumbs](const std::string& line) {
+             breadcrumbs.push_back(line);
+         }});
+    manager.Open(shop.ScreenId());
+    stage.RunFor(0.5f);
+
+    manager.Open(shop.ScreenId());
+    stage.RunFor(0.5f);
+    EXPECT_TRUE(Shows("Shop") && shop.IsOpened());
+    EXPECT_FALSE(Shows("Map") || map.IsOpened());
+    EXPECT_EQ(shop.mainInterfaceShown, 0);
+    EXPECT_THAT(breadcrumbs, testing::ElementsAre("Screen that is open: Shop"));
+
+    // A screen that no one built opens nothing, but the open one still closes first.
+    manager.Open({"OrderBoard"});
+    stage.RunFor(0.5f);
+    EXPECT_FALSE(shop.IsOpened() || map.IsOpened());
+    EXPECT_EQ(shop.mainInterfaceShown, 0);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "driver/journey.h"
+#include "economy/currency/confirmation_text.h"
+#include "economy/currency/currencies_exchanger.h"
 #include "engine/core/engine.h"
 #include "foundations/data/scene_names.h"
 #include "model/game_data.h"
-#include "shop/currency/confirmation_text.h"
-#include "shop/currency/currencies_exchanger.h"
 
 namespace brinvale {
 namespace {

@@ -249,5 +249,25 @@ TEST(Shop, AnExchangeEndsWithTheSceneThatAskedForIt) {
     EXPECT_EQ(journey.network.Count("shop_buy_bait"), 0);
 }
 
+TEST(Shop, TheTownHasTheShopAndTooLittleGoldOpensTheStoreThere) {
+    Journey journey(Owning(70, 2));
+    journey.Start();
+    SceneLoader::Instance->LoadScene(townSceneName);
+    journey.WaitUntilPlaying();
+
+    journey.Tap("BucksPlus");
+    journey.WaitFor("bucks_500/BuyWithGold");
+    journey.Tap("bucks_500/BuyWithGold");
+    journey.WaitFor("GoldStore");
+    journey.RunFor(1);
+    EXPECT_FALSE(journey.Sees("Shop"));
+    journey.Picture("town_gold_store");
+    journey.Tap("GoldStore/Close");
+    journey.WaitUntilGone("GoldStore");
+    EXPECT_EQ(journey.GetEngine().scenes.ActiveName(), townSceneName);
+    EXPECT_THAT(journey.network.messages, testing::Not(testing::Contains(HasSubstr("shop_buy"))));
+    journey.ExpectCountersMatchServer();
+}
+
 }  // namespace
 }  // namespace brinvale

@@ -4,6 +4,7 @@
 #include "driver/sight.h"
 #include "engine/core/engine.h"
 #include "model/game_data.h"
+#include "server/operations/worldmap.h"
 #include "server/server_connection_manager.h"
 #include "startup/content/bundle_downloader.h"
 #include "startup/loading/loading_system.h"
@@ -401,7 +402,8 @@ TEST(SceneSwitch, TheOverlayStaysFromADownloadUntilItsSwitch) {
     journey.RunFor(1);
     EXPECT_EQ(journey.Text("DownloadOverlay"), "Downloading Lake George 100 %");
 
-    ServerConnectionManager::Instance->LocationSelect("lake_george");
+    ServerConnectionManager::Instance->Operations<WorldMapOperations>().LocationSelect(
+        "lake_george");
     journey.WaitFor("bundle:lake_george");
     ExpectPlayingAt(journey, "bundle:lake_george");
 }

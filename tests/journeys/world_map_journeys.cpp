@@ -9,6 +9,8 @@
 #include "foundations/kit/indicators.h"
 #include "model/game_data.h"
 #include "scenes/scene_context.h"
+#include "server/operations/worldmap.h"
+#include "server/server_connection_manager.h"
 #include "worldmap/live_fish/fish_ui_instancer.h"
 
 namespace brinvale {
@@ -379,7 +381,9 @@ TEST(FishList, ListsOfAnyLengthStayInsideTheFrames) {
 FishUIInstancer& AddLiveFish(Journey& journey) {
     SceneObject& canvas = *journey.GetEngine().scenes.FindActive("PopUpsCanvas");
     return canvas.AddChild("Widget", ui::Sized(400, 400))
-        .Add<FishUIInstancer>({journey.Data(), journey.Context().resourcesLoader});
+        .Add<FishUIInstancer>(
+            {journey.Data(), journey.Context().resourcesLoader,
+             ServerConnectionManager::Instance->Operations<WorldMapOperations>()});
 }
 
 TEST(LiveFish, WidgetsShareOneCatalogueRequestAndOneDownloadAndKeepTheirLooks) {

@@ -1,4 +1,8 @@
 #include "gateway.h"
+#include "server/operations/account.h"
+#include "server/operations/shop.h"
+#include "server/operations/town.h"
+#include "server/operations/worldmap.h"
 
 namespace brinvale {
 namespace {
@@ -92,7 +96,7 @@ TEST(SignIn, ARecoveredAccountReplacesTheCredentialsAndRestarts) {
     Gateway gateway;
     gateway.SignIn();
     gateway.Prefs().SetString("PlayerSelectedBait", "worm");
-    gateway->AccountRecoverVerifyConfirm("a@b.c", "12");
+    gateway->Operations<AccountOperations>().AccountRecoverVerifyConfirm("a@b.c", "12");
     gateway.Push("account_recover_verify",
                  fmt::format(R"("recover_ok":"recovered",{})", registered));
     EXPECT_EQ(gateway.Prefs().GetString("user_id"), "u2");
@@ -104,7 +108,7 @@ TEST(SignIn, ARecoveredAccountReplacesTheCredentialsAndRestarts) {
 TEST(SignIn, HalfAPairOfCredentialsIsAServerError) {
     Gateway gateway;
     gateway.SignIn();
-    gateway->AccountRecoverVerify("a@b.c", "12");
+    gateway->Operations<AccountOperations>().AccountRecoverVerify("a@b.c", "12");
     gateway.Push("account_recover_verify", R"("recover_ok":"recovered","user_id":"u2")");
     gateway->Register("1.0.0");
     gateway.Push("user_register", R"("access_token":"t")");
@@ -138,7 +142,7 @@ TEST(SignIn, CredentialsThatCannotBeStoredAreToldBeforePlayAndStoredLater) {
 TEST(Reconnect, ASlowReplyOpensThePopUpAndAnyMessageClosesIt) {
     Gateway gateway;
     const PopUpEvents popUp(gateway.SignIn());
-    gateway->ShopItems();
+    gateway->Operations<ShopOperations>().ShopItems();
     gateway.stage.RunFor(9.9f);
     EXPECT_EQ(popUp.Told(), "open 0 reload 0 close 0");
     gateway.stage.RunFor(2);
@@ -152,7 +156,7 @@ TEST(Reconnect, ACleanCloseOnlyEverOffersTheReload) {
     const PopUpEvents popUp(gateway.SignIn());
     gateway.Socket().Close();
     gateway.stage.RunFor(20);
-    gateway->ShopItems();
+    gateway->Operations<ShopOperations>().ShopItems();
     gateway.stage.RunFor(15.1f);
     EXPECT_EQ(popUp.Told(), "open 1 reload 1 close 0");
     EXPECT_EQ(gateway.stage.device.network.connections.size(), 1u);
@@ -164,16 +168,17 @@ TEST(Reconnect, SignsInAgainThenRepeatsWhatWasUnanswered) {
     Gateway gateway;
     const PopUpEvents popUp(gateway.SignIn());
     const int& startUps = gateway.Count(gateway.data.connection.onServerConnectionOpened);
-    gateway->LocationFish();
+    gateway->Operations<WorldMapOperations>().LocationFish();
     gateway.Push("location_fish");
-    gateway->ShopBuyBucks(1);
-    gateway->ShopBuyBucks(2);
-    for (const bool on : {true, false, true}) gateway->SettingsUpdate_SoundMusic(on);
+    gateway->Operations<ShopOperations>().ShopBuyBucks(1);
+    gateway->Operations<ShopOperations>().ShopBuyBucks(2);
+    for (const bool on : {true, false, true})
+        gateway->Operations<AccountOperations>().SettingsUpdate_SoundMusic(on);
     gateway.Break();
-    gateway->ShopItems();
+    gateway->Operations<ShopOperations>().ShopItems();
 
     gateway.Accept();
-    gateway->ShopBuyBooster("booster_bite");
+    gateway->Operations<ShopOperations>().ShopBuyBooster("booster_bite");
     gateway.Push("user_auth");
     EXPECT_THAT(gateway.TakeNames(), ElementsAre("user_auth", "shop_buy_booster", "user_data"));
     gateway.Push("user_data");
@@ -189,7 +194,7 @@ TEST(Reconnect, SignsInAgainThenRepeatsWhatWasUnanswered) {
 
 TEST(Reconnect, PlayerDataThatCannotBeReadIsDroppedButWhatWaitedIsSent) {
     Gateway gateway;
-    gateway.SignIn()->ShopItems();
+    gateway.SignIn()->Operations<ShopOperations>().ShopItems();
     gateway.Break();
     gateway.Accept();
     gateway.Push("user_auth");
@@ -204,10 +209,10 @@ TEST(Reconnect, PlayerDataThatCannotBeReadIsDroppedButWhatWaitedIsSent) {
 
 TEST(Reconnect, RepliesPairWithRequestsInTheOrderTheNewSocketSawThem) {
     Gateway gateway;
-    gateway.SignIn()->BuildingCollect(BuildingsEnum::home);
+    gateway.SignIn()->Operations<TownOperations>().BuildingCollect(BuildingsEnum::home);
     gateway.Break();
     gateway.Accept();
-    gateway->BuildingCollect(BuildingsEnum::fish_lab);
+    gateway->Operations<TownOperations>().BuildingCollect(BuildingsEnum::fish_lab);
     gateway.Push("user_auth");
     gateway.Push("user_data");
     for (const BuildingsEnum building : {BuildingsEnum::fish_lab, BuildingsEnum::home}) {
@@ -218,11 +223,11 @@ TEST(Reconnect, RepliesPairWithRequestsInTheOrderTheNewSocketSawThem) {
 
 TEST(Reconnect, APurchaseAskedForAgainOnTheNewSocketIsNotRepeated) {
     Gateway gateway;
-    gateway.SignIn()->ShopBuyDeal(DealType::daily_deal);
+    gateway.SignIn()->Operations<ShopOperations>().ShopBuyDeal(DealType::daily_deal);
     gateway.Break();
     gateway.Accept();
     gateway.Push("user_auth");
-    gateway->ShopBuyDeal(DealType::daily_deal);
+    gateway->Operations<ShopOperations>().ShopBuyDeal(DealType::daily_deal);
     gateway.Push("user_data");
     EXPECT_THAT(gateway.TakeNames(), ElementsAre("user_auth", "user_data", "shop_buy_deal"));
 }
@@ -261,11 +266,11 @@ TEST(Restart, AHandlerMayReplaceTheGatewayThatRunsIt) {
     const PopUpEvents popUp(gateway.SignIn());
     const int& answers = gateway.Count(gateway.data.shop.shopItemsResponseReceivedEvent);
     Listen(gateway.data.shop.shopItemsResponseReceivedEvent, gateway.stage.scene, [&] {
-        gateway->LocationFish();
+        gateway->Operations<WorldMapOperations>().LocationFish();
         gateway.stage.scene.AddChild("Next").Add<ServerConnectionManager>(
             {.data = gateway.data, .addresses = {"next.test:1"}});
     });
-    gateway->ShopItems();
+    gateway->Operations<ShopOperations>().ShopItems();
     FakeNetwork::Connection& old = gateway.Socket();
     old.Push(R"({"response":"shop_items"})");
     old.Push(R"({"response":"shop_items"})");

@@ -1,6 +1,12 @@
 #include "engine/core/log.h"
 #include "gateway.h"
 #include "rules/game_server.h"
+#include "server/operations/account.h"
+#include "server/operations/fishing.h"
+#include "server/operations/meta.h"
+#include "server/operations/shop.h"
+#include "server/operations/town.h"
+#include "server/operations/worldmap.h"
 
 namespace brinvale {
 namespace {
@@ -54,32 +60,37 @@ TEST_P(AgainstDevServer, ReadsEveryReply) {
 
     const std::vector<MissingCurrency> missing = {{Currencies::FishBuck, 31}};
     const std::function<void()> steps[] = {
-        [&] { gateway->LocationList(); },
-        [&] { gateway->LocationSelect("dalalven"); },
-        [&] { gateway->LocationFish(); },
-        [&] { gateway->FishLabList(); },
-        [&] { gateway->FishLabResearch("salmo_salar"); },
-        [&] { gateway->ShopItems(); },
-        [&] { gateway->ShopBuyBait("bait_silurus_glanis", Currencies::FishGold); },
-        [&] { gateway->ShopBuyBucks(500); },
-        [&] { gateway->ShopBuyCrystals(50); },
-        [&] { gateway->ShopBuyBooster("booster_bite"); },
-        [&] { gateway->ShopBuyWood(WoodShopVariant::half); },
-        [&] { gateway->ShopBuyDeal(DealType::daily_deal); },
-        [&] { gateway->ShopBuyDeal(DealType::free_deal); },
-        [&] { gateway->CurrenyExchange(missing); },
-        [&] { gateway->CurrencyExchange_Confirmation(missing, 4); },
-        [&] { gateway->PackContents(PackType::scheduled_pack); },
-        [&] { gateway->FetchBaitList(); },
-        [&] { gateway->BaitSelect("bait_silurus_glanis"); },
-        [&] { gateway->FishCast(10, "booster_weight,booster_bite"); },
-        [&] { gateway->FishCatch(true); },
-        [&] { gateway->ProfileGet(); },
-        [&] { gateway->SettingsGet(); },
-        [&] { gateway->SettingsUpdate_Username("Old Salt"); },
-        [&] { gateway->PlayerFeedback("More pike"); },
-        [&] { gateway->UserBuildings(); },
-        [&] { gateway->OrderBoard(); },
+        [&] { gateway->Operations<WorldMapOperations>().LocationList(); },
+        [&] { gateway->Operations<WorldMapOperations>().LocationSelect("dalalven"); },
+        [&] { gateway->Operations<WorldMapOperations>().LocationFish(); },
+        [&] { gateway->Operations<WorldMapOperations>().FishLabList(); },
+        [&] { gateway->Operations<WorldMapOperations>().FishLabResearch("salmo_salar"); },
+        [&] { gateway->Operations<ShopOperations>().ShopItems(); },
+        [&] {
+            gateway->Operations<ShopOperations>().ShopBuyBait("bait_silurus_glanis",
+                                                              Currencies::FishGold);
+        },
+        [&] { gateway->Operations<ShopOperations>().ShopBuyBucks(500); },
+        [&] { gateway->Operations<ShopOperations>().ShopBuyCrystals(50); },
+        [&] { gateway->Operations<ShopOperations>().ShopBuyBooster("booster_bite"); },
+        [&] { gateway->Operations<ShopOperations>().ShopBuyWood(WoodShopVariant::half); },
+        [&] { gateway->Operations<ShopOperations>().ShopBuyDeal(DealType::daily_deal); },
+        [&] { gateway->Operations<ShopOperations>().ShopBuyDeal(DealType::free_deal); },
+        [&] { gateway->Operations<ShopOperations>().CurrenyExchange(missing); },
+        [&] { gateway->Operations<ShopOperations>().CurrencyExchange_Confirmation(missing, 4); },
+        [&] { gateway->Operations<ShopOperations>().PackContents(PackType::scheduled_pack); },
+        [&] { gateway->Operations<FishingOperations>().FetchBaitList(); },
+        [&] { gateway->Operations<FishingOperations>().BaitSelect("bait_silurus_glanis"); },
+        [&] {
+            gateway->Operations<FishingOperations>().FishCast(10, "booster_weight,booster_bite");
+        },
+        [&] { gateway->Operations<FishingOperations>().FishCatch(true); },
+        [&] { gateway->Operations<AccountOperations>().ProfileGet(); },
+        [&] { gateway->Operations<AccountOperations>().SettingsGet(); },
+        [&] { gateway->Operations<AccountOperations>().SettingsUpdate_Username("Old Salt"); },
+        [&] { gateway->Operations<AccountOperations>().PlayerFeedback("More pike"); },
+        [&] { gateway->Operations<TownOperations>().UserBuildings(); },
+        [&] { gateway->Operations<MetaOperations>().OrderBoard(); },
         [&] { gateway->FetchUserData(); },
     };
     for (const auto& step : steps) {

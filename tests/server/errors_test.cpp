@@ -1,5 +1,8 @@
 #include "gateway.h"
 #include "server/message.h"
+#include "server/operations/account.h"
+#include "server/operations/town.h"
+#include "server/operations/worldmap.h"
 
 namespace brinvale {
 namespace {
@@ -105,7 +108,7 @@ TEST(ServerErrors, EveryFailedPostEndsInAReloadDialog) {
 
 TEST(ServerErrors, AnInvalidUserNameNeverPassesAsAnotherSettingsReply) {
     Gateway gateway(ServerProtocol::HTTP);
-    gateway.SignIn()->SettingsUpdate_SoundMusic(true);
+    gateway.SignIn()->Operations<AccountOperations>().SettingsUpdate_SoundMusic(true);
     const int& updated = gateway.Count(gateway.data.account.onMusicSettingUpdated);
     gateway.Answer(R"({"error":"invalid_username"})");
     EXPECT_EQ(updated, 0);
@@ -130,7 +133,7 @@ TEST(BadInput, AnUnreadableMessageIsDroppedWholeAndNeverQuoted) {
     for (const std::string& text : texts) {
         SCOPED_TRACE(text.substr(0, 100));
         Gateway gateway;
-        gateway.SignIn()->LocationSelect("dalalven");
+        gateway.SignIn()->Operations<WorldMapOperations>().LocationSelect("dalalven");
         gateway.Prefs().SetInt("location_pack_purchased", 1);
         const int& switched = gateway.Count(gateway.data.worldmap.onStartedSwitchingLocation);
         gateway.Socket().Push(text);
@@ -146,7 +149,7 @@ TEST(BadInput, AnUnreadableMessageIsDroppedWholeAndNeverQuoted) {
 
 TEST(BadInput, AnUnreadableEquipmentRequirementChangesNothing) {
     Gateway gateway;
-    gateway.SignIn()->EquipmentInfo();
+    gateway.SignIn()->Operations<TownOperations>().EquipmentInfo();
     gateway.Push("equipment_info",
                  R"("current":{"level":4},"upgrade":{"level":5,"requirement":"{"})");
     EXPECT_EQ(gateway.data.town.playerEquipment.equipment.level, 0);

@@ -1,5 +1,7 @@
 #include "gateway.h"
 #include "server/callers.h"
+#include "server/operations/fishing.h"
+#include "server/operations/meta.h"
 
 namespace brinvale {
 namespace {
@@ -11,7 +13,7 @@ struct Play : testing::Test {
     Play() { gateway.SignIn(); }
 
     void Cast() {
-        gateway->FishCast(0, "");
+        gateway->Operations<FishingOperations>().FishCast(0, "");
         gateway.Push("fish_cast");
         gateway.TakeFrames();
     }
@@ -145,7 +147,7 @@ TEST_F(Play, TheCompetitionTellsWhichWayThePlayerMoved) {
     gateway.Push("competition_update", R"("competition_position":3)");
     EXPECT_TRUE(competition.increased);
 
-    gateway->CompetitionRankings();
+    gateway->Operations<MetaOperations>().CompetitionRankings();
     gateway.Push("competition_rankings", R"("rankings":[{"pos":1}])");
     EXPECT_EQ(competition.competition_position, 3);
 }

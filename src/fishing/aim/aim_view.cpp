@@ -6,10 +6,13 @@
 #include "fishing/aim/pointer.h"
 #include "fishing/aim/pointer_3d.h"
 #include "fishing/aim/pointer_raycast_enabler.h"
+#include "fishing/fishing_needs.h"
 #include "fishing/fishing_session.h"
 #include "foundations/data/listen.h"
+#include "foundations/foundation_data.h"
 #include "foundations/kit/kit.h"
-#include "model/game_data.h"
+#include "model/duels/duel_found.h"
+#include "model/worldmap/worldmap_data.h"
 
 namespace brinvale {
 namespace {
@@ -72,8 +75,8 @@ void WireTouchArea(Graphic& touchArea, FoundationData& data) {
 
 }  // namespace
 
-void BuildAim(SceneObject& canvas, const Camera& camera, GameData& data, FishingSession& session,
-              ThrowInShapeMode shapeMode) {
+void BuildAim(SceneObject& canvas, const Camera& camera, const FishingNeeds& data,
+              FishingSession& session, ThrowInShapeMode shapeMode) {
     SceneObject& panel =
         canvas.AddChild("AimPanel", Placement::Between({0.1f, 0.31f}, {0.9f, 0.51f}));
     // It starts as large as the panel, which makes that the rectangle it moves in.
@@ -98,7 +101,7 @@ void BuildAim(SceneObject& canvas, const Camera& camera, GameData& data, Fishing
         .maxScale = 1.4f,
         .playerLocationName = data.worldmap.playerLocationName,
         .fishingGameStatusReference = data.foundation.fishingGameStatus,
-        .currentDuel = data.duels.duelFound,
+        .currentDuel = data.duelFound,
         .throwInDeviation = session.throwInDeviation,
         .throwInPosition = session.throwInPosition,
         .fishPosNormalized = session.fishPosNormalized,

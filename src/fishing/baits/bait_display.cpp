@@ -1,5 +1,6 @@
 #include "fishing/baits/bait_display.h"
 
+#include "economy/goods/bait_names.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -7,7 +8,6 @@
 #include "foundations/text/number_formater.h"
 #include "model/duels/duel_found.h"
 #include "model/fishing/bait.h"
-#include "shop/goods/bait_names.h"
 #include "startup/content/resources_loader.h"
 
 namespace brinvale {

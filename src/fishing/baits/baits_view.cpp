@@ -2,12 +2,17 @@
 
 #include "fishing/baits/bait_item.h"
 #include "fishing/baits/pop_up_bait_selection.h"
+#include "fishing/fishing_needs.h"
 #include "fishing/fishing_session.h"
 #include "foundations/data/listen.h"
+#include "foundations/foundation_data.h"
 #include "foundations/kit/kit.h"
 #include "foundations/kit/tags.h"
 #include "foundations/util/pool.h"
-#include "model/game_data.h"
+#include "model/duels/duels_data.h"
+#include "model/fishing/fishing_data.h"
+#include "model/shop/shop_data.h"
+#include "model/worldmap/worldmap_data.h"
 
 namespace brinvale {
 namespace {
@@ -90,7 +95,8 @@ SceneObject& AddEmptyNotice(SceneObject& well) {
     return notice;
 }
 
-PopUp_BaitSelection& AddSelectionPopUp(SceneObject& canvas, GameData& data, FishingSession& session,
+PopUp_BaitSelection& AddSelectionPopUp(SceneObject& canvas, const FishingNeeds& data,
+                                       FishingOperations& server, FishingSession& session,
                                        const BaitLooks& looks) {
     const auto popUp =
         ui::PopUp(canvas, "BaitSelection", DictionaryKeys::popUp_baitSelection_title, 1020);
@@ -116,6 +122,7 @@ PopUp_BaitSelection& AddSelectionPopUp(SceneObject& canvas, GameData& data, Fish
         .baitList = data.fishing.locationBaitList,
         .looks = looks,
         .shopType = data.shop.shopTypeToBeShown,
+        .server = server,
         .openShopEvent = data.shop.showShopEvent,
         .selectNullBait = data.fishing.playerSelectedBait.onSelectedBaitUpdated,
         .onBaitSelectionClosed = session.onBaitSelectionClosed,
@@ -130,12 +137,12 @@ PopUp_BaitSelection& AddSelectionPopUp(SceneObject& canvas, GameData& data, Fish
 
 }  // namespace
 
-void BuildBaits(SceneObject& buttonPlace, SceneObject& popUpCanvas, GameData& data,
-                FishingSession& session, ResourcesLoader& resources) {
+void BuildBaits(SceneObject& buttonPlace, SceneObject& popUpCanvas, const FishingNeeds& data,
+                FishingOperations& server, FishingSession& session, ResourcesLoader& resources) {
     using Selection = PopUp_BaitSelection;
     const BaitLooks looks{resources, data.foundation.language, data.worldmap.playerLocationName,
-                          data.duels.duelFound, data.foundation.fishingGameStatus};
-    Selection& selection = AddSelectionPopUp(popUpCanvas, data, session, looks);
+                          data.duelFound, data.foundation.fishingGameStatus};
+    Selection& selection = AddSelectionPopUp(popUpCanvas, data, server, session, looks);
     AddBaitButton(buttonPlace, data.fishing.playerSelectedBait, looks)
         .onClick.Add(selection, &Selection::OpenBaitSelection);
 

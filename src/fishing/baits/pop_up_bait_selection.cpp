@@ -1,5 +1,6 @@
 #include "fishing/baits/pop_up_bait_selection.h"
 
+#include "economy/goods/bait_names.h"
 #include "engine/core/scene_object.h"
 #include "engine/device/preferences.h"
 #include "engine/ui/image.h"
@@ -13,8 +14,7 @@
 #include "foundations/text/number_formater.h"
 #include "foundations/util/pool.h"
 #include "model/duels/duel_found.h"
-#include "server/server_connection_manager.h"
-#include "shop/goods/bait_names.h"
+#include "server/operations/fishing.h"
 
 namespace brinvale {
 namespace {
@@ -25,7 +25,7 @@ constexpr std::string_view baitBeforeDuelKey = "PlayerSelectedBait";
 
 void PopUp_BaitSelection::OnStart() {
     config.uiAnimations.SetTouchBGDelegate([this] { CloseWindow(); });
-    if (MustRestoreBait()) ServerConnectionManager::Instance->FetchBaitList();
+    if (MustRestoreBait()) config.server.FetchBaitList();
 }
 
 void PopUp_BaitSelection::OpenBaitSelection() {
@@ -37,7 +37,7 @@ void PopUp_BaitSelection::OpenBaitSelection() {
     config.loadingIcon.SetActive(true);
     config.baitItemsPool.DisableAll();
 
-    ServerConnectionManager::Instance->FetchBaitList(DuelId());
+    config.server.FetchBaitList(DuelId());
     DisplaySelectedBait(temporalBaitSelection);
     config.uiAnimations.Object().SetActive(true);
     config.uiAnimations.PopUp();
@@ -117,8 +117,7 @@ Routine PopUp_BaitSelection::CloseOnceListed(Exit exit) {
 
     if (exit == Exit::Confirm) {
         if (entryWasTapped) {
-            ServerConnectionManager::Instance->BaitSelect(temporalBaitSelection.bait_name,
-                                                          DuelId());
+            config.server.BaitSelect(temporalBaitSelection.bait_name, DuelId());
             config.selectedBait.bait = temporalBaitSelection;
         }
         config.onBaitSelectionClosed.Raise();
@@ -140,7 +139,7 @@ void PopUp_BaitSelection::FetchListResponse() {
     const auto left = std::ranges::find_if(
         baits, [&](const Bait& bait) { return bait.bait_name == saved && bait.amount > 0; });
     const Bait& choice = left == baits.end() ? baits.front() : *left;
-    ServerConnectionManager::Instance->BaitSelect(choice.bait_name);
+    config.server.BaitSelect(choice.bait_name);
 }
 
 bool PopUp_BaitSelection::MustRestoreBait() const {

@@ -6,6 +6,8 @@
 
 namespace brinvale {
 
+class FishingOperations;
+
 class Pool;
 class ScrollView;
 class UIAnimations;
@@ -35,6 +37,7 @@ public:
         const LocationBaitList& baitList;
         BaitLooks looks;
         PurchaseTypeVariable& shopType;
+        FishingOperations& server;
 
         const GameEvent& openShopEvent;
         const GameEvent& selectNullBait;

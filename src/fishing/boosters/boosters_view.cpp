@@ -1,16 +1,21 @@
 #include "fishing/boosters/boosters_view.h"
 
-#include "account/tutorials/minitutorials_manager.h"
+#include "economy/tutorials/minitutorials_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas.h"
 #include "fishing/boosters/boosters_mini_tutorial.h"
 #include "fishing/fishing_layout.h"
+#include "fishing/fishing_needs.h"
 #include "fishing/fishing_session.h"
 #include "foundations/data/listen.h"
+#include "foundations/foundation_data.h"
 #include "foundations/kit/kit.h"
 #include "foundations/kit/tags.h"
-#include "model/game_data.h"
-#include "server/server_connection_manager.h"
+#include "model/account/account_data.h"
+#include "model/fishing/fishing_data.h"
+#include "model/shop/shop_data.h"
+#include "model/startup/startup_data.h"
+#include "server/operations/account.h"
 
 namespace brinvale {
 namespace {
@@ -41,9 +46,10 @@ BoostersManager::Switch AddSwitch(SceneObject& column, std::string name, std::st
             ui::AmountTag(object, Placement::At(anchors::bottom, {100, 50}, {0, -22})).text};
 }
 
-void WireSwitches(BoostersManager& manager, GameData& data, FishingSession& session) {
+void WireSwitches(BoostersManager& manager, const FishingNeeds& data, AccountOperations& account,
+                  FishingSession& session) {
     // Only the profile tells how many fish the player has caught.
-    manager.CallAfter(0, [] { ServerConnectionManager::Instance->ProfileGet(); });
+    manager.CallAfter(0, [&account] { account.ProfileGet(); });
     Listen(data.account.onProfileGetResponseReceived, manager,
            &BoostersManager::PlayerProfileGetResponse);
     for (GameEvent* countsMayDiffer :
@@ -86,7 +92,7 @@ Text& AddSpeech(SceneObject& parent) {
 
 BoostersMiniTutorial& AddTutorial(SceneObject& canvas, BoostersManager& manager,
                                   const std::array<BoostersManager::Switch, 3>& switches,
-                                  GameData& data, FishingSession& session,
+                                  const FishingNeeds& data, FishingSession& session,
                                   std::function<void()> pressStart) {
     SceneObject& holder = canvas.AddChild("BoostersTutorialHolder", Placement::Fill());
     SceneObject& content = holder.AddChild("BoostersTutorial", Placement::Fill());
@@ -136,7 +142,8 @@ void QueueTutorial(BoostersMiniTutorial& tutorial, MinitutorialsManager& queue,
 
 }  // namespace
 
-void BuildBoosters(SceneObject& scene, SceneObject& column, GameData& data, FishingSession& session,
+void BuildBoosters(SceneObject& scene, SceneObject& column, const FishingNeeds& data,
+                   AccountOperations& account, FishingSession& session,
                    MinitutorialsManager& tutorials, std::function<void()> pressStart) {
     column.Add<Canvas>({.sortOrder = boostersOrder});
     const std::array switches{AddSwitch(column, "WeightBooster", "icons/booster_weight"),
@@ -156,7 +163,7 @@ void BuildBoosters(SceneObject& scene, SceneObject& column, GameData& data, Fish
         switches[static_cast<int>(kind)].object.Get<Button>().onClick.Add(
             manager, [&manager, kind] { manager.Clicked(kind); });
     }
-    WireSwitches(manager, data, session);
+    WireSwitches(manager, data, account, session);
 
     SceneObject& canvas = ui::NewCanvas(scene, "TutorialCanvas", data.foundation, tutorialOrder);
     QueueTutorial(AddTutorial(canvas, manager, switches, data, session, std::move(pressStart)),

@@ -7,11 +7,15 @@
 #include "fishing/camera/camera_behaviour.h"
 #include "fishing/camera/camera_location_seter.h"
 #include "fishing/camera/fishing_mode_lights_manager.h"
+#include "fishing/fishing_needs.h"
 #include "fishing/fishing_session.h"
 #include "fishing/tackle/keyed_clip.h"
 #include "fishing/tackle/tackle_layers.h"
 #include "foundations/data/listen.h"
-#include "model/game_data.h"
+#include "foundations/foundation_data.h"
+#include "model/duels/duel_found.h"
+#include "model/startup/startup_data.h"
+#include "model/worldmap/worldmap_data.h"
 
 namespace brinvale {
 namespace {
@@ -68,7 +72,7 @@ Light& AddFillLight(SceneObject& lights, const char* name, LayerMask layers) {
 
 }  // namespace
 
-Camera& BuildFishingCamera(SceneObject& scene, GameData& data, FishingSession& session) {
+Camera& BuildFishingCamera(SceneObject& scene, const FishingNeeds& data, FishingSession& session) {
     SceneObject& eye = scene.AddChild("Main Camera");
     eye.SetLocalPosition(eyePosition);
     eye.SetLocalEulerAngles({pitch, 0, 0});
@@ -83,7 +87,7 @@ Camera& BuildFishingCamera(SceneObject& scene, GameData& data, FishingSession& s
                         AddFlare(scene, {0.07f, 0.095f, 1}, Color::Hex(0xFFB98A))},
          .playerLocation = data.worldmap.playerLocationEnum,
          .fishingGameStatus = data.foundation.fishingGameStatus,
-         .duelFound = data.duels.duelFound});
+         .duelFound = data.duelFound});
     auto& behaviour = eye.Add<CameraBehaviour>({.myCam = camera,
                                                 .anim = AddMoves(camera, flare),
                                                 .fishNormalizedPos = session.fishPosNormalized,
@@ -97,7 +101,7 @@ Camera& BuildFishingCamera(SceneObject& scene, GameData& data, FishingSession& s
     return camera;
 }
 
-FishingModeLightsManager& BuildFishingLights(SceneObject& scene, GameData& data) {
+FishingModeLightsManager& BuildFishingLights(SceneObject& scene, const FishingNeeds& data) {
     SceneObject& holder = scene.AddChild("Lights");
     SceneObject& lights = holder.AddChild("FishingLights");
     lights.SetActive(false);
@@ -111,7 +115,7 @@ FishingModeLightsManager& BuildFishingLights(SceneObject& scene, GameData& data)
          .fishesLight = AddFillLight(lights, "FishesLight", tackle),
          .light3dUI = AddFillLight(lights, "InterfaceLight", ~tackle),
          .loadedLocation = data.startup.loadedLocation,
-         .duelInfo = data.duels.duelFound});
+         .duelInfo = data.duelFound});
 
     scene.GetEngine().scenes.onLoaded.Add(manager, [&manager](const std::string&, LoadMode mode) {
         if (mode == LoadMode::Additive) manager.SwitchToFishingModeLights();

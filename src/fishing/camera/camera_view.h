@@ -1,17 +1,18 @@
 #pragma once
 
+#include "fishing/fishing_needs.h"
+
 namespace brinvale {
 
 class Camera;
 class FishingModeLightsManager;
 class SceneObject;
 struct FishingSession;
-struct GameData;
 
 /// The main camera of the fishing scene, with its moves and its lens flares.
-Camera& BuildFishingCamera(SceneObject& scene, GameData& data, FishingSession& session);
+Camera& BuildFishingCamera(SceneObject& scene, const FishingNeeds& data, FishingSession& session);
 
 /// The lights that take over once the location has been added.
-FishingModeLightsManager& BuildFishingLights(SceneObject& scene, GameData& data);
+FishingModeLightsManager& BuildFishingLights(SceneObject& scene, const FishingNeeds& data);
 
 }  // namespace brinvale

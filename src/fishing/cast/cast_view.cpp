@@ -4,11 +4,16 @@
 #include "fishing/cast/start_cast_minigame_bar.h"
 #include "fishing/cast/waiting_for_a_bait.h"
 #include "fishing/fishing_layout.h"
+#include "fishing/fishing_needs.h"
 #include "fishing/fishing_session.h"
 #include "fishing/flow/start_cast_messages.h"
 #include "foundations/data/listen.h"
+#include "foundations/foundation_data.h"
 #include "foundations/kit/kit.h"
-#include "model/game_data.h"
+#include "model/account/account_data.h"
+#include "model/duels/duel_found.h"
+#include "model/fishing/fishing_data.h"
+#include "model/worldmap/worldmap_data.h"
 
 namespace brinvale {
 namespace {
@@ -50,7 +55,7 @@ Animator& AnimateGauge(SceneObject& gauge) {
     return animator;
 }
 
-void BuildGauge(SceneObject& canvas, GameData& data, FishingSession& session,
+void BuildGauge(SceneObject& canvas, const FishingNeeds& data, FishingSession& session,
                 CastIndicator::SendCast sendCast) {
     SceneObject& gauge =
         canvas.AddChild("CastGauge", OnHub(800, fishing_layout::mainButton.position));
@@ -75,7 +80,7 @@ void BuildGauge(SceneObject& canvas, GameData& data, FishingSession& session,
                 .castMinigameResultsReadyEvent = session.castMinigameResultsReadyEvent,
                 .settings = data.account.playerSettings,
                 .boostersData = data.fishing.playerBoosters,
-                .currentDuel = data.duels.duelFound,
+                .currentDuel = data.duelFound,
                 .fishingGameStatus = data.foundation.fishingGameStatus,
                 .sendCast = std::move(sendCast),
             });
@@ -111,7 +116,7 @@ Clip WaitClip(SceneObject& waiting, CastBonus& bonus) {
             .events = {{1, [&bonus] { bonus.DelayEnded(); }}}};
 }
 
-void BuildBonusAndWait(SceneObject& canvas, GameData& data, FishingSession& session) {
+void BuildBonusAndWait(SceneObject& canvas, const FishingNeeds& data, FishingSession& session) {
     SceneObject& praise =
         canvas.AddChild("CastBonus", Placement::Around({0.5f, 0.82f}, {1040, 280}));
     Text& bonusText = ui::Label(praise, "", theme::shout.Sized(160).OneLine(), Placement::Top(200));
@@ -151,7 +156,7 @@ void BuildBonusAndWait(SceneObject& canvas, GameData& data, FishingSession& sess
     Listen(data.fishing.fishCastResultsReceivedEvent, bonus, &CastBonus::ShowDelay);
 }
 
-void BuildBiteResult(SceneObject& canvas, GameData& data, FishingSession& session) {
+void BuildBiteResult(SceneObject& canvas, const FishingNeeds& data, FishingSession& session) {
     const auto line = ui::FlyUpLabel(canvas, "BiteResult", theme::shout.OneLine(),
                                      Placement::Around({0.5f, 0.58f}, {1000, 150}));
     SceneObject& object = line.text.Object();
@@ -167,7 +172,7 @@ void BuildBiteResult(SceneObject& canvas, GameData& data, FishingSession& sessio
 
 }  // namespace
 
-void BuildCast(SceneObject& canvas, GameData& data, FishingSession& session,
+void BuildCast(SceneObject& canvas, const FishingNeeds& data, FishingSession& session,
                CastIndicator::SendCast sendCast) {
     BuildGauge(canvas, data, session, std::move(sendCast));
     BuildBonusAndWait(canvas, data, session);

@@ -11,12 +11,18 @@
 #include "fishing/fight/reel_control_view.h"
 #include "fishing/fight/reel_cues.h"
 #include "fishing/fight/reel_fish_in.h"
+#include "fishing/fishing_needs.h"
 #include "fishing/fishing_session.h"
 #include "foundations/data/listen.h"
+#include "foundations/foundation_data.h"
 #include "foundations/kit/kit.h"
 #include "foundations/sound/audio_source_control.h"
 #include "foundations/sound/sound_manager.h"
-#include "model/game_data.h"
+#include "model/account/account_data.h"
+#include "model/duels/duel_found.h"
+#include "model/fishing/fishing_data.h"
+#include "model/town/town_data.h"
+#include "model/worldmap/worldmap_data.h"
 
 namespace brinvale {
 namespace {
@@ -32,15 +38,15 @@ struct FightState : Component {
     GameEvent onFishScaped;
 };
 
-Fish_Hp_Bar& BuildHitPoints(SceneObject& parent, GameData& data, FishingSession& session) {
+Fish_Hp_Bar& BuildHitPoints(SceneObject& parent, const FishingNeeds& data,
+                            FishingSession& session) {
     SceneObject& row =
         parent.AddChild("FishStatus", Placement::Around(gaugeAnchor, {940, 80}, {24, 205}));
     const auto bar = HitPointBar(row, Placement::Fill({.right = 270}));
     const auto stars = ui::Counter(row, "FishStars", "icons/stars", Placement::Right(240));
     stars.text.SetFontSize(50);
-    Listen(session.reelMinigameStartedEvent, row, [&data, stars] {
-        stars.text.SetText(std::to_string(data.fishing.fishCastStars.Value));
-    });
+    Listen(session.reelMinigameStartedEvent, row,
+           [data, stars] { stars.text.SetText(std::to_string(data.fishing.fishCastStars.Value)); });
     return row.Add<Fish_Hp_Bar>({
         .fishHp = data.fishing.fishCastHP,
         .fishHp_normalized = session.fishHp_normalized,
@@ -84,13 +90,14 @@ void AddTremble(SceneObject& gauge, const FloatVariable& pointerPosition) {
         {.name = "tremble", .clip = {.sample = tremble, .length = period, .loop = true}});
 }
 
-GradientBarPointer& AddMinigame(SceneObject& pointer, GameData& data, FishingSession& session,
-                                FightState& state, const Cursor& cursor, FishEscape& escape) {
+GradientBarPointer& AddMinigame(SceneObject& pointer, const FishingNeeds& data,
+                                FishingSession& session, FightState& state, const Cursor& cursor,
+                                FishEscape& escape) {
     return pointer.Add<GradientBarPointer>({
         .cursor = cursor,
         .stars = data.fishing.fishCastStars,
         .equipment = data.town.playerEquipment,
-        .currentDuel = data.duels.duelFound,
+        .currentDuel = data.duelFound,
         .fishingGameStatusRef = data.foundation.fishingGameStatus,
         .fishCastSBoosterSpeedResult = data.fishing.castResultBoosterSpeed,
         .normalizedTensionBarPointerPosition = session.normalizedTensionBarPointerPosition,
@@ -102,7 +109,7 @@ GradientBarPointer& AddMinigame(SceneObject& pointer, GameData& data, FishingSes
     });
 }
 
-ReelFishIn& BuildReelAndGauge(SceneObject& fight, GameData& data, FishingSession& session,
+ReelFishIn& BuildReelAndGauge(SceneObject& fight, const FishingNeeds& data, FishingSession& session,
                               FightState& state) {
     auto& escape = fight.Add<FishEscape>({
         .simpleDialogData = data.foundation.simpleDialogData,
@@ -150,7 +157,7 @@ ReelFishIn& BuildReelAndGauge(SceneObject& fight, GameData& data, FishingSession
 
 }  // namespace
 
-FightView BuildFight(SceneObject& canvas, GameData& data, FishingSession& session) {
+FightView BuildFight(SceneObject& canvas, const FishingNeeds& data, FishingSession& session) {
     SceneObject& fight = canvas.AddChild("Fight", Placement::Fill());
     auto& state = fight.Add<FightState>();
     auto& reelIn = BuildReelAndGauge(fight, data, session, state);
@@ -162,7 +169,7 @@ FightView BuildFight(SceneObject& canvas, GameData& data, FishingSession& sessio
         .onFishCatched = data.fishing.onFishCatched,
         .onFishScaped = state.onFishScaped,
     });
-    const auto jolt = [&data, &shell = fight.GetEngine().device.shell] {
+    const auto jolt = [data, &shell = fight.GetEngine().device.shell] {
         if (data.account.playerSettings.Vibration) shell.Vibrate(Haptic::HeavyImpact);
     };
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "fishing/fishing_needs.h"
+
 namespace brinvale {
 
 class GameEvent;
 class SceneObject;
 struct FishingSession;
-struct GameData;
 
 struct FightView {
     /// The counterpart of GameData's `onFishCatched`.
@@ -13,6 +14,6 @@ struct FightView {
 };
 
 /// The fight, from the bite to the catch or the escape.
-FightView BuildFight(SceneObject& canvas, GameData& data, FishingSession& session);
+FightView BuildFight(SceneObject& canvas, const FishingNeeds& data, FishingSession& session);
 
 }  // namespace brinvale

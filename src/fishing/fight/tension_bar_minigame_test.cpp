@@ -10,9 +10,18 @@ void brinvale::AddTensionBarMinigameTest(SceneObject&) {}
 
 #include "engine/core/engine.h"
 #include "fishing/fight/fight_view.h"
+#include "fishing/fishing_needs.h"
 #include "fishing/fishing_session.h"
+#include "foundations/foundation_data.h"
 #include "foundations/kit/kit.h"
-#include "model/game_data.h"
+#include "model/account/account_data.h"
+#include "model/currencies/currencies_data.h"
+#include "model/duels/duels_data.h"
+#include "model/fishing/fishing_data.h"
+#include "model/shop/shop_data.h"
+#include "model/startup/startup_data.h"
+#include "model/town/town_data.h"
+#include "model/worldmap/worldmap_data.h"
 
 namespace brinvale {
 namespace {
@@ -73,7 +82,18 @@ class TensionBarMinigameTest : public Component {
     }
 
     // Its own, so that the real game hears nothing of it.
-    GameData data;
+    struct {
+        FoundationData foundation;
+        ConnectionData connection;
+        StartupData startup;
+        CurrenciesData currencies;
+        ShopData shop;
+        AccountData account;
+        FishingData fishing;
+        WorldMapData worldmap;
+        DuelsData duels;
+        TownData town;
+    } data;
     FishingSession session;
     Handle<SceneObject> panel;
 };

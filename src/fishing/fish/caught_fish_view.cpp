@@ -10,11 +10,15 @@
 #include "fishing/fish/fish_instancer.h"
 #include "fishing/fish/hanging_fish_interaction.h"
 #include "fishing/fish/time_scale_lerper.h"
+#include "fishing/fishing_needs.h"
 #include "fishing/fishing_session.h"
 #include "fishing/tackle/keyed_clip.h"
 #include "fishing/tackle/water_effects.h"
 #include "foundations/data/listen.h"
-#include "model/game_data.h"
+#include "foundations/foundation_data.h"
+#include "model/duels/duel_found.h"
+#include "model/fishing/fishing_data.h"
+#include "model/worldmap/worldmap_data.h"
 
 namespace brinvale {
 namespace {
@@ -162,7 +166,7 @@ void AddClips(Animator& animator, const Rig& rig, const SceneObject& realTip,
 
 }  // namespace
 
-void BuildCaughtFish(SceneObject& parent, GameData& data, FishingSession& session,
+void BuildCaughtFish(SceneObject& parent, const FishingNeeds& data, FishingSession& session,
                      ResourcesLoader& loader, const CastLine& line) {
     SceneObject& holder = parent.AddChild("CaughtFish");
     const Rig rig(holder);
@@ -178,7 +182,7 @@ void BuildCaughtFish(SceneObject& parent, GameData& data, FishingSession& sessio
         rig.fishParent.Add<FishInstancer>({.fishName = data.fishing.fishCaughtName,
                                            .loader = loader,
                                            .fishingGameStatus = data.foundation.fishingGameStatus,
-                                           .duelInfo = data.duels.duelFound,
+                                           .duelInfo = data.duelFound,
                                            .playerLocation = data.worldmap.playerLocationName});
     auto& interaction = rig.spin.Add<HangingFishInteraction>(
         {.rotationSpeed = 7,

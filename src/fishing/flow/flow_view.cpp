@@ -2,12 +2,16 @@
 
 #include "engine/ui/shine_effect.h"
 #include "fishing/fishing_layout.h"
+#include "fishing/fishing_needs.h"
 #include "fishing/fishing_session.h"
 #include "fishing/flow/start_cast_button.h"
 #include "fishing/flow/start_cast_messages.h"
 #include "foundations/data/listen.h"
+#include "foundations/foundation_data.h"
 #include "foundations/kit/kit.h"
-#include "model/game_data.h"
+#include "model/currencies/currencies_data.h"
+#include "model/duels/duels_data.h"
+#include "model/fishing/fishing_data.h"
 
 namespace brinvale {
 namespace {
@@ -29,7 +33,7 @@ StartCastMessages& BuildHint(SceneObject& canvas) {
     return hint.text.Object().Add<StartCastMessages>({hint.text, hint.animations});
 }
 
-void WireOutcomes(StartCastButton& button, GameData& data, FishingSession& session) {
+void WireOutcomes(StartCastButton& button, const FishingNeeds& data, FishingSession& session) {
     SceneObject& holder = button.Object();
     Relay(session.noBiteEvent, holder, session.onAttemptEnded);
     Relay(session.fishScapedEvent, holder, session.onAttemptEnded);
@@ -46,8 +50,8 @@ void WireOutcomes(StartCastButton& button, GameData& data, FishingSession& sessi
 
 }  // namespace
 
-StartCastButton& BuildFishingFlow(SceneObject& canvas, GameData& data, FishingSession& session,
-                                  FlowOptions options) {
+StartCastButton& BuildFishingFlow(SceneObject& canvas, const FishingNeeds& data,
+                                  FishingSession& session, FlowOptions options) {
     SceneObject& group = canvas.AddChild("MainButtons", fishing_layout::mainButton);
     const auto single = LargeButton(group, "MainButton", theme::green, "");
 
@@ -76,7 +80,7 @@ StartCastButton& BuildFishingFlow(SceneObject& canvas, GameData& data, FishingSe
         .selectedBait = data.fishing.playerSelectedBait,
         .playerStars = data.currencies.playerStars,
         .playerFreeDuels = data.duels.playerFreeDuels,
-        .duelInfo = data.duels.duelFound,
+        .duelInfo = data.duelFound,
         .fishingGameStatusReference = data.foundation.fishingGameStatus,
         .simpleDialogData = data.foundation.simpleDialogData,
         .languageDefinition = data.foundation.language,

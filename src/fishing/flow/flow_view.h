@@ -1,11 +1,12 @@
 #pragma once
 
+#include "fishing/fishing_needs.h"
+
 namespace brinvale {
 
 class SceneObject;
 class StartCastButton;
 struct FishingSession;
-struct GameData;
 
 struct FlowOptions {
     /// Shows the duel button beside Start. Something must answer `onOpenDuelsPopUpEvent`.
@@ -13,7 +14,7 @@ struct FlowOptions {
 };
 
 /// The main button, and the way back to rest from every outcome of an attempt.
-StartCastButton& BuildFishingFlow(SceneObject& canvas, GameData& data, FishingSession& session,
-                                  FlowOptions options = {});
+StartCastButton& BuildFishingFlow(SceneObject& canvas, const FishingNeeds& data,
+                                  FishingSession& session, FlowOptions options = {});
 
 }  // namespace brinvale

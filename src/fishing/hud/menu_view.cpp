@@ -1,13 +1,16 @@
 #include "fishing/hud/menu_view.h"
 
 #include "fishing/fishing_layout.h"
+#include "fishing/fishing_needs.h"
 #include "fishing/fishing_session.h"
 #include "fishing/hud/main_interface.h"
 #include "foundations/data/listen.h"
 #include "foundations/display/number_text_displayer.h"
+#include "foundations/foundation_data.h"
 #include "foundations/kit/kit.h"
 #include "foundations/screens/main_ui_options_displayer.h"
-#include "model/game_data.h"
+#include "model/duels/duels_data.h"
+#include "model/worldmap/worldmap_data.h"
 
 namespace brinvale {
 namespace {
@@ -56,7 +59,7 @@ MainInterface& AddMainInterface(SceneObject& canvas, FoundationData& data,
 
 }  // namespace
 
-MainMenu BuildMainMenu(SceneObject& canvas, GameData& data, FishingSession& session) {
+MainMenu BuildMainMenu(SceneObject& canvas, const FishingNeeds& data, FishingSession& session) {
     MainInterface& main = AddMainInterface(canvas, data.foundation, session);
     SceneObject& top = main.AddPanel("Top", {0, 260});
     SceneObject& bottom = main.AddPanel("Bottom", {0, -560});

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "fishing/fishing_needs.h"
+
 namespace brinvale {
 
 class SceneObject;
 struct FishingSession;
-struct GameData;
 
 /// The places of the fishing screen's main interface. All of them slide away together.
 struct MainMenu {
@@ -21,6 +22,6 @@ struct MainMenu {
     SceneObject& boosters;
 };
 
-MainMenu BuildMainMenu(SceneObject& canvas, GameData& data, FishingSession& session);
+MainMenu BuildMainMenu(SceneObject& canvas, const FishingNeeds& data, FishingSession& session);
 
 }  // namespace brinvale

@@ -1,5 +1,6 @@
 #include "fishing/result/fish_caught_screen.h"
 
+#include "economy/flying/flying_3d_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/device/preferences.h"
@@ -8,7 +9,6 @@
 #include "foundations/language/language_dictionary_definition.h"
 #include "foundations/sound/sound_manager.h"
 #include "model/duels/duel_found.h"
-#include "shop/flying/flying_3d_manager.h"
 
 namespace brinvale {
 namespace {

@@ -1,12 +1,12 @@
 #include "fishing/result/result_panels.h"
 
+#include "economy/flying/flying_3d_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/shine_effect.h"
 #include "fishing/quality/quality_view.h"
 #include "fishing/result/result_effects.h"
 #include "foundations/kit/kit.h"
 #include "foundations/sound/sound_manager.h"
-#include "shop/flying/flying_3d_manager.h"
 
 namespace brinvale {
 namespace {
@@ -136,7 +136,7 @@ CatchHeader BuildCatchHeader(SceneObject& screen, const SOSettings& settings) {
     return {header, name, weight, legendary, newSpecies};
 }
 
-CatchCard BuildCatchCard(SceneObject& screen) {
+CatchCard BuildCatchCard(SceneObject& screen, Flying3dManager& flying) {
     SceneObject& card =
         ui::Column(screen, "Card", Placement::At(anchors::bottom, {panelWidth, 0}, {0, cardBottom}),
                    {.padding = {40, 36, 40, 44}, .spacing = 12, .stretch = true});
@@ -144,7 +144,7 @@ CatchCard BuildCatchCard(SceneObject& screen) {
     card.Add<ContentFitter>({.height = true});
 
     const Notice count = AddNotice(card, "StarCount", "icons/stars", "", theme::heading.Sized(70));
-    count.icon.Add<FlyingGeneratorSuscriber>(Currencies::Star);
+    count.icon.Add<FlyingGeneratorSuscriber>(flying, Currencies::Star);
     StarsBar& bar = BuildStarsBar(card, ui::Sized(0, 100));
 
     SceneObject& notices = ui::Row(card, "Notices", ui::Sized(0, 0), {.spacing = theme::margin});
@@ -155,7 +155,7 @@ CatchCard BuildCatchCard(SceneObject& screen) {
     const Notice pearl =
         AddNotice(notices, "PearlFound", "icons/pearls", DictionaryKeys::fish_caught_pearl_found);
     pearl.object.SetActive(false);
-    pearl.icon.Add<FlyingGeneratorSuscriber>(Currencies::LegendaryPearl);
+    pearl.icon.Add<FlyingGeneratorSuscriber>(flying, Currencies::LegendaryPearl);
 
     const auto duel = BuildDuelNotices(card);
     const RecordRibbon ribbon = BuildRecordRibbon(card);

@@ -4,6 +4,7 @@
 
 namespace brinvale {
 
+class Flying3dManager;
 class StarsBar;
 class WeightIncremental;
 struct SOSettings;
@@ -33,6 +34,6 @@ struct CatchCard {
     SceneObject& pearlFound;
     FishCaughtScreen::DuelNotices duel;
 };
-CatchCard BuildCatchCard(SceneObject& screen);
+CatchCard BuildCatchCard(SceneObject& screen, Flying3dManager& flying);
 
 }  // namespace brinvale

@@ -1,15 +1,21 @@
 #include "fishing/result/result_view.h"
 
+#include "economy/flying/flying_3d_manager.h"
 #include "engine/animation/animator.h"
 #include "fishing/fishing_layout.h"
+#include "fishing/fishing_needs.h"
 #include "fishing/fishing_session.h"
 #include "fishing/result/result_effects.h"
 #include "fishing/result/result_panels.h"
 #include "foundations/data/listen.h"
+#include "foundations/foundation_data.h"
 #include "foundations/kit/kit.h"
 #include "foundations/sound/sound_manager.h"
-#include "model/game_data.h"
-#include "shop/flying/flying_3d_manager.h"
+#include "model/account/account_data.h"
+#include "model/currencies/currencies_data.h"
+#include "model/duels/duels_data.h"
+#include "model/fishing/fishing_data.h"
+#include "model/worldmap/worldmap_data.h"
 
 namespace brinvale {
 namespace {
@@ -103,8 +109,8 @@ ui::ButtonWidget BuildSkipButton(SceneObject& screen) {
                           Placement::At(anchors::bottomRight, size, offset));
 }
 
-void Wire(FishCaughtScreen& screen, SceneObject& root, Flying3dManager& flying, GameData& data,
-          FishingSession& session) {
+void Wire(FishCaughtScreen& screen, SceneObject& root, Flying3dManager& flying,
+          const FishingNeeds& data, FishingSession& session) {
     Listen(data.fishing.fishCatchResultsReceivedEvent, screen,
            &FishCaughtScreen::SetReceivedValues);
     Listen(session.onFishPresented, screen, &FishCaughtScreen::StartAnimation);
@@ -125,8 +131,9 @@ void Wire(FishCaughtScreen& screen, SceneObject& root, Flying3dManager& flying, 
 
 }  // namespace
 
-FishCaughtScreen& BuildCatchResult(SceneObject& canvas, Flying3dManager& flying, GameData& data,
-                                   FishingSession& session, RedRibbonAppearance ribbon) {
+FishCaughtScreen& BuildCatchResult(SceneObject& canvas, Flying3dManager& flying,
+                                   const FishingNeeds& data, FishingSession& session,
+                                   RedRibbonAppearance ribbon) {
     const FishingData& caught = data.fishing;
     SceneObject& holder = canvas.AddChild("CatchResult", Placement::Fill());
     SceneObject& root = holder.AddChild("FishCaughtScreen", Placement::Fill());
@@ -134,7 +141,7 @@ FishCaughtScreen& BuildCatchResult(SceneObject& canvas, Flying3dManager& flying,
 
     SceneObject& fireworks = BuildFireworks(root);
     const CatchHeader header = BuildCatchHeader(root, data.account.playerSettings);
-    const CatchCard card = BuildCatchCard(root);
+    const CatchCard card = BuildCatchCard(root, flying);
     const auto skip = BuildSkipButton(root);
 
     auto& animations = root.Add<FishCaughtScreenAnimations>({
@@ -182,7 +189,7 @@ FishCaughtScreen& BuildCatchResult(SceneObject& canvas, Flying3dManager& flying,
         .playerPearlsAfterCatch = caught.fishCatchStatsPearls,
         .fishingGameStatusReference = data.foundation.fishingGameStatus,
         .playerDuelCatch = data.duels.playerDuelCatch,
-        .duelFound = data.duels.duelFound,
+        .duelFound = data.duelFound,
         .onTapToContinue = session.onTapToContinue,
         .showProceedBtnAfterFlyingCurrencies = session.showProceedBtnAfterFlyingCurrencies,
     });

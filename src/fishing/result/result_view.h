@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fishing/fishing_needs.h"
 #include "fishing/result/fish_caught_screen_animations.h"
 
 namespace brinvale {
@@ -7,11 +8,10 @@ namespace brinvale {
 class FishCaughtScreen;
 class Flying3dManager;
 struct FishingSession;
-struct GameData;
 
 /// The catch screen, which leaves its middle free for the hanging fish.
 FishCaughtScreen& BuildCatchResult(
-    SceneObject& canvas, Flying3dManager& flying, GameData& data, FishingSession& session,
+    SceneObject& canvas, Flying3dManager& flying, const FishingNeeds& data, FishingSession& session,
     RedRibbonAppearance ribbon = RedRibbonAppearance::ShowAfterLimit);
 
 }  // namespace brinvale

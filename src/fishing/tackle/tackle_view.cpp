@@ -2,6 +2,7 @@
 
 #include "fishing/fish/caught_fish_view.h"
 #include "fishing/fish/hooked_fish_view.h"
+#include "fishing/fishing_needs.h"
 #include "fishing/fishing_session.h"
 #include "fishing/tackle/float_view.h"
 #include "fishing/tackle/line_view.h"
@@ -9,7 +10,7 @@
 #include "fishing/tackle/tackle_layers.h"
 #include "foundations/data/listen.h"
 #include "foundations/sound/rod_sounds.h"
-#include "model/game_data.h"
+#include "model/fishing/fishing_data.h"
 
 namespace brinvale {
 namespace {
@@ -25,7 +26,7 @@ void BuildSounds(SceneObject& parent, FishingSession& session) {
 }  // namespace
 
 // Each part comes after those it follows, since they take their turns in this order every frame.
-void BuildTackle(SceneObject& scene, GameData& data, FishingSession& session,
+void BuildTackle(SceneObject& scene, const FishingNeeds& data, FishingSession& session,
                  ResourcesLoader& loader) {
     SceneObject& tackle = scene.AddChild("Tackle");
     tackle.layer = tackle_layers::tackle;

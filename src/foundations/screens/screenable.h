@@ -1,16 +1,21 @@
 #pragma once
 
-#include "foundations/util/named_enum.h"
+#include <string_view>
 
 namespace brinvale {
 
-BRINVALE_NAMED_ENUM(Screens, Rankings, Worldmap, Shop, AvailableFish, Settings, Goldstore,
-                    DailyCompetition, FishRankings, OrderBoard);
+/// Names a full-screen screen. Each feature declares its own beside the screen, so that a new
+/// screen touches no list shared with others: `inline constexpr ScreenKey shopScreen{"Shop"};`
+struct ScreenKey {
+    std::string_view name;
+
+    friend bool operator==(ScreenKey, ScreenKey) = default;
+};
 
 /// A screen that covers the whole display; ScreensManager keeps at most one open.
 class IScreenable {
 public:
-    Screens ScreenId() const { return screenId; }
+    ScreenKey ScreenId() const { return screenId; }
     bool IsOpened() const { return opened; }
 
     virtual void OpenScreen() = 0;
@@ -19,13 +24,13 @@ public:
     virtual void CloseScreen(bool triggerEvent) = 0;
 
 protected:
-    explicit IScreenable(Screens screenId) : screenId(screenId) {}
+    explicit IScreenable(ScreenKey screenId) : screenId(screenId) {}
     ~IScreenable() = default;
 
     void SetOpened(bool value) { opened = value; }
 
 private:
-    Screens screenId;
+    ScreenKey screenId;
     bool opened = false;
 };
 

@@ -10,9 +10,14 @@ constexpr float switchDelay = 0.3f;
 
 }  // namespace
 
-void ScreensManager::OpenShopFromButton() {
-    config.selectBaitTab();
-    OpenShop();
+IScreenable* ScreensManager::Find(ScreenKey screen) const {
+    const auto found = std::ranges::find(config.screens, screen, &IScreenable::ScreenId);
+    return found == config.screens.end() ? nullptr : *found;
+}
+
+void ScreensManager::OpenFromButton(ScreenKey screen) {
+    if (config.beforeOpeningFromButton) config.beforeOpeningFromButton(screen);
+    Open(screen);
 }
 
 void ScreensManager::CloseAnyScreenOpen() {
@@ -29,20 +34,18 @@ void ScreensManager::CheckIfSomeScreenIsOpened() {
 }
 
 void ScreensManager::OpenRequestingScreen() {
-    const auto screen =
-        std::ranges::find(config.screens, screenThatWantsToOpen, &IScreenable::ScreenId);
-    if (screen != config.screens.end()) (*screen)->OpenScreen();
+    if (IScreenable* screen = Find(screenThatWantsToOpen)) screen->OpenScreen();
 }
 
-void ScreensManager::Request(Screens screen) {
+void ScreensManager::Open(ScreenKey screen) {
     screenThatWantsToOpen = screen;
     IScreenable* open = FirstOpen();
     if (!open) return OpenRequestingScreen();
 
-    config.breadcrumb(fmt::format("Screen that is open: {}", NameOf(open->ScreenId())));
+    config.breadcrumb(fmt::format("Screen that is open: {}", open->ScreenId().name));
     if (open->ScreenId() == screen) return;
     config.breadcrumb(fmt::format("Screen that wants to open ({}), different of already open({})",
-                                  NameOf(screen), NameOf(open->ScreenId())));
+                                  screen.name, open->ScreenId().name));
     open->CloseScreen(false);
     CallAfter(switchDelay, &ScreensManager::OpenRequestingScreen);
 }

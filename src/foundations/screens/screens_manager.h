@@ -15,36 +15,31 @@ public:
     struct Config {
         std::vector<IScreenable*> screens;
         BoolVariable& someScreenIsOpened;
-        /// Makes the shop open on its baits tab.
-        std::function<void()> selectBaitTab;
+        /// What a screen's menu button does before asking for it: the shop opens on its baits tab.
+        std::function<void(ScreenKey)> beforeOpeningFromButton;
         /// Writes a line to the crash reporter.
         std::function<void(const std::string&)> breadcrumb;
     };
     explicit ScreensManager(Config config) : config(std::move(config)) {}
 
     void Add(IScreenable& screen) { config.screens.push_back(&screen); }
+    /// The screen of this scene with that key, or null.
+    IScreenable* Find(ScreenKey screen) const;
 
-    void OpenRankings() { Request(Screens::Rankings); }
-    void OpenWorldMap() { Request(Screens::Worldmap); }
-    void OpenShop() { Request(Screens::Shop); }
-    void OpenShopFromButton();
-    void OpenAvailableFish() { Request(Screens::AvailableFish); }
-    void OpenSettings() { Request(Screens::Settings); }
-    void OpenGoldStore() { Request(Screens::Goldstore); }
-    void OpenDailyCompetition() { Request(Screens::DailyCompetition); }
-    void OpenFishRankings() { Request(Screens::FishRankings); }
-    void OpenOrderBoard() { Request(Screens::OrderBoard); }
+    /// Opens the screen at once when none is open, does nothing when it is the open one, and
+    /// otherwise closes the open one and opens this one a moment later.
+    void Open(ScreenKey screen);
+    void OpenFromButton(ScreenKey screen);
 
     void CloseAnyScreenOpen();
     void CheckIfSomeScreenIsOpened();
     void OpenRequestingScreen();
 
 private:
-    void Request(Screens screen);
     IScreenable* FirstOpen() const;
 
     Config config;
-    Screens screenThatWantsToOpen = Screens::Rankings;
+    ScreenKey screenThatWantsToOpen;
 };
 
 }  // namespace brinvale

@@ -1,3 +1,5 @@
+#include "server/operations/account.h"
+
 #include "engine/device/preferences.h"
 #include "model/game_data.h"
 #include "server/message.h"
@@ -86,26 +88,25 @@ void SetPlayerFeedbackResponse(GameData& data, const Message& message) {
 
 }  // namespace
 
-void ServerConnectionManager::AccountSecure(std::string_view email) {
+void AccountOperations::AccountSecure(std::string_view email) {
     Send({"account_secure", {{"email", email}}}, SetAccountSecureResponse);
 }
 
-void ServerConnectionManager::AccountSecureVeriry(std::string_view email, std::string_view code) {
+void AccountOperations::AccountSecureVeriry(std::string_view email, std::string_view code) {
     Send({"account_secure_verify", {{"email", email}, {"code", code}}},
          SetAccountSecureVerifyResponse);
 }
 
-void ServerConnectionManager::AccountRecover(std::string_view email) {
+void AccountOperations::AccountRecover(std::string_view email) {
     Send({"account_recover", {{"email", email}}}, SetAccountRecoverResponse);
 }
 
-void ServerConnectionManager::AccountRecoverVerify(std::string_view email, std::string_view code) {
-    SendRecoveryCode(email, code, "");
+void AccountOperations::AccountRecoverVerify(std::string_view email, std::string_view code) {
+    gateway.SendRecoveryCode(email, code, "");
 }
 
-void ServerConnectionManager::AccountRecoverVerifyConfirm(std::string_view email,
-                                                          std::string_view code) {
-    SendRecoveryCode(email, code, "1");
+void AccountOperations::AccountRecoverVerifyConfirm(std::string_view email, std::string_view code) {
+    gateway.SendRecoveryCode(email, code, "1");
 }
 
 void ServerConnectionManager::SendRecoveryCode(std::string_view email, std::string_view code,
@@ -132,7 +133,7 @@ void ServerConnectionManager::SetAccountRecoveryVerifyResponse(GameData& data,
     }
 }
 
-void ServerConnectionManager::PlayerFeedback(std::string_view feedback) {
+void AccountOperations::PlayerFeedback(std::string_view feedback) {
     if (feedback.empty()) return;
     Send({"player_feedback", {{"feedback", feedback}}}, SetPlayerFeedbackResponse);
 }

@@ -1,6 +1,10 @@
+#include "server/operations/town.h"
+
 #include <cmath>
 
-#include "model/game_data.h"
+#include "model/currencies/currencies_data.h"
+#include "model/meta/meta_data.h"
+#include "model/town/town_data.h"
 #include "server/message.h"
 #include "server/operations/totals.h"
 #include "server/server_connection_manager.h"
@@ -50,7 +54,7 @@ void Announce(BuildingsEnum building, BuildingVariable& subject, GameEvent& even
     event.Raise();
 }
 
-void SetUserBuildingsResponse(GameData& data, const Message& message) {
+void SetUserBuildingsResponse(const TownParts& data, const Message& message) {
     SOBuildings& buildings = data.town.buildings;
     buildings.SetBuildings(message.Read<UserBuildingsResponse>());
     data.meta.orderBoard.can_collect = buildings.restaurant.can_collect;
@@ -58,45 +62,48 @@ void SetUserBuildingsResponse(GameData& data, const Message& message) {
     data.town.onUserBuildingsResponseReceived.Raise();
 }
 
-void SetBuildingUpgradeResponse(BuildingsEnum building, GameData& data, const Message& message) {
+void SetBuildingUpgradeResponse(BuildingsEnum building, const TownParts& data,
+                                const Message& message) {
     const auto reply = message.Read<BuildingUpgradeResponse>();
     TownData& town = data.town;
     town.buildings.SetBuildingInUpgradeProgress(building, reply.upgrade_time_left,
                                                 reply.next_collect);
-    SetTotal(data.currencies, Currencies::FishBuck, reply.bucks);
-    SetTotal(data.currencies, Currencies::Wood, reply.wood);
+    data.currencies.SetTotal(Currencies::FishBuck, reply.bucks);
+    data.currencies.SetTotal(Currencies::Wood, reply.wood);
     Announce(building, town.justSetToUpgradeProcessBuilding,
              town.onBuildingJustStartedUpgradeProgress);
 }
 
-void SetUpgradeCancelResponse(BuildingsEnum building, GameData& data, const Message& message) {
+void SetUpgradeCancelResponse(BuildingsEnum building, const TownParts& data,
+                              const Message& message) {
     const auto reply = message.Read<BuildingUpgradeResponse>();
     TownData& town = data.town;
-    SetTotal(data.currencies, Currencies::FishBuck, reply.bucks);
-    SetTotal(data.currencies, Currencies::Wood, reply.wood);
+    data.currencies.SetTotal(Currencies::FishBuck, reply.bucks);
+    data.currencies.SetTotal(Currencies::Wood, reply.wood);
     town.buildings.SetBuildingUpgradeCanceledOf(building, reply.next_collect);
     Announce(building, town.justBuildingUpgradeCanceled, town.onBuildingUpgradeCanceled);
 }
 
-void StoreSawmill(GameData& data, const BuildingCollectResponse& reply) {
+void StoreSawmill(const TownParts& data, const BuildingCollectResponse& reply) {
     constexpr float mostWood = 1e9f;
-    SetInstantTotal(data.currencies, Currencies::Wood, reply.wood);
+    data.currencies.SetInstantTotal(Currencies::Wood, reply.wood);
     Buildings::Sawmill& sawmill = data.town.buildings.sawmill;
     sawmill.uncollected =
         static_cast<int>(std::nearbyint(std::clamp(reply.uncollected, -mostWood, mostWood)));
     sawmill.wood_storage_full = reply.wood_storage_full;
 }
 
-void SetBuildingCollectResponse(BuildingsEnum building, GameData& data, const Message& message) {
+void SetBuildingCollectResponse(BuildingsEnum building, const TownParts& data,
+                                const Message& message) {
     TownData& town = data.town;
     if (building != BuildingsEnum::wood_storage) {
         const auto reply = message.Read<BuildingCollectResponse>();
         if (building == BuildingsEnum::sawmill) {
             StoreSawmill(data, reply);
         } else if (building == BuildingsEnum::fish_lab) {
-            SetInstantTotal(data.currencies, Currencies::ResearchCrystal, reply.crystals);
+            data.currencies.SetInstantTotal(Currencies::ResearchCrystal, reply.crystals);
         } else {
-            SetInstantTotal(data.currencies, Currencies::FishBuck, reply.bucks);
+            data.currencies.SetInstantTotal(Currencies::FishBuck, reply.bucks);
         }
         town.buildings.Find(building)->next_collect = reply.next_collect;
         town.amountCollected.SetValue(reply.collected);
@@ -104,72 +111,71 @@ void SetBuildingCollectResponse(BuildingsEnum building, GameData& data, const Me
     Announce(building, town.justCollectedBuilding, town.onBuildingLootCollected);
 }
 
-void SetSawmillCollectCalcOnlyResponse(GameData& data, const Message& message) {
+void SetSawmillCollectCalcOnlyResponse(const TownParts& data, const Message& message) {
     StoreSawmill(data, message.Read<BuildingCollectResponse>());
     data.town.onSawmillCollectForCalculationEvent.Raise();
 }
 
-void StoreNewLevel(const Device& device, GameData& data, BuildingsEnum building,
+void StoreNewLevel(const Device& device, const TownParts& data, BuildingsEnum building,
                    const BuildingUpgradedResponse& reply) {
     data.town.buildings.Find(building)->SetBuildingUpgrade(reply);
     const Total starsBefore = data.currencies.instantPlayerStars.Value;
     data.town.amountCollected.SetValue(static_cast<int>(reply.stars - starsBefore));
-    SetInstantTotal(data.currencies, Currencies::Star, reply.stars);
+    data.currencies.SetInstantTotal(Currencies::Star, reply.stars);
     CheckStarsAmountEvents(data.currencies, device.preferences);
 }
 
-void SetUpgradeConfirmResponse(const Device& device, BuildingsEnum building, GameData& data,
+void SetUpgradeConfirmResponse(const Device& device, BuildingsEnum building, const TownParts& data,
                                const Message& message) {
     StoreNewLevel(device, data, building, message.Read<BuildingUpgradedResponse>());
     Announce(building, data.town.justBuildingUpgradeConfimed, data.town.onBuildingUpgradeConfirmed);
 }
 
-void SetBuildingUpgradeInstantResponse(const Device& device, BuildingsEnum building, GameData& data,
-                                       const Message& message) {
+void SetBuildingUpgradeInstantResponse(const Device& device, BuildingsEnum building,
+                                       const TownParts& data, const Message& message) {
     const auto reply = message.Read<BuildingUpgradedResponse>();
     StoreNewLevel(device, data, building, reply);
-    SetTotal(data.currencies, Currencies::FishGold, reply.gold);
-    SetTotal(data.currencies, Currencies::FishBuck, reply.bucks);
-    SetTotal(data.currencies, Currencies::Wood, reply.wood);
+    data.currencies.SetTotal(Currencies::FishGold, reply.gold);
+    data.currencies.SetTotal(Currencies::FishBuck, reply.bucks);
+    data.currencies.SetTotal(Currencies::Wood, reply.wood);
     Announce(building, data.town.justBuildingUpgradeInstantaneously,
              data.town.onBuildingUpgradedInstantaneously);
 }
 
 }  // namespace
 
-void ServerConnectionManager::UserBuildings() {
+void TownOperations::UserBuildings() {
     Send({"user_buildings_2"}, SetUserBuildingsResponse);
 }
 
-void ServerConnectionManager::BuildingUpgrade(BuildingsEnum building) {
+void TownOperations::BuildingUpgrade(BuildingsEnum building) {
     if (building == BuildingsEnum::None) return;
     Send(About("building_upgrade_2", building),
          std::bind_front(SetBuildingUpgradeResponse, building));
 }
 
-void ServerConnectionManager::BuildingCollect(BuildingsEnum building) {
+void TownOperations::BuildingCollect(BuildingsEnum building) {
     if (building == BuildingsEnum::None || building == BuildingsEnum::fish_tank) return;
     Send(Collect(building), std::bind_front(SetBuildingCollectResponse, building));
 }
 
-void ServerConnectionManager::BuildingPreCollectForSawmill() {
+void TownOperations::BuildingPreCollectForSawmill() {
     Send(Collect(BuildingsEnum::sawmill, {{"calc_only", true}}), SetSawmillCollectCalcOnlyResponse);
 }
 
-void ServerConnectionManager::BuildingUpgradeCancel(BuildingsEnum building) {
+void TownOperations::BuildingUpgradeCancel(BuildingsEnum building) {
     if (building == BuildingsEnum::None) return;
     Send(About("building_upgrade_cancel_2", building),
          std::bind_front(SetUpgradeCancelResponse, building));
 }
 
-void ServerConnectionManager::BuildingUpgradeConfirm(BuildingsEnum building) {
+void TownOperations::BuildingUpgradeConfirm(BuildingsEnum building) {
     if (building == BuildingsEnum::None) return;
     Send(About("building_upgrade_confirm_2", building),
          WithDevice(SetUpgradeConfirmResponse, building));
 }
 
-void ServerConnectionManager::BuildingUpdateInstant(BuildingsEnum building, int timeLeft,
-                                                    int gold) {
+void TownOperations::BuildingUpdateInstant(BuildingsEnum building, int timeLeft, int gold) {
     if (building == BuildingsEnum::None) return;
     Send(About("building_upgrade_instant_2", building,
                {{"time_left", timeLeft}, {"gold_cost", gold}}),

@@ -1,3 +1,5 @@
+#include "server/operations/meta.h"
+
 #include "model/game_data.h"
 #include "server/message.h"
 #include "server/operations/totals.h"
@@ -34,7 +36,7 @@ void SetGoldenMachinePrepare(GameData& data, const Message& message) {
 void SetGoldenMachineSpin(GameData& data, const Message& message) {
     const auto reply = message.Read<GoldenMachineSpinResponse>();
     data.meta.goldenMachineStatus.prize = reply.prize;
-    SetInstantTotal(data.currencies, Currencies::FishGold, reply.gold);
+    data.currencies.SetInstantTotal(Currencies::FishGold, reply.gold);
     data.meta.goldenMachineStatus.timer = reply.golden_machine_timer;
     data.meta.onGoldenMachineSpinResponseReceived.Raise();
 }
@@ -53,9 +55,9 @@ void SetCompetitionResultResponse(GameData& data, const Message& message) {
 void SetCompetitionRewardCollectResponse(GameData& data, const Message& message) {
     const auto reply = message.Read<CompetitionsRewardCollectResponse>();
     data.meta.currentCompetition.ConfirmReward(reply.your_reward);
-    SetInstantTotal(data.currencies, Currencies::ResearchCrystal, reply.crystals);
-    SetInstantTotal(data.currencies, Currencies::FishBuck, reply.bucks);
-    SetInstantTotal(data.currencies, Currencies::FishGold, reply.gold);
+    data.currencies.SetInstantTotal(Currencies::ResearchCrystal, reply.crystals);
+    data.currencies.SetInstantTotal(Currencies::FishBuck, reply.bucks);
+    data.currencies.SetInstantTotal(Currencies::FishGold, reply.gold);
     for (const Booster& booster : reply.boosters) data.fishing.playerBoosters.SetBooster(booster);
     data.meta.onCompetitionRewardCollected.Raise();
 }
@@ -81,35 +83,35 @@ void ServerConnectionManager::SetCompetitionsAsyncDelegates() {
     wssManager->Expect("competition_update", SetCompetitionUpdateResponse);
 }
 
-void ServerConnectionManager::GetRankings() {
+void MetaOperations::GetRankings() {
     Send({.name = "rankings", .listKey = "rankings"}, SetRankingsResponse);
 }
 
-void ServerConnectionManager::GoldenMachinePrepare() {
+void MetaOperations::GoldenMachinePrepare() {
     Send({"golden_machine_prepare"}, SetGoldenMachinePrepare);
 }
 
-void ServerConnectionManager::GoldenMachineSpin() {
+void MetaOperations::GoldenMachineSpin() {
     Send({"golden_machine_spin"}, SetGoldenMachineSpin);
 }
 
-void ServerConnectionManager::CompetitionRankings() {
+void MetaOperations::CompetitionRankings() {
     SendOnSocket({"competition_rankings"}, WithDevice(SetCompetitionRankingsResponse));
 }
 
-void ServerConnectionManager::CompetitionResult() {
+void MetaOperations::CompetitionResult() {
     SendOnSocket({"competition_result"}, SetCompetitionResultResponse);
 }
 
-void ServerConnectionManager::CompetitionRewardCollect() {
+void MetaOperations::CompetitionRewardCollect() {
     SendOnSocket({"competition_reward_collect"}, SetCompetitionRewardCollectResponse);
 }
 
-void ServerConnectionManager::FishInfo(std::string_view fishName) {
+void MetaOperations::FishInfo(std::string_view fishName) {
     SendOnSocket({"fish_info", {{"fish_name", fishName}}}, SetFishInfoResponse);
 }
 
-void ServerConnectionManager::FishRankings(std::string_view fishName) {
+void MetaOperations::FishRankings(std::string_view fishName) {
     SendOnSocket({"fish_rankings", {{"fish_name", fishName}}}, SetFishRankingsResponse);
 }
 

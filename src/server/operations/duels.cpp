@@ -1,3 +1,5 @@
+#include "server/operations/duels.h"
+
 #include "model/game_data.h"
 #include "server/message.h"
 #include "server/operations/totals.h"
@@ -59,7 +61,7 @@ void SetSearchResponse(const Device& device, DuelEvent answered, GameData& data,
                        const Message& message) {
     const auto reply = message.Read<SearchDuelResponse>();
     data.duels.playerFreeDuels.SetDuelsInfo(reply.duels, device.wallClock);
-    SetTotal(data.currencies, Currencies::FishGold, reply.gold);
+    data.currencies.SetTotal(Currencies::FishGold, reply.gold);
     (data.duels.*answered).Raise();
 }
 
@@ -151,7 +153,7 @@ void SetChatReceiveResponse(GameData& data, const Message& message) {
 void SetDuelRewardCollectResponse(GameData& data, const Message& message) {
     const auto reply = message.Read<DuelRewardCollectResponse>();
     data.duels.duelFound.your_prize_amount = reply.prize;
-    SetInstantTotal(data.currencies, Currencies::FishBuck, reply.bucks);
+    data.currencies.SetInstantTotal(Currencies::FishBuck, reply.bucks);
     data.duels.onDuelRewardCollect.Raise();
 }
 
@@ -159,11 +161,11 @@ void StoreSpin(GameData& data, SpinReward& reel, const SpinResponse& reply) {
     reel.SetSpinReward(reply);
     SelectedBait& inHand = data.fishing.playerSelectedBait;
     if (reply.prize_type == "bucks") {
-        SetInstantTotal(data.currencies, Currencies::FishBuck, reply.bucks);
+        data.currencies.SetInstantTotal(Currencies::FishBuck, reply.bucks);
     } else if (reply.prize_type == "gold") {
-        SetInstantTotal(data.currencies, Currencies::FishGold, reply.gold);
+        data.currencies.SetInstantTotal(Currencies::FishGold, reply.gold);
     } else if (reply.prize_type == "crystals") {
-        SetInstantTotal(data.currencies, Currencies::ResearchCrystal, reply.crystals);
+        data.currencies.SetInstantTotal(Currencies::ResearchCrystal, reply.crystals);
     } else if (reply.prize_type == "booster") {
         for (const Booster& booster : reply.boosters)
             data.fishing.playerBoosters.SetBooster(booster);
@@ -203,57 +205,57 @@ void ServerConnectionManager::SetDuelsAsyncDelegates() {
     wssManager->Expect("chat_receive", SetChatReceiveResponse);
 }
 
-void ServerConnectionManager::SearchDuel(std::string_view currency) {
+void DuelsOperations::SearchDuel(std::string_view currency) {
     if (currency != "free" && currency != "gold") return;
     SendOnSocket({"search_duel", {{"currency", currency}}},
                  WithDevice(SetSearchResponse, &DuelsData::onStartSearchOpponent));
 }
 
-void ServerConnectionManager::SearchCancel() {
+void DuelsOperations::SearchCancel() {
     SendOnSocket({"search_cancel"},
                  WithDevice(SetSearchResponse, &DuelsData::onCancelSearchOpponent));
 }
 
-void ServerConnectionManager::DuelFish(std::string_view duelId, std::string_view fishName) {
+void DuelsOperations::DuelFish(std::string_view duelId, std::string_view fishName) {
     if (duelId.empty() || fishName.empty()) return;
     SendOnSocket({duelFishName, {{"duel_id", duelId}, {"fish_name", fishName}}},
                  SetDuelFishResponse);
 }
 
-void ServerConnectionManager::DuelReady(std::string_view duelId) {
+void DuelsOperations::DuelReady(std::string_view duelId) {
     SendOnSocket(ForDuel("duel_ready", duelId), Confirms(&DuelsData::onPlayerIsReadyConfirmed));
 }
 
-void ServerConnectionManager::DuelLoaded(std::string_view duelId) {
+void DuelsOperations::DuelLoaded(std::string_view duelId) {
     SendOnSocket(ForDuel("duel_loaded", duelId), Confirms(&DuelsData::onPlayerDuelLoadedConfirmed));
 }
 
-void ServerConnectionManager::DuelGiveUp(std::string_view duelId) {
+void DuelsOperations::DuelGiveUp(std::string_view duelId) {
     SendOnSocket(ForDuel("duel_give_up", duelId), Confirms(&DuelsData::onPlayerHasGivenUp));
 }
 
-void ServerConnectionManager::DuelTimer(std::string_view duelId) {
+void DuelsOperations::DuelTimer(std::string_view duelId) {
     SendOnSocket(ForDuel("duel_timer", duelId), WithDevice(SetDuelTimerResponse));
 }
 
-void ServerConnectionManager::DuelRewardCollect(std::string_view duelId) {
+void DuelsOperations::DuelRewardCollect(std::string_view duelId) {
     SendOnSocket(ForDuel("duel_reward_collect", duelId), SetDuelRewardCollectResponse);
 }
 
-void ServerConnectionManager::DuelRewardSpin(std::string_view duelId) {
+void DuelsOperations::DuelRewardSpin(std::string_view duelId) {
     SendOnSocket(ForDuel("duel_reward_spin", duelId), SetDuelRewardSpinResponse);
 }
 
-void ServerConnectionManager::ChatSend(std::string_view duelId, std::string_view message) {
+void DuelsOperations::ChatSend(std::string_view duelId, std::string_view message) {
     SendOnSocket({"chat_send", {{"duel_id", duelId}, {"message", message}}},
                  Confirms(&DuelsData::onPlayerHasSentAChatMessage));
 }
 
-void ServerConnectionManager::PremiumSpinPrepare() {
+void DuelsOperations::PremiumSpinPrepare() {
     SendOnSocket({"premium_spin_prepare"}, WithDevice(SetPremiumSpinPrepareResponse));
 }
 
-void ServerConnectionManager::PremiumSpinSpin() {
+void DuelsOperations::PremiumSpinSpin() {
     SendOnSocket({"premium_spin_spin"}, SetPremiumSpinSpinResponse);
 }
 

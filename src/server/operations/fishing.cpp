@@ -1,5 +1,14 @@
+#include "server/operations/fishing.h"
+
 #include "engine/core/log.h"
-#include "model/game_data.h"
+#include "foundations/foundation_data.h"
+#include "model/currencies/currencies_data.h"
+#include "model/duels/duel_found.h"
+#include "model/duels/duel_status.h"
+#include "model/fishing/fishing_data.h"
+#include "model/meta/meta_data.h"
+#include "model/town/town_data.h"
+#include "model/worldmap/worldmap_data.h"
 #include "server/message.h"
 #include "server/operations/totals.h"
 #include "server/server_connection_manager.h"
@@ -54,16 +63,17 @@ std::string_view Tail(std::string_view text, std::size_t characters) {
     return text.substr(start);
 }
 
-void SetBaitListResponse(GameData& data, const Message& message) {
+void SetBaitListResponse(const FishingParts& data, const Message& message) {
     data.fishing.locationBaitList.baits = message.Field<std::vector<Bait>>("baits");
     data.fishing.fetchedBaitListEvent.Raise();
 }
 
-void SetBaitSelectResponse(GameData& data, const Message& message) {
+void SetBaitSelectResponse(const FishingParts& data, const Message& message) {
     data.fishing.playerSelectedBait.SetBait(message.Field<Bait>("selected_bait"));
 }
 
-void SetFishCastResponse(bool& waitToCatchResult, GameData& data, const Message& message) {
+void SetFishCastResponse(bool& waitToCatchResult, const FishingParts& data,
+                         const Message& message) {
     const auto reply = message.Read<FishCastResponse>();
     FishingData& fishing = data.fishing;
     fishing.fishCastDelay.SetValue(reply.delay);
@@ -96,17 +106,17 @@ void ReportFirstCatch(const WorldMapData& world, Preferences& preferences) {
         AnalyticsManager::LogCaughtFirstFish();
 }
 
-void SetFishCatchResponse(const Device& device, bool fishHasBeenCaught, GameData& data,
+void SetFishCatchResponse(const Device& device, bool fishHasBeenCaught, const FishingParts& data,
                           const Message& message) {
     if (!fishHasBeenCaught) return;
     const auto reply = message.Read<FishCatchResponse>();
     StoreCatch(data.fishing, reply);
     if (data.foundation.fishingGameStatus.Value == FishingGameStatus::Duel) {
-        data.duels.playerDuelCatch = reply.duel;
-        data.duels.duelFound.your_stars_1 = reply.duel.your_stars_1;
-        data.duels.duelFound.your_stars_2 = reply.duel.your_stars_2;
+        data.playerDuelCatch = reply.duel;
+        data.duelFound.your_stars_1 = reply.duel.your_stars_1;
+        data.duelFound.your_stars_2 = reply.duel.your_stars_2;
     }
-    SetInstantTotal(data.currencies, Currencies::Star, reply.stats.stars);
+    data.currencies.SetInstantTotal(Currencies::Star, reply.stats.stars);
     CheckStarsAmountEvents(data.currencies, device.preferences);
     if (reply.town_timer >= -1) {
         data.town.townTimer.SetValue(reply.town_timer);
@@ -125,26 +135,26 @@ Parameter InDuel(std::string_view duelId) {
 
 }  // namespace
 
-void ServerConnectionManager::FetchBaitList(std::string_view duelId) {
+void FishingOperations::FetchBaitList(std::string_view duelId) {
     Send({.name = "bait_list", .keys = {InDuel(duelId)}, .listKey = "baits"}, SetBaitListResponse);
 }
 
-void ServerConnectionManager::BaitSelect(std::string_view baitId, std::string_view duelId) {
+void FishingOperations::BaitSelect(std::string_view baitId, std::string_view duelId) {
     Send({"bait_select", {{"bait_name", baitId}, InDuel(duelId)}}, SetBaitSelectResponse);
 }
 
-void ServerConnectionManager::FishCast(int bigFishBonus, std::string_view activeBoosters,
-                                       std::string_view duelId) {
+void FishingOperations::FishCast(int bigFishBonus, std::string_view activeBoosters,
+                                 std::string_view duelId) {
     Send({"fish_cast",
           {{"big_fish_bonus", bigFishBonus}, {"boosters", activeBoosters}, InDuel(duelId)}},
          std::bind_front(SetFishCastResponse, std::ref(waitToCatchResult)));
 }
 
-void ServerConnectionManager::FishCatch(bool fishCaught, std::string_view duelId) {
+void FishingOperations::FishCatch(bool fishCaught, std::string_view duelId) {
     if (!std::exchange(waitToCatchResult, false)) return;
     // Written directly: nothing on screen may count the fish before the catch is shown.
-    if (fishCaught) ++Data().fishing.playerCaughtFish.Value;
-    const std::string log = std::exchange(Data().fishing.joystickLog.Value, {});
+    if (fishCaught) ++data.fishing.playerCaughtFish.Value;
+    const std::string log = std::exchange(data.fishing.joystickLog.Value, {});
     Log("Length of joystick log: {}", log.size());
     Send({"fish_catch",
           {{"fish_caught", fishCaught},

@@ -1,4 +1,8 @@
-#include "model/game_data.h"
+#include "server/operations/meta.h"
+
+#include "model/currencies/currencies_data.h"
+#include "model/meta/meta_data.h"
+#include "model/town/town_data.h"
 #include "server/message.h"
 #include "server/operations/totals.h"
 #include "server/server_connection_manager.h"
@@ -21,72 +25,72 @@ struct OrderCollectResponse {
 };
 
 /// For a reply that leaves the board as it is and only reports what is left after paying.
-ServerResponseSetter Pays(Currencies currency, GameEvent MetaData::*paid) {
-    return [=](GameData& data, const Message& message) {
-        SetTotal(data.currencies, currency, message.Field(WireName(currency).data(), -1));
+auto Pays(Currencies currency, GameEvent MetaData::*paid) {
+    return [=](const MetaParts& data, const Message& message) {
+        data.currencies.SetTotal(currency, message.Field(WireName(currency).data(), -1));
         (data.meta.*paid).Raise();
     };
 }
 
-void SetOrderBoardResponse(const Device& device, GameData& data, const Message& message) {
+void SetOrderBoardResponse(const Device& device, const MetaParts& data, const Message& message) {
     data.meta.orderBoard.SetOrderBoard(message.Read<OrderBoardResponse>(), device.wallClock);
     data.meta.onOrderBoardResponseReceived.Raise();
 }
 
-void SetOrderDeliverResponse(GameData& data, const Message& message) {
+void SetOrderDeliverResponse(const MetaParts& data, const Message& message) {
     const auto reply = message.Read<OrderDeliverResponse>();
     data.meta.orderBoard.can_collect = reply.can_collect;
     data.town.buildings.fish_tank.fishes = reply.fishes;
     data.meta.onOrderDeliverResponseReceived.Raise();
 }
 
-void SetOrderCollectResponse(GameData& data, const Message& message) {
+void SetOrderCollectResponse(const MetaParts& data, const Message& message) {
     const auto reply = message.Read<OrderCollectResponse>();
     SOOrderBoard& board = data.meta.orderBoard;
     board.can_collect = reply.can_collect;
     board.order_complete = false;
     board.reward = reply.reward;
     board.reward_type = reply.reward_type;
-    SetInstantTotal(data.currencies, Currencies::Star, reply.stars);
-    SetInstantTotal(data.currencies, Currencies::FishBuck, reply.bucks);
-    SetInstantTotal(data.currencies, Currencies::FishGold, reply.gold);
+    data.currencies.SetInstantTotal(Currencies::Star, reply.stars);
+    data.currencies.SetInstantTotal(Currencies::FishBuck, reply.bucks);
+    data.currencies.SetInstantTotal(Currencies::FishGold, reply.gold);
     data.meta.onOrderCollectResponseReceived.Raise();
 }
 
-void SetOrderRejectResponse(GameData& data, const Message&) {
+void SetOrderRejectResponse(const MetaParts& data, const Message&) {
     data.meta.onOrderRejectResponseReceived.Raise();
 }
 
 }  // namespace
 
-void ServerConnectionManager::OrderBoard() {
+void MetaOperations::OrderBoard() {
     SendOnSocket({"order_board"}, WithDevice(SetOrderBoardResponse));
 }
 
-void ServerConnectionManager::OrderDeliver(std::string_view orderId) {
+void MetaOperations::OrderDeliver(std::string_view orderId) {
     SendOnSocket({"order_deliver", {{"order_id", orderId}}}, SetOrderDeliverResponse);
 }
 
-void ServerConnectionManager::OrderCollect() {
+void MetaOperations::OrderCollect() {
     SendOnSocket({"order_collect"}, SetOrderCollectResponse);
 }
 
-void ServerConnectionManager::OrderReject(std::string_view orderId) {
+void MetaOperations::OrderReject(std::string_view orderId) {
     SendOnSocket({"order_reject", {{"order_id", orderId}}}, SetOrderRejectResponse);
 }
 
-void ServerConnectionManager::OrderSkipTime(std::string_view orderId, int timeLeft, int goldCost) {
+void MetaOperations::OrderSkipTime(std::string_view orderId, int timeLeft, int goldCost) {
     SendOnSocket({"order_skip_time",
                   {{"order_id", orderId}, {"time_left", timeLeft}, {"gold_cost", goldCost}}},
                  Pays(Currencies::FishGold, &MetaData::onOrderSkipTimeResponseReceived));
 }
 
-void ServerConnectionManager::OrderSkipDay(int timeLeft, int goldCost) {
+void MetaOperations::OrderSkipDay(int timeLeft, int goldCost) {
     SendOnSocket({"order_skip_day", {{"time_left", timeLeft}, {"gold_cost", goldCost}}},
                  Pays(Currencies::FishGold, &MetaData::onOrderSkipDayResponseReceived));
 }
 
-void ServerConnectionManager::OrderUsePearls(std::string_view orderId) {
+void MetaOperations::OrderUsePearls(std::string_view orderId) {
     SendOnSocket({"order_use_pearl", {{"order_id", orderId}}},
                  Pays(Currencies::LegendaryPearl, &MetaData::onOrderUsePearlResponseReceived));
 }

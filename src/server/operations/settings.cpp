@@ -1,4 +1,8 @@
-#include "model/game_data.h"
+#include "server/operations/account.h"
+
+#include "model/account/account_data.h"
+#include "model/currencies/currencies_data.h"
+#include "model/fishing/fishing_data.h"
 #include "server/message.h"
 #include "server/operations/totals.h"
 #include "server/server_connection_manager.h"
@@ -19,17 +23,17 @@ Operation SettingsUpdate(Parameter setting) {
     return {.name = "settings_update", .keys = {std::move(setting)}, .paired = true};
 }
 
-void SetSettingsGetResponse(GameData& data, const Message& message) {
+void SetSettingsGetResponse(const AccountParts& data, const Message& message) {
     data.account.playerSettings.SetCompleteSettings(message.Read<CompleteSettings>());
     data.account.onSettingsGetResponseReceived.Raise();
 }
 
-void SetWeightUnitResponse(GameData& data, const Message& message) {
+void SetWeightUnitResponse(const AccountParts& data, const Message& message) {
     data.account.playerSettings.WeightUnits = message.Read<StartingSettings>().Units();
     data.account.onWeightUnitSettingUpdated.Raise();
 }
 
-void SetUsernameResponse(GameData& data, const Message& message) {
+void SetUsernameResponse(const AccountParts& data, const Message& message) {
     const auto reply = message.Read<UsernameUpdateResponse>();
     AccountData& account = data.account;
     if (reply.username_error == "already_exists") {
@@ -41,12 +45,13 @@ void SetUsernameResponse(GameData& data, const Message& message) {
 
     account.playerSettings.Username = reply.username;
     account.playerSettings.UsernameFreeChange = reply.username_free_change;
-    SetTotal(data.currencies, Currencies::LegendaryPearl, reply.pearls);
+    data.currencies.SetTotal(Currencies::LegendaryPearl, reply.pearls);
     account.playerUsername.SetValue(reply.username);
     account.onUserNameSettingUpdated.Raise();
 }
 
-void SetPlayerProfileGetResponse(bool ownProfile, GameData& data, const Message& message) {
+void SetPlayerProfileGetResponse(bool ownProfile, const AccountParts& data,
+                                 const Message& message) {
     const auto reply = message.Read<ProfileInfo>();
     data.account.playerProfile.Info = reply;
     if (ownProfile)
@@ -58,31 +63,31 @@ void SetPlayerProfileGetResponse(bool ownProfile, GameData& data, const Message&
 }  // namespace
 
 template <class T>
-void ServerConnectionManager::UpdateSetting(const char* key, const T& value, T SOSettings::*setting,
-                                            GameEvent AccountData::*updated) {
-    Send(SettingsUpdate({key, value}), [=](GameData& data, const Message& message) {
+void AccountOperations::UpdateSetting(const char* key, const T& value, T SOSettings::*setting,
+                                      GameEvent AccountData::*updated) {
+    Send(SettingsUpdate({key, value}), [=](const AccountParts& data, const Message& message) {
         data.account.playerSettings.*setting = message.Field<T>(key);
         (data.account.*updated).Raise();
     });
 }
 
-void ServerConnectionManager::ProfileGet(std::string_view username) {
+void AccountOperations::ProfileGet(std::string_view username) {
     Send({.name = "profile_get",
           .keys = {Parameter::UnlessEmpty("username", username)},
           .paired = true},
          std::bind_front(SetPlayerProfileGetResponse, username.empty()));
 }
 
-void ServerConnectionManager::SettingsGet() {
+void AccountOperations::SettingsGet() {
     Send({"settings_get"}, SetSettingsGetResponse);
 }
 
-void ServerConnectionManager::SettingsUpdate_WeightUnit(WeightUnits unit) {
+void AccountOperations::SettingsUpdate_WeightUnit(WeightUnits unit) {
     Send(SettingsUpdate({"weight_unit", unit == WeightUnits::LBS ? "lbs" : "kg"}),
          SetWeightUnitResponse);
 }
 
-void ServerConnectionManager::SettingsUpdate_Username(std::string_view username) {
+void AccountOperations::SettingsUpdate_Username(std::string_view username) {
     Operation rename = SettingsUpdate({"username", username});
     // Over HTTP the `error` of any reply may be a server error, such as an invalidated account, so
     // only the word that refuses a name is the handler's. `username_error` always is.
@@ -90,63 +95,63 @@ void ServerConnectionManager::SettingsUpdate_Username(std::string_view username)
     Send(rename, SetUsernameResponse);
 }
 
-void ServerConnectionManager::SettingsUpdate_PushToken(std::string_view pushToken) {
+void AccountOperations::SettingsUpdate_PushToken(std::string_view pushToken) {
     // The reply only says that the server holds some id, so there is nothing to store.
-    Send(SettingsUpdate({"push_token", pushToken}), [](GameData&, const Message&) {});
+    Send(SettingsUpdate({"push_token", pushToken}), [](const AccountParts&, const Message&) {});
 }
 
-void ServerConnectionManager::SettingsUpdate_Avatar(int avatarId) {
+void AccountOperations::SettingsUpdate_Avatar(int avatarId) {
     UpdateSetting("avatar", avatarId, &SOSettings::Avatar, &AccountData::onAvatarSettingUpdated);
 }
 
-void ServerConnectionManager::SettingsUpdate_Language(std::string_view languageId) {
+void AccountOperations::SettingsUpdate_Language(std::string_view languageId) {
     UpdateSetting("language", std::string(languageId), &SOSettings::Language,
                   &AccountData::onLanguageSettingUpdated);
 }
 
-void ServerConnectionManager::SettingsUpdate_SoundMusic(bool on) {
+void AccountOperations::SettingsUpdate_SoundMusic(bool on) {
     UpdateSetting("sound_music", on, &SOSettings::SoundMusic, &AccountData::onMusicSettingUpdated);
 }
 
-void ServerConnectionManager::SettingsUpdate_SoundFX(bool on) {
+void AccountOperations::SettingsUpdate_SoundFX(bool on) {
     UpdateSetting("sound_fx", on, &SOSettings::SoundFX, &AccountData::onSFXSettingUpdated);
 }
 
-void ServerConnectionManager::SettingsUpdate_Vibration(bool on) {
+void AccountOperations::SettingsUpdate_Vibration(bool on) {
     UpdateSetting("vibration", on, &SOSettings::Vibration, &AccountData::onVibrationSettingUpdated);
 }
 
-void ServerConnectionManager::SettingsUpdate_PushNotifications(bool on) {
+void AccountOperations::SettingsUpdate_PushNotifications(bool on) {
     UpdateSetting("push_notifications", on, &SOSettings::PushNotifications,
                   &AccountData::onPushNotificationsSettingUpdated);
 }
 
-void ServerConnectionManager::SettingsUpdate_PushGoldMachine(bool on) {
+void AccountOperations::SettingsUpdate_PushGoldMachine(bool on) {
     UpdateSetting("push_gold_machine", on, &SOSettings::PushGoldMachine,
                   &AccountData::onPushGoldMachineSettingUpdated);
 }
 
-void ServerConnectionManager::SettingsUpdate_PushDuels(bool on) {
+void AccountOperations::SettingsUpdate_PushDuels(bool on) {
     UpdateSetting("push_duels", on, &SOSettings::PushDuels,
                   &AccountData::onPushDuelsSettingUpdated);
 }
 
-void ServerConnectionManager::SettingsUpdate_PushLocations(bool on) {
+void AccountOperations::SettingsUpdate_PushLocations(bool on) {
     UpdateSetting("push_locations", on, &SOSettings::PushLocations,
                   &AccountData::onPushLocationsSettingUpdated);
 }
 
-void ServerConnectionManager::SettingsUpdate_PushUpgrades(bool on) {
+void AccountOperations::SettingsUpdate_PushUpgrades(bool on) {
     UpdateSetting("push_upgrades", on, &SOSettings::PushUpgrades,
                   &AccountData::onPushUpgradesSettingUpdated);
 }
 
-void ServerConnectionManager::SettingsUpdate_PushOrders(bool on) {
+void AccountOperations::SettingsUpdate_PushOrders(bool on) {
     UpdateSetting("push_orders", on, &SOSettings::PushOrders,
                   &AccountData::onPushOrdersSettingUpdated);
 }
 
-void ServerConnectionManager::SettingsUpdate_PushPromotions(bool on) {
+void AccountOperations::SettingsUpdate_PushPromotions(bool on) {
     UpdateSetting("push_promotions", on, &SOSettings::PushPromotions,
                   &AccountData::onPushPromotionsSettingUpdated);
 }

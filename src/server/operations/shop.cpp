@@ -1,6 +1,10 @@
+#include "server/operations/shop.h"
+
 #include <algorithm>
 
-#include "model/game_data.h"
+#include "model/currencies/currencies_data.h"
+#include "model/fishing/fishing_data.h"
+#include "model/shop/shop_data.h"
 #include "server/message.h"
 #include "server/operations/totals.h"
 #include "server/server_connection_manager.h"
@@ -40,7 +44,7 @@ struct PurchaseResponse {
 /// A deal's reply has the shape of its contents, but holds the player's new totals.
 using ShopBuyDealResponse = PackContent;
 
-void SetShopItemsResponse(const Device& device, GameData& data, const Message& message) {
+void SetShopItemsResponse(const Device& device, const ShopParts& data, const Message& message) {
     const auto reply = message.Read<ShopItemsResponse>();
     data.shop.shopItems = {reply.bait, reply.bucks, reply.crystals, reply.boosters, reply.wood};
     data.shop.playerDeals.SetDailyDeal(reply.daily_deal, device.wallClock);
@@ -48,49 +52,49 @@ void SetShopItemsResponse(const Device& device, GameData& data, const Message& m
     data.shop.shopItemsResponseReceivedEvent.Raise();
 }
 
-void FinishPurchase(GameData& data, Total goldLeft) {
-    SetTotal(data.currencies, Currencies::FishGold, goldLeft);
+void FinishPurchase(const ShopParts& data, Total goldLeft) {
+    data.currencies.SetTotal(Currencies::FishGold, goldLeft);
     data.shop.purchaseDoneEvent.Raise();
 }
 
-void SetShopBuyBaitResponse(GameData& data, const Message& message) {
+void SetShopBuyBaitResponse(const ShopParts& data, const Message& message) {
     const auto reply = message.Read<PurchaseResponse>();
     if (reply.bait.is_selected) data.fishing.playerSelectedBait.SetAmount(reply.bait.bait_left);
-    SetTotal(data.currencies, Currencies::FishBuck, reply.stats.bucks);
+    data.currencies.SetTotal(Currencies::FishBuck, reply.stats.bucks);
     FinishPurchase(data, reply.stats.gold);
 }
 
-void SetShopBuyBucksResponse(GameData& data, const Message& message) {
+void SetShopBuyBucksResponse(const ShopParts& data, const Message& message) {
     const auto reply = message.Read<PurchaseResponse>();
-    SetInstantTotal(data.currencies, Currencies::FishBuck, reply.stats.bucks);
+    data.currencies.SetInstantTotal(Currencies::FishBuck, reply.stats.bucks);
     data.shop.afterPurchaseBucks.SetValue(reply.stats.bucks);
     FinishPurchase(data, reply.stats.gold);
 }
 
-void SetShopBuyCrystalsResponse(GameData& data, const Message& message) {
+void SetShopBuyCrystalsResponse(const ShopParts& data, const Message& message) {
     const auto reply = message.Read<PurchaseResponse>();
-    SetInstantTotal(data.currencies, Currencies::ResearchCrystal, reply.stats.crystals);
+    data.currencies.SetInstantTotal(Currencies::ResearchCrystal, reply.stats.crystals);
     data.shop.afterPurchaseCrystals.SetValue(reply.stats.crystals);
     FinishPurchase(data, reply.stats.gold);
 }
 
-void SetShopBuyBoosterResponse(GameData& data, const Message& message) {
+void SetShopBuyBoosterResponse(const ShopParts& data, const Message& message) {
     const auto reply = message.Read<PurchaseResponse>();
     data.fishing.playerBoosters.SetBoosters(reply.boosters);
     FinishPurchase(data, reply.stats.gold);
 }
 
-void SetShopBuyWoodResponse(GameData& data, const Message& message) {
+void SetShopBuyWoodResponse(const ShopParts& data, const Message& message) {
     const auto stats = message.Field<PlayerStats>("stats");
-    SetInstantTotal(data.currencies, Currencies::Wood, stats.wood);
+    data.currencies.SetInstantTotal(Currencies::Wood, stats.wood);
     FinishPurchase(data, stats.gold);
 }
 
-void SetShopBuyDealResponse(DealType deal, GameData& data, const Message& message) {
+void SetShopBuyDealResponse(DealType deal, const ShopParts& data, const Message& message) {
     const auto reply = message.Read<ShopBuyDealResponse>();
-    SetInstantTotal(data.currencies, Currencies::FishGold, reply.gold);
-    SetInstantTotal(data.currencies, Currencies::FishBuck, reply.bucks);
-    SetInstantTotal(data.currencies, Currencies::ResearchCrystal, reply.crystals);
+    data.currencies.SetInstantTotal(Currencies::FishGold, reply.gold);
+    data.currencies.SetInstantTotal(Currencies::FishBuck, reply.bucks);
+    data.currencies.SetInstantTotal(Currencies::ResearchCrystal, reply.crystals);
     SelectedBait& inHand = data.fishing.playerSelectedBait;
     const auto bought = std::ranges::find(reply.baits, inHand.bait.bait_name, &Bait::bait_name);
     if (bought != reply.baits.end()) inHand.SetAmount(bought->amount);
@@ -110,72 +114,72 @@ Operation Exchange(const std::vector<MissingCurrency>& missing) {
     return operation;
 }
 
-void SetCurrencyExchangeResponse(GameData& data, const Message& message) {
+void SetCurrencyExchangeResponse(const ShopParts& data, const Message& message) {
     data.currencies.calculatedGoldPrice.SetValue(message.Field<int>("gold_price"));
     data.currencies.onCurrencyExchangeResponseReceived.Raise();
 }
 
-void SetCurrencyExchangeConfirmation(GameData& data, const Message& message) {
+void SetCurrencyExchangeConfirmation(const ShopParts& data, const Message& message) {
     const auto reply = message.Read<PlayerStats>();
-    SetTotal(data.currencies, Currencies::FishBuck, reply.bucks);
-    SetTotal(data.currencies, Currencies::ResearchCrystal, reply.crystals);
-    SetTotal(data.currencies, Currencies::Wood, reply.wood);
-    SetTotal(data.currencies, Currencies::FishGold, reply.gold);
+    data.currencies.SetTotal(Currencies::FishBuck, reply.bucks);
+    data.currencies.SetTotal(Currencies::ResearchCrystal, reply.crystals);
+    data.currencies.SetTotal(Currencies::Wood, reply.wood);
+    data.currencies.SetTotal(Currencies::FishGold, reply.gold);
     data.currencies.onCurrencyExchangeConfirmationReceived.Raise();
 }
 
-void SetPackContentsResponse(GameData& data, const Message& message) {
+void SetPackContentsResponse(const ShopParts& data, const Message& message) {
     data.shop.currentPackContent.currentPack = message.Read<PacksContentsInfo>();
     data.shop.onPackContentResponseReceived.Raise();
 }
 
 }  // namespace
 
-void ServerConnectionManager::ShopItems() {
+void ShopOperations::ShopItems() {
     Send({"shop_items"}, WithDevice(SetShopItemsResponse));
 }
 
-void ServerConnectionManager::ShopBuyBait(std::string_view baitName, Currencies currency) {
+void ShopOperations::ShopBuyBait(std::string_view baitName, Currencies currency) {
     Send({"shop_buy_bait", {{"bait_name", baitName}, {"currency", PaymentName(currency)}}},
          SetShopBuyBaitResponse);
 }
 
-void ServerConnectionManager::ShopBuyBucks(int amount) {
+void ShopOperations::ShopBuyBucks(int amount) {
     Send({"shop_buy_bucks", {{"bucks", std::abs(Total{amount})}}}, SetShopBuyBucksResponse);
 }
 
-void ServerConnectionManager::ShopBuyCrystals(int amount) {
+void ShopOperations::ShopBuyCrystals(int amount) {
     Send({"shop_buy_crystals", {{"crystals", std::abs(Total{amount})}}},
          SetShopBuyCrystalsResponse);
 }
 
-void ServerConnectionManager::ShopBuyBooster(std::string_view boosterName) {
+void ShopOperations::ShopBuyBooster(std::string_view boosterName) {
     Send({"shop_buy_booster", {{"booster_name", boosterName}}}, SetShopBuyBoosterResponse);
 }
 
-void ServerConnectionManager::ShopBuyDeal(DealType deal) {
+void ShopOperations::ShopBuyDeal(DealType deal) {
     Send({.name = "shop_buy_deal", .keys = {{"deal_name", WireName(deal)}}, .paired = true},
          std::bind_front(SetShopBuyDealResponse, deal));
 }
 
-void ServerConnectionManager::ShopBuyWood(WoodShopVariant variant) {
+void ShopOperations::ShopBuyWood(WoodShopVariant variant) {
     SendOnSocket(
         {"shop_buy_wood", {{"variant", variant == WoodShopVariant::half ? "half" : "full"}}},
         SetShopBuyWoodResponse);
 }
 
-void ServerConnectionManager::CurrenyExchange(const std::vector<MissingCurrency>& missing) {
+void ShopOperations::CurrenyExchange(const std::vector<MissingCurrency>& missing) {
     Send(Exchange(missing), SetCurrencyExchangeResponse);
 }
 
-void ServerConnectionManager::CurrencyExchange_Confirmation(
-    const std::vector<MissingCurrency>& missing, int gold) {
+void ShopOperations::CurrencyExchange_Confirmation(const std::vector<MissingCurrency>& missing,
+                                                   int gold) {
     Operation purchase = Exchange(missing);
     purchase.keys.emplace_back("gold", gold);
     Send(purchase, SetCurrencyExchangeConfirmation);
 }
 
-void ServerConnectionManager::PackContents(PackType pack) {
+void ShopOperations::PackContents(PackType pack) {
     Send({"pack_contents", {{"pack_type", WireName(pack)}}}, SetPackContentsResponse);
 }
 

@@ -39,13 +39,13 @@ struct PlayerData {
 };
 
 void StoreBalances(GameData& data, const PlayerData& reply, Preferences& preferences) {
-    SetTotal(data.currencies, Currencies::Star, reply.stats.stars);
+    data.currencies.SetTotal(Currencies::Star, reply.stats.stars);
     CheckStarsAmountEvents(data.currencies, preferences);
-    SetTotal(data.currencies, Currencies::FishGold, reply.stats.gold);
-    SetTotal(data.currencies, Currencies::FishBuck, reply.stats.bucks);
-    SetTotal(data.currencies, Currencies::LegendaryPearl, reply.stats.pearls);
-    SetTotal(data.currencies, Currencies::ResearchCrystal, reply.stats.crystals);
-    SetTotal(data.currencies, Currencies::Wood, reply.stats.wood);
+    data.currencies.SetTotal(Currencies::FishGold, reply.stats.gold);
+    data.currencies.SetTotal(Currencies::FishBuck, reply.stats.bucks);
+    data.currencies.SetTotal(Currencies::LegendaryPearl, reply.stats.pearls);
+    data.currencies.SetTotal(Currencies::ResearchCrystal, reply.stats.crystals);
+    data.currencies.SetTotal(Currencies::Wood, reply.stats.wood);
 }
 
 void StoreOffers(ShopData& shop, const PlayerData& reply, const WallClock& clock) {

@@ -1,6 +1,9 @@
+#include "server/operations/town.h"
+
 #include <fmt/format.h>
 
-#include "model/game_data.h"
+#include "model/currencies/currencies_data.h"
+#include "model/town/town_data.h"
 #include "server/message.h"
 #include "server/operations/totals.h"
 #include "server/server_connection_manager.h"
@@ -40,7 +43,7 @@ struct FogRemoveResponse {
     WIRE(int, pearls, -1);
 };
 
-void SetEquipmentInfoResponse(GameData& data, const Message& message) {
+void SetEquipmentInfoResponse(const TownParts& data, const Message& message) {
     const auto reply = message.Read<EquipmentInfoResponse>();
     const bool hasUpgrade = reply.upgrade.level != 0;
     std::optional<UpgradeRequirement> requirement;
@@ -61,76 +64,76 @@ void SetEquipmentInfoResponse(GameData& data, const Message& message) {
     town.equipmentInfoResponseReceivedEvent.Raise();
 }
 
-void SetEquipmentUpgradeResponse(GameData& data, const Message& message) {
+void SetEquipmentUpgradeResponse(const TownParts& data, const Message& message) {
     const auto reply = message.Read<EquipmentUpgradeResponse>();
-    SetTotal(data.currencies, Currencies::FishBuck, reply.stats.bucks);
-    SetTotal(data.currencies, Currencies::FishGold, reply.stats.gold);
+    data.currencies.SetTotal(Currencies::FishBuck, reply.stats.bucks);
+    data.currencies.SetTotal(Currencies::FishGold, reply.stats.gold);
     data.town.playerEquipment.equipment = reply.equipment;
     data.town.equipmentUpgradeResponseReceivedEvent.Raise();
 }
 
-void SetFishMarketSellResponse(GameData& data, const Message&) {
+void SetFishMarketSellResponse(const TownParts& data, const Message&) {
     data.town.onFishMarketSellResponseReceived.Raise();
 }
 
-void SetFishTankResponse(GameData& data, const Message& message) {
+void SetFishTankResponse(const TownParts& data, const Message& message) {
     const auto reply = message.Read<FishTankResponse>();
     data.town.fishTankInfo.fishes = reply.fishes;
     data.town.fishTankInfo.stars_progress = reply.stars_progress;
     data.town.onFishTankInfoResponseReceived.Raise();
 }
 
-void SetFishTankSellResponse(GameData& data, const Message& message) {
+void SetFishTankSellResponse(const TownParts& data, const Message& message) {
     const auto reply = message.Read<FishTankSellResponse>();
     SOFishTankInfo& tank = data.town.fishTankInfo;
     tank.stars_progress = reply.stars_progress;
     tank.stars_reward = reply.stars_reward;
     tank.bucks_reward = reply.bucks_reward;
     data.town.buildings.fish_tank.fishes = reply.fishes;
-    SetInstantTotal(data.currencies, Currencies::FishBuck, reply.bucks);
-    SetInstantTotal(data.currencies, Currencies::Star, reply.stars);
+    data.currencies.SetInstantTotal(Currencies::FishBuck, reply.bucks);
+    data.currencies.SetInstantTotal(Currencies::Star, reply.stars);
     data.town.onFishTankSellDone.Raise();
 }
 
-void SetTownTimerResponse(GameData& data, const Message& message) {
+void SetTownTimerResponse(const TownParts& data, const Message& message) {
     data.town.townTimer.SetValue(message.Field<int>("town_timer"));
     data.town.onTownTimerResponseReceived.Raise();
 }
 
-void SetFogInfoResponse(GameData& data, const Message& message) {
+void SetFogInfoResponse(const TownParts& data, const Message& message) {
     data.town.fogInfo.SetFogInfo(message.Read<FogInfoResponse>());
     data.town.onFogInfoReceived.Raise();
 }
 
-void SetFogRemoveResponse(GameData& data, const Message& message) {
+void SetFogRemoveResponse(const TownParts& data, const Message& message) {
     const auto reply = message.Read<FogRemoveResponse>();
     data.town.fogInfo.fog_layer = reply.fog_layer;
-    SetTotal(data.currencies, Currencies::FishBuck, reply.bucks);
-    SetTotal(data.currencies, Currencies::FishGold, reply.gold);
-    SetTotal(data.currencies, Currencies::ResearchCrystal, reply.crystals);
-    SetTotal(data.currencies, Currencies::LegendaryPearl, reply.pearls);
+    data.currencies.SetTotal(Currencies::FishBuck, reply.bucks);
+    data.currencies.SetTotal(Currencies::FishGold, reply.gold);
+    data.currencies.SetTotal(Currencies::ResearchCrystal, reply.crystals);
+    data.currencies.SetTotal(Currencies::LegendaryPearl, reply.pearls);
     data.town.onFogHasBeenRemoved.Raise();
 }
 
 }  // namespace
 
-void ServerConnectionManager::EquipmentInfo() {
+void TownOperations::EquipmentInfo() {
     Send({"equipment_info"}, SetEquipmentInfoResponse);
 }
 
-void ServerConnectionManager::EquipmentUpgrade(Currencies currency) {
+void TownOperations::EquipmentUpgrade(Currencies currency) {
     Send({"equipment_upgrade", {{"currency", PaymentName(currency)}}}, SetEquipmentUpgradeResponse);
 }
 
-void ServerConnectionManager::FishMarketSell() {
+void TownOperations::FishMarketSell() {
     Send({"fish_market_sell"}, SetFishMarketSellResponse);
 }
 
-void ServerConnectionManager::FishTank() {
+void TownOperations::FishTank() {
     SendOnSocket({"fish_tank"}, SetFishTankResponse);
 }
 
-void ServerConnectionManager::FishTankSell(const std::vector<FishForSale>& fishes) {
+void TownOperations::FishTankSell(const std::vector<FishForSale>& fishes) {
     std::vector<std::string> items;
     for (const FishForSale& fish : fishes) {
         items.push_back(fmt::format(R"({{"fish_name":{},"amount":{}}})", JsonQuoted(fish.fish_name),
@@ -141,15 +144,15 @@ void ServerConnectionManager::FishTankSell(const std::vector<FishForSale>& fishe
                  SetFishTankSellResponse);
 }
 
-void ServerConnectionManager::UserFishing() {
+void TownOperations::UserFishing() {
     Send({"user_fishing"}, SetTownTimerResponse);
 }
 
-void ServerConnectionManager::FogInfo() {
+void TownOperations::FogInfo() {
     SendOnSocket({"fog_info"}, SetFogInfoResponse);
 }
 
-void ServerConnectionManager::FogRemove(int option) {
+void TownOperations::FogRemove(int option) {
     SendOnSocket({"fog_remove", {{"option", option}}}, SetFogRemoveResponse);
 }
 

@@ -1,4 +1,11 @@
-#include "model/game_data.h"
+#include "server/operations/worldmap.h"
+
+#include "foundations/foundation_data.h"
+#include "model/currencies/currencies_data.h"
+#include "model/fishing/fishing_data.h"
+#include "model/shop/shop_data.h"
+#include "model/town/town_data.h"
+#include "model/worldmap/worldmap_data.h"
 #include "server/message.h"
 #include "server/operations/pack_purchases.h"
 #include "server/operations/totals.h"
@@ -20,13 +27,15 @@ struct FishLabResearchResponse {
     WIRE(unsigned, crystals);
 };
 
-void SetLocationListResponse(const Device& device, GameData& data, const Message& message) {
+void SetLocationListResponse(const Device& device, const WorldMapParts& data,
+                             const Message& message) {
     data.worldmap.locationsListScriptable.SetLocations(
         message.Field<std::vector<LocationStatus>>("locations"), device.preferences);
     data.worldmap.locationsListResponseReceivedEvent.Raise();
 }
 
-void SetLocationSelectResponse(const Device& device, GameData& data, const Message& message) {
+void SetLocationSelectResponse(const Device& device, const WorldMapParts& data,
+                               const Message& message) {
     const auto reply = message.Read<LocationSelectResponse>();
     ForgetPackPurchases(device.preferences);
     data.worldmap.onStartedSwitchingLocation.Raise();
@@ -37,19 +46,19 @@ void SetLocationSelectResponse(const Device& device, GameData& data, const Messa
     data.worldmap.locationSelectResponseReceivedEvent.Raise();
 }
 
-void SetLocationFishResponse(GameData& data, const Message& message) {
+void SetLocationFishResponse(const WorldMapParts& data, const Message& message) {
     data.worldmap.locationFishList.SetFishesList(
         message.Field<std::vector<LocationFishItem>>("fishes"), data.foundation.language);
     data.worldmap.locationFishResponseReceivedEvent.Raise();
 }
 
-void SetFishLabListResponse(GameData& data, const Message& message) {
+void SetFishLabListResponse(const WorldMapParts& data, const Message& message) {
     data.worldmap.fishLabList.SetCatalogue(message.Read<FishLabListResponse>(),
                                            data.foundation.language);
     data.worldmap.onFishLabListResponseReceived.Raise();
 }
 
-void SetFishLabResearchResponse(const std::string& fishName, GameData& data,
+void SetFishLabResearchResponse(const std::string& fishName, const WorldMapParts& data,
                                 const Message& message) {
     const auto reply = message.Read<FishLabResearchResponse>();
     WorldMapData& world = data.worldmap;
@@ -64,30 +73,30 @@ void SetFishLabResearchResponse(const std::string& fishName, GameData& data,
     world.newFishLevel.SetValue(static_cast<int>(reply.current_level.level));
     world.newFishMaxWight.SetValue(reply.current_level.max_weight);
     world.newFishMaxStars.SetValue(static_cast<int>(reply.current_level.max_stars));
-    SetTotal(data.currencies, Currencies::ResearchCrystal, reply.crystals);
+    data.currencies.SetTotal(Currencies::ResearchCrystal, reply.crystals);
     world.onFishLabResearchResponseReceived.Raise();
 }
 
 }  // namespace
 
-void ServerConnectionManager::LocationList() {
+void WorldMapOperations::LocationList() {
     Send({.name = "location_list", .listKey = "locations"}, WithDevice(SetLocationListResponse));
 }
 
-void ServerConnectionManager::LocationSelect(std::string_view location) {
+void WorldMapOperations::LocationSelect(std::string_view location) {
     Send({"location_select", {{"location", location}}}, WithDevice(SetLocationSelectResponse));
 }
 
-void ServerConnectionManager::LocationFish() {
+void WorldMapOperations::LocationFish() {
     Send({.name = "location_fish", .listKey = "fishes"}, SetLocationFishResponse);
 }
 
-void ServerConnectionManager::FishLabList() {
+void WorldMapOperations::FishLabList() {
     Send({"fish_lab_list"}, SetFishLabListResponse);
 }
 
-void ServerConnectionManager::FishLabResearch(std::string_view fishName) {
-    if (!Data().worldmap.fishLabList.GetFish(fishName)) return;
+void WorldMapOperations::FishLabResearch(std::string_view fishName) {
+    if (!data.worldmap.fishLabList.GetFish(fishName)) return;
     Send({.name = "fish_lab_research", .keys = {{"fish_name", fishName}}, .paired = true},
          std::bind_front(SetFishLabResearchResponse, std::string(fishName)));
 }

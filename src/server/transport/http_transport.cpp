@@ -1,7 +1,7 @@
 #include "server/transport/http_transport.h"
 
 #include "engine/core/engine.h"
-#include "model/game_data.h"
+#include "model/startup/startup_data.h"
 #include "server/message.h"
 #include "server/server_dialogs.h"
 
@@ -40,7 +40,7 @@ void HttpTransport::POST(const Operation& operation, const Parameters& credentia
                         .form = std::move(form),
                         .maxBytes = Message::maxSize};
     posts.push_back({GetEngine().device.network.Send(std::move(request)), std::move(completion)});
-    config.data.connection.postEvent.Raise();
+    config.connection.postEvent.Raise();
 }
 
 void HttpTransport::OnUpdate() {

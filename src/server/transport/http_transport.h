@@ -13,13 +13,16 @@
 
 namespace brinvale {
 
+struct ConnectionData;
 class ServerDialogs;
 
 /// One form post for each operation. Nothing is retried: a failed post ends in a reload dialog.
 class HttpTransport : public Component {
 public:
     struct Config {
+        /// Handed to every reply.
         GameData& data;
+        ConnectionData& connection;
         const ServerAddresses& addresses;
         HTTPMethod httpMethod;
         const ServerDialogs& dialogs;

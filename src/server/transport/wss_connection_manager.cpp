@@ -1,7 +1,8 @@
 #include "server/transport/wss_connection_manager.h"
 
 #include "engine/core/engine.h"
-#include "model/game_data.h"
+#include "engine/device/wall_clock.h"
+#include "model/startup/startup_data.h"
 #include "server/message.h"
 
 namespace brinvale {
@@ -92,7 +93,7 @@ void WSSConnectionManager::OnOpenWebSocket() {
             SendAgain("user_register");
         }
     }
-    if (!std::exchange(everOpened, true)) config.data.connection.onServerConnectionOpened.Raise();
+    if (!std::exchange(everOpened, true)) config.connection.onServerConnectionOpened.Raise();
 }
 
 void WSSConnectionManager::OnMessageReceived(const std::string& text) {
@@ -101,8 +102,7 @@ void WSSConnectionManager::OnMessageReceived(const std::string& text) {
         const Message message(text);
         name = message.Field<std::string>("response");
         StopTimers();
-        if (std::exchange(lossAnnounced, false))
-            config.data.connection.onConnectionRestored.Raise();
+        if (std::exchange(lossAnnounced, false)) config.connection.onConnectionRestored.Raise();
         Dispatch(name, message);
     } catch (const BadMessage& problem) {
         LogError("Dropped the message '{}': {}", name, problem.what());
@@ -138,7 +138,7 @@ void WSSConnectionManager::OnWebSocketError(const std::string& reason) {
     LogWarning("WebSocket error: {}", reason);
     if (webSocketWillCLoseDueServerError) return StopTimers();
     if (IsWebSocketOpen()) return;
-    if (lossAnnounced) return config.data.connection.onReloadOffered.Raise();
+    if (lossAnnounced) return config.connection.onReloadOffered.Raise();
     AnnounceLoss();
     reconnectSteps = ReconnectProcess::WaitingSocketToBeOpen;
     BuildNewWebSocketAndOpen();
@@ -148,8 +148,8 @@ void WSSConnectionManager::AnnounceLoss() {
     lossAnnounced = true;
     CancelCall(reloadButtonTimer);
     reloadButtonTimer =
-        CallAfter(WSS_RECONNECT_TIME, [this] { config.data.connection.onReloadOffered.Raise(); });
-    config.data.connection.onConnectionLost.Raise();
+        CallAfter(WSS_RECONNECT_TIME, [this] { config.connection.onReloadOffered.Raise(); });
+    config.connection.onConnectionLost.Raise();
 }
 
 void WSSConnectionManager::StopTimers() {

@@ -13,12 +13,15 @@
 
 namespace brinvale {
 
+struct ConnectionData;
 /// The WebSocket to the game server: sends requests, hands each message to its handler, and makes
 /// one attempt to get a lost connection back.
 class WSSConnectionManager : public Component {
 public:
     struct Config {
+        /// Handed to every reply.
         GameData& data;
+        ConnectionData& connection;
         std::string url;
         ServerErrorChecker errorHandler;
     };

@@ -1,17 +1,20 @@
 #include "shop/deals/daily_deal.h"
 
+#include "economy/currency/token_delivery.h"
 #include "engine/core/engine.h"
 #include "engine/device/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "foundations/foundation_data.h"
 #include "foundations/text/number_formater.h"
 #include "foundations/text/strings_formater.h"
 #include "foundations/text/time_span_formater.h"
-#include "model/game_data.h"
-#include "server/server_connection_manager.h"
-#include "shop/currency/token_delivery.h"
+#include "model/currencies/currencies_data.h"
+#include "model/shop/shop_data.h"
+#include "server/operations/shop.h"
 #include "shop/deals/free_deal_panel.h"
 #include "shop/screen/shop_checkout.h"
+#include "shop/shop_needs.h"
 #include "startup/content/resources_loader.h"
 
 namespace brinvale {
@@ -80,7 +83,7 @@ void DailyDeal::Tick() {
     if (!ticking || ShowCountdown() || refreshOutstanding) return;
     refreshOutstanding = true;
     config.freeDealPanel.CheckRewardStatus();
-    ServerConnectionManager::Instance->ShopItems();
+    config.shop.server.ShopItems();
 }
 
 bool DailyDeal::ShowCountdown() {
@@ -103,13 +106,13 @@ bool DailyDeal::ShowCountdown() {
 }
 
 void DailyDeal::PurchaseDeal() {
-    const GameData& data = config.shop.data;
+    const ShopNeeds& data = config.shop.data;
     if (std::cmp_less(data.currencies.playerGold.Value, Current().gold)) {
         return data.shop.openGoldStore.Raise();
     }
     Log("We we call the callback");
     config.shop.checkout.Begin({ShopPurchaseType::deal});
-    ServerConnectionManager::Instance->ShopBuyDeal(DealType::daily_deal);
+    config.shop.server.ShopBuyDeal(DealType::daily_deal);
 }
 
 void DailyDeal::ConfirmDealPurchased() {

@@ -1,11 +1,11 @@
 #include "shop/deals/deal_goods.h"
 
+#include "economy/goods/bait_names.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "foundations/language/language_dictionary_definition.h"
 #include "foundations/text/number_formater.h"
 #include "model/shop/packs.h"
-#include "shop/goods/bait_names.h"
 #include "shop/goods/offer_tile.h"
 
 namespace brinvale {

@@ -2,9 +2,11 @@
 
 #include "foundations/data/listen.h"
 #include "foundations/kit/kit.h"
-#include "model/game_data.h"
+#include "model/account/account_data.h"
+#include "model/shop/shop_data.h"
 #include "shop/deals/daily_deal.h"
 #include "shop/deals/free_deal_panel.h"
+#include "shop/shop_needs.h"
 
 namespace brinvale {
 namespace {

@@ -1,15 +1,17 @@
 #include "shop/deals/free_deal_panel.h"
 
+#include "economy/currency/token_delivery.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/text.h"
+#include "foundations/foundation_data.h"
 #include "foundations/text/strings_formater.h"
 #include "foundations/text/time_span_formater.h"
-#include "model/game_data.h"
-#include "server/server_connection_manager.h"
+#include "model/shop/shop_data.h"
+#include "server/operations/shop.h"
 #include "services/adverts/rewarded_ads_manager.h"
-#include "shop/currency/token_delivery.h"
 #include "shop/deals/deal_goods.h"
 #include "shop/screen/shop_checkout.h"
+#include "shop/shop_needs.h"
 #include "startup/content/resources_loader.h"
 
 namespace brinvale {
@@ -79,7 +81,7 @@ void FreeDealPanel::OnAdWasClosed() {
 void FreeDealPanel::Claim() {
     freeDealRewardHasBeenClaimed = true;
     config.shop.checkout.Begin({ShopPurchaseType::deal});
-    ServerConnectionManager::Instance->ShopBuyDeal(DealType::free_deal);
+    config.shop.server.ShopBuyDeal(DealType::free_deal);
 }
 
 void FreeDealPanel::ApplyReward() {

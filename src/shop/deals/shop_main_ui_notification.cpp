@@ -3,7 +3,10 @@
 #include "engine/core/engine.h"
 #include "engine/device/preferences.h"
 #include "foundations/data/listen.h"
-#include "model/game_data.h"
+#include "foundations/foundation_data.h"
+#include "model/shop/shop_data.h"
+#include "model/startup/startup_data.h"
+#include "shop/shop_needs.h"
 
 namespace brinvale {
 
@@ -22,7 +25,7 @@ void ShopMainUINotification::ShowNotificationAfterNextDeal() {
     config.dot.SetActive(true);
 }
 
-void AddShopNotification(SceneObject& holder, SceneObject& dot, GameData& data) {
+void AddShopNotification(SceneObject& holder, SceneObject& dot, const ShopNeeds& data) {
     auto& notification = holder.Add<ShopMainUINotification>({dot, data.shop.playerDeals});
     for (GameEvent* change :
          {&data.shop.onDealsAlreadySeen, &data.shop.shopItemsResponseReceivedEvent,

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "shop/shop_needs.h"
 
 namespace brinvale {
 
-struct GameData;
 struct SODeals;
 
 /// The preference that holds the date of the deals that were last looked at.
@@ -30,6 +30,6 @@ private:
 };
 
 /// `holder` stays active.
-void AddShopNotification(SceneObject& holder, SceneObject& dot, GameData& data);
+void AddShopNotification(SceneObject& holder, SceneObject& dot, const ShopNeeds& data);
 
 }  // namespace brinvale

@@ -1,14 +1,16 @@
 #include "shop/gold_store/gold_store_screen.h"
 
+#include "economy/currency/token_delivery.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
+#include "foundations/foundation_data.h"
 #include "foundations/screens/screen_animation.h"
-#include "model/game_data.h"
+#include "model/shop/shop_data.h"
 #include "services/store/store_manager.h"
-#include "shop/currency/token_delivery.h"
 #include "shop/gold_store/gold_store_item.h"
 #include "shop/goods/shelf.h"
 #include "shop/offers/date_time_countdown_displayer.h"
+#include "shop/shop_needs.h"
 
 namespace brinvale {
 

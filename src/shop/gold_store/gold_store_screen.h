@@ -5,8 +5,11 @@
 
 #include "engine/core/component.h"
 #include "foundations/screens/screenable.h"
+#include "shop/shop_needs.h"
 
 namespace brinvale {
+
+struct Economy;
 
 class DateTimeCountdownDisplayer;
 class GoldStoreItem;
@@ -15,15 +18,16 @@ class Shelf;
 class StoreManager;
 class Text;
 class TokenDelivery;
-struct GameData;
 struct PurchaseResult;
 struct StoreOrder;
+
+inline constexpr ScreenKey goldStoreScreen{"Goldstore"};
 
 /// The screen that sells gold for real money, with a sale's extra while one runs.
 class FishGoldStoreScreen : public Component, public IScreenable {
 public:
     struct Config {
-        GameData& data;
+        ShopNeeds data;
         StoreManager& store;
         TokenDelivery& tokens;
         ScreenAnimation& animation;
@@ -35,7 +39,7 @@ public:
         SceneObject& storeClosed;
         SceneObject& flyingOrigin;
     };
-    explicit FishGoldStoreScreen(Config config) : IScreenable(Screens::Goldstore), config(config) {}
+    explicit FishGoldStoreScreen(Config config) : IScreenable(goldStoreScreen), config(config) {}
 
     void OpenScreen() override;
     void CloseScreen(bool triggerEvent) override;
@@ -52,7 +56,8 @@ private:
     std::optional<std::string> waitingIAPServerConfirmation;
 };
 
-FishGoldStoreScreen& BuildGoldStore(SceneObject& canvas, GameData& data);
+FishGoldStoreScreen& BuildGoldStore(SceneObject& canvas, const ShopNeeds& data,
+                                    const Economy& economy);
 GoldStoreItem& BuildGoldStoreItem(SceneObject& grid, FishGoldStoreScreen& screen);
 
 }  // namespace brinvale

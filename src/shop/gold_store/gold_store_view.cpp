@@ -1,11 +1,14 @@
+#include "economy/currency/token_delivery.h"
+#include "economy/economy.h"
+#include "foundations/foundation_data.h"
 #include "foundations/kit/kit.h"
-#include "model/game_data.h"
+#include "model/currencies/currencies_data.h"
 #include "services/store/store_manager.h"
-#include "shop/currency/token_delivery.h"
 #include "shop/gold_store/gold_store_item.h"
 #include "shop/gold_store/gold_store_screen.h"
 #include "shop/goods/shelf.h"
 #include "shop/offers/offer_button.h"
+#include "shop/shop_needs.h"
 
 namespace brinvale {
 namespace {
@@ -70,7 +73,8 @@ GoldStoreItem& BuildGoldStoreItem(SceneObject& grid, FishGoldStoreScreen& screen
     return item;
 }
 
-FishGoldStoreScreen& BuildGoldStore(SceneObject& canvas, GameData& data) {
+FishGoldStoreScreen& BuildGoldStore(SceneObject& canvas, const ShopNeeds& data,
+                                    const Economy& economy) {
     StoreManager& store = *StoreManager::Instance;
     const auto frame = ui::FullScreen(canvas, "GoldStore", "");
     frame.title.Object().name = "StoreTitle";
@@ -80,7 +84,7 @@ FishGoldStoreScreen& BuildGoldStore(SceneObject& canvas, GameData& data) {
     auto& screen = frame.holder.Add<FishGoldStoreScreen>({
         .data = data,
         .store = store,
-        .tokens = frame.holder.Add<TokenDelivery>(data.currencies),
+        .tokens = frame.holder.Add<TokenDelivery>({economy.currencies, economy.flying}),
         .animation = frame.animation,
         .title = frame.title,
         .saleCountdown = BuildOfferCountdown(

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "shop/shop_needs.h"
+
 namespace brinvale {
+
+class ShopOperations;
+
+struct Economy;
 
 class FishGoldStoreScreen;
 class ResourcesLoader;
 class SceneObject;
-struct GameData;
 struct StatusBar;
 
 struct OfferPlaces {
@@ -20,6 +25,7 @@ struct OfferPlaces {
 };
 
 /// The offers that run for a limited time: the packs with their pop-up, and the sale.
-void BuildOffers(const OfferPlaces& places, GameData& data, ResourcesLoader& resources);
+void BuildOffers(const OfferPlaces& places, const ShopNeeds& data, const Economy& economy,
+                 ShopOperations& server, ResourcesLoader& resources);
 
 }  // namespace brinvale

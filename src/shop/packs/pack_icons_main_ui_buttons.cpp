@@ -6,9 +6,12 @@
 #include "engine/device/shell.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "model/game_data.h"
+#include "foundations/foundation_data.h"
+#include "model/shop/shop_data.h"
+#include "model/worldmap/worldmap_data.h"
 #include "shop/offers/offer_button.h"
 #include "shop/offers/offer_window.h"
+#include "shop/shop_needs.h"
 
 namespace brinvale {
 namespace {

@@ -5,17 +5,17 @@
 #include "engine/core/signal.h"
 #include "foundations/ticker/ticker.h"
 #include "model/shop/packs.h"
+#include "shop/shop_needs.h"
 
 namespace brinvale {
 
 class OfferButton;
-struct GameData;
 
 /// Shows a button for each pack while it is on offer. The starter pack hides the other two.
 class PackIconsMainUIButtons : public Ticker {
 public:
     struct Config {
-        GameData& data;
+        ShopNeeds data;
         OfferButton& starterIcon;
         OfferButton& locationIcon;
         OfferButton& scheduledIcon;

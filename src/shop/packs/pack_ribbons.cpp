@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "economy/goods/bait_names.h"
 #include "foundations/language/language_dictionary_definition.h"
 #include "foundations/text/number_formater.h"
 #include "model/shop/packs.h"
-#include "shop/goods/bait_names.h"
 
 namespace brinvale {
 namespace {

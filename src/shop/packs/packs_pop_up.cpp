@@ -1,17 +1,20 @@
 #include "shop/packs/packs_pop_up.h"
 
+#include "economy/currency/confirmation_text.h"
+#include "economy/currency/token_delivery.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/device/shell.h"
+#include "foundations/foundation_data.h"
 #include "foundations/kit/kit.h"
 #include "foundations/popups/ui_animations.h"
 #include "foundations/text/time_span_formater.h"
-#include "model/game_data.h"
-#include "server/server_connection_manager.h"
+#include "model/shop/shop_data.h"
+#include "model/worldmap/worldmap_data.h"
+#include "server/operations/shop.h"
 #include "services/store/store_manager.h"
-#include "shop/currency/confirmation_text.h"
-#include "shop/currency/token_delivery.h"
 #include "shop/offers/offer_window.h"
+#include "shop/shop_needs.h"
 #include "startup/content/resources_loader.h"
 
 namespace brinvale {
@@ -33,7 +36,7 @@ void PacksPopUp::OpenPopUp(PackType type) {
     } else {
         state = State::Loading;
         shown = {.type = type, .offer = config.data.shop.packsStatus.Of(type)};
-        ServerConnectionManager::Instance->PackContents(type);
+        config.server.PackContents(type);
     }
     CancelAllCalls();
     onOpenChanged.Invoke(true);

@@ -7,14 +7,18 @@
 #include "foundations/ticker/ticker.h"
 #include "model/shop/packs.h"
 #include "shop/packs/pack_ribbons.h"
+#include "shop/shop_needs.h"
 
 namespace brinvale {
+
+class ShopOperations;
+
+struct Economy;
 
 class ConfirmationTextFadeUp;
 class ResourcesLoader;
 class StoreManager;
 class TokenDelivery;
-struct GameData;
 struct PurchaseResult;
 
 /// Shows what a pack holds and how long it is on offer, sells it, and flies its currencies.
@@ -29,10 +33,11 @@ public:
     };
 
     struct Config {
-        GameData& data;
+        ShopNeeds data;
         ResourcesLoader& resources;
         StoreManager& store;
         TokenDelivery& tokens;
+        ShopOperations& server;
         ui::PopUpWidget frame;
         Text& subtitle;
         Image& icon;
@@ -90,6 +95,7 @@ private:
     int currenciesToArrive = 0;
 };
 
-PacksPopUp& BuildPacksPopUp(SceneObject& canvas, GameData& data, ResourcesLoader& resources);
+PacksPopUp& BuildPacksPopUp(SceneObject& canvas, const ShopNeeds& data, const Economy& economy,
+                            ShopOperations& server, ResourcesLoader& resources);
 
 }  // namespace brinvale

@@ -1,11 +1,15 @@
+#include "economy/currency/confirmation_text.h"
+#include "economy/currency/token_delivery.h"
+#include "economy/economy.h"
 #include "foundations/data/listen.h"
+#include "foundations/foundation_data.h"
 #include "foundations/kit/kit.h"
-#include "model/game_data.h"
+#include "model/currencies/currencies_data.h"
+#include "model/shop/shop_data.h"
 #include "services/store/store_manager.h"
-#include "shop/currency/confirmation_text.h"
-#include "shop/currency/token_delivery.h"
 #include "shop/goods/offer_tile.h"
 #include "shop/packs/packs_pop_up.h"
+#include "shop/shop_needs.h"
 
 namespace brinvale {
 namespace {
@@ -49,7 +53,8 @@ std::vector<PacksPopUp::Ribbon> AddRibbons(SceneObject& body) {
 
 }  // namespace
 
-PacksPopUp& BuildPacksPopUp(SceneObject& canvas, GameData& data, ResourcesLoader& resources) {
+PacksPopUp& BuildPacksPopUp(SceneObject& canvas, const ShopNeeds& data, const Economy& economy,
+                            ShopOperations& server, ResourcesLoader& resources) {
     StoreManager& store = *StoreManager::Instance;
     const auto frame = ui::PopUp(canvas, "Pack", "");
 
@@ -85,12 +90,13 @@ PacksPopUp& BuildPacksPopUp(SceneObject& canvas, GameData& data, ResourcesLoader
     // Narrow enough for the window.
     confirmation.Object().SetLocalScale(0.85f);
 
-    auto& tokens = frame.holder.Add<TokenDelivery>(data.currencies);
+    auto& tokens = frame.holder.Add<TokenDelivery>({economy.currencies, economy.flying});
     auto& popUp = frame.holder.Add<PacksPopUp>({
         .data = data,
         .resources = resources,
         .store = store,
         .tokens = tokens,
+        .server = server,
         .frame = frame,
         .subtitle = subtitle,
         .icon = picture.icon,

@@ -1,11 +1,13 @@
 #include "shop/screen/shop_checkout.h"
 
+#include "economy/currency/confirmation_text.h"
+#include "economy/currency/token_delivery.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas_group.h"
+#include "foundations/foundation_data.h"
 #include "foundations/text/number_formater.h"
-#include "model/game_data.h"
-#include "shop/currency/confirmation_text.h"
-#include "shop/currency/token_delivery.h"
+#include "model/worldmap/worldmap_data.h"
+#include "shop/shop_needs.h"
 
 namespace brinvale {
 namespace {

@@ -6,13 +6,13 @@
 
 #include <cstdint>
 #include <optional>
+#include "shop/shop_needs.h"
 
 namespace brinvale {
 
 class CanvasGroup;
 class ConfirmationTextFadeUp;
 class TokenDelivery;
-struct GameData;
 
 /// What is being bought, for the confirmation that follows the reply.
 struct Purchase {
@@ -31,7 +31,7 @@ struct Purchase {
 class ShopCheckout : public Component {
 public:
     struct Config {
-        const GameData& data;
+        ShopNeeds data;
         /// Around all the buy buttons.
         CanvasGroup& pages;
         TokenDelivery& tokens;

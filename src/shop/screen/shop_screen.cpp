@@ -1,18 +1,23 @@
 #include "shop/screen/shop_screen.h"
 
+#include "economy/currency/confirmation_text.h"
 #include "engine/core/engine.h"
 #include "engine/device/preferences.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundations/foundation_data.h"
 #include "foundations/sound/sound_manager.h"
-#include "model/game_data.h"
-#include "server/server_connection_manager.h"
-#include "shop/currency/confirmation_text.h"
+#include "model/fishing/fishing_data.h"
+#include "model/shop/shop_data.h"
+#include "model/town/town_data.h"
+#include "model/worldmap/worldmap_data.h"
+#include "server/operations/shop.h"
 #include "shop/deals/daily_deal.h"
 #include "shop/deals/free_deal_panel.h"
 #include "shop/deals/shop_main_ui_notification.h"
 #include "shop/goods/shelf.h"
 #include "shop/screen/shop_checkout.h"
+#include "shop/shop_needs.h"
 #include "shop/tiles/shop_tiles.h"
 
 namespace brinvale {
@@ -46,7 +51,7 @@ void ShopScreen::OpenScreen() {
     FoundationData& foundation = config.shop.data.foundation;
     SetOpened(true);
     foundation.onPopUpOpened.Raise();
-    ServerConnectionManager::Instance->ShopItems();
+    config.shop.server.ShopItems();
     config.confirmation.Initialize();
 
     Log("Raising Hide UI Buttons (onAvailableFishScreen)");
@@ -110,7 +115,7 @@ std::string ShopScreen::SubtitleOf(ShopPurchaseType tab) const {
                                             shop_screen_crystals_subtitle,
                                             shop_screen_boosters_subtitle,
                                             shop_screen_wood_subtitle};
-    const GameData& data = config.shop.data;
+    const ShopNeeds& data = config.shop.data;
     const auto& language = data.foundation.language;
     return language.Format(subtitles[static_cast<int>(tab)],
                            language.GetTranslation(data.worldmap.playerLocationName.Value));
@@ -141,7 +146,7 @@ void ShopScreen::ShowDealsShop() {
 }
 
 void ShopScreen::ShowBoostersShop() {
-    const GameData& data = config.shop.data;
+    const ShopNeeds& data = config.shop.data;
     if (std::cmp_less(data.fishing.playerCaughtFish.Value, FISH_TO_UNLOCK_BOOSTERS)) {
         config.boostersMembrane.Show(
             data.foundation.language.Format(shop_boosters_tab_locked, FISH_TO_UNLOCK_BOOSTERS),
@@ -153,7 +158,7 @@ void ShopScreen::ShowBoostersShop() {
 }
 
 void ShopScreen::ShowWoodShop() {
-    const GameData& data = config.shop.data;
+    const ShopNeeds& data = config.shop.data;
     const auto& language = data.foundation.language;
     const WoodShop& wood = data.shop.shopItems.wood;
     const bool hasRoom = wood.half.to > 0 && wood.full.to > 0;

@@ -10,6 +10,10 @@
 
 namespace brinvale {
 
+class ShopOperations;
+
+struct Economy;
+
 class ConfirmationTextFadeUp;
 class DailyDeal;
 class FreeDealPanel;
@@ -33,6 +37,8 @@ struct Membrane {
     Image& icon;
     Text& text;
 };
+
+inline constexpr ScreenKey shopScreen{"Shop"};
 
 /// The screen in which gold and bucks buy deals, baits, bucks, crystals, boosters and wood.
 class ShopScreen : public Component, public IScreenable {
@@ -59,7 +65,7 @@ public:
         WoodShopItemDisplayer& fullWood;
         Membrane woodMembrane;
     };
-    explicit ShopScreen(Config config) : IScreenable(Screens::Shop), config(config) {}
+    explicit ShopScreen(Config config) : IScreenable(shopScreen), config(config) {}
 
     void OpenScreen() override;
     void CloseScreen(bool triggerEvent) override;
@@ -87,8 +93,9 @@ private:
 };
 
 /// It needs the scene's Flying3dManager.
-ShopScreen& BuildShopScreen(SceneObject& canvas, GameData& data, ResourcesLoader& resources);
+ShopScreen& BuildShopScreen(SceneObject& canvas, const ShopNeeds& data, const Economy& economy,
+                            ShopOperations& server, ResourcesLoader& resources);
 /// The main interface's way to the shop, with a dot for unseen deals. Gives back its click.
-Signal<>& BuildShopButton(SceneObject& menu, GameData& data);
+Signal<>& BuildShopButton(SceneObject& menu, const ShopNeeds& data);
 
 }  // namespace brinvale

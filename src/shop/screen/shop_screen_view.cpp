@@ -1,14 +1,17 @@
+#include "economy/currency/confirmation_text.h"
+#include "economy/currency/currencies_exchanger.h"
+#include "economy/currency/token_delivery.h"
+#include "economy/economy.h"
 #include "foundations/data/listen.h"
 #include "foundations/kit/kit.h"
-#include "model/game_data.h"
-#include "shop/currency/confirmation_text.h"
-#include "shop/currency/currencies_exchanger.h"
-#include "shop/currency/token_delivery.h"
+#include "model/currencies/currencies_data.h"
+#include "model/shop/shop_data.h"
 #include "shop/deals/deals_view.h"
 #include "shop/deals/shop_main_ui_notification.h"
 #include "shop/goods/shelf.h"
 #include "shop/screen/shop_checkout.h"
 #include "shop/screen/shop_screen.h"
+#include "shop/shop_needs.h"
 #include "shop/tiles/shop_tiles.h"
 
 namespace brinvale {
@@ -38,7 +41,7 @@ Membrane AddMembrane(SceneObject& page) {
 }
 
 void Wire(ShopScreen& screen, const ShopScreen::Config& parts) {
-    const auto& [data, resources, checkout, tokens] = parts.shop;
+    const auto& [data, resources, checkout, tokens, exchanger, server] = parts.shop;
     for (std::size_t i = 0; i < parts.tabs.size(); ++i) {
         parts.tabs[i].button.onClick.Add(
             screen, [&screen, i] { screen.SwitchTo(static_cast<ShopPurchaseType>(i)); });
@@ -46,9 +49,7 @@ void Wire(ShopScreen& screen, const ShopScreen::Config& parts) {
     Listen(data.shop.shopItemsResponseReceivedEvent, screen, &ShopScreen::DisplayData);
     Listen(data.shop.onDailyDealPurchased, screen, &ShopScreen::ApplyDailyDealPurchase);
     Listen(data.shop.purchaseDoneEvent, checkout, &ShopCheckout::PurchaseDone);
-    if (CurrenciesExchanger::Instance)
-        CurrenciesExchanger::Instance->onAwaitingReply.Add(checkout,
-                                                           &ShopCheckout::RestWhileExchanging);
+    exchanger.onAwaitingReply.Add(checkout, &ShopCheckout::RestWhileExchanging);
 
     checkout.onCloseShopAndOpenGoldStore.Add(screen, &ShopScreen::CloseAndOpenGoldStore);
     checkout.onPurchased.Add(screen, [&screen](ShopPurchaseType type) {
@@ -61,7 +62,8 @@ void Wire(ShopScreen& screen, const ShopScreen::Config& parts) {
 
 }  // namespace
 
-ShopScreen& BuildShopScreen(SceneObject& canvas, GameData& data, ResourcesLoader& resources) {
+ShopScreen& BuildShopScreen(SceneObject& canvas, const ShopNeeds& data, const Economy& economy,
+                            ShopOperations& server, ResourcesLoader& resources) {
     const auto frame = ui::FullScreen(canvas, "Shop", DictionaryKeys::shop_screen_title);
     SceneObject& bar = ui::TabBar(frame.body);
     Text& subtitle =
@@ -74,10 +76,10 @@ ShopScreen& BuildShopScreen(SceneObject& canvas, GameData& data, ResourcesLoader
         frame.body.AddChild("Pages", Placement::Fill({.top = ui::tabBarHeight + subtitleHeight}));
 
     auto& confirmation = BuildConfirmationText(frame.body);
-    auto& tokens = frame.holder.Add<TokenDelivery>(data.currencies);
+    auto& tokens = frame.holder.Add<TokenDelivery>({economy.currencies, economy.flying});
     auto& checkout =
         frame.holder.Add<ShopCheckout>({data, pages.Add<CanvasGroup>(), tokens, confirmation});
-    const ShopContext shop{data, resources, checkout, tokens};
+    const ShopContext shop{data, resources, checkout, tokens, economy.exchanger, server};
 
     const ShopTab deals = AddTab(bar, pages, "Deals", "icons/deal");
     const ShopTab baits = AddTab(bar, pages, "Baits", "icons/bait");
@@ -113,7 +115,7 @@ ShopScreen& BuildShopScreen(SceneObject& canvas, GameData& data, ResourcesLoader
     return screen;
 }
 
-Signal<>& BuildShopButton(SceneObject& menu, GameData& data) {
+Signal<>& BuildShopButton(SceneObject& menu, const ShopNeeds& data) {
     const auto button =
         ui::MenuButton(menu, "ShopButton", "icons/shop", DictionaryKeys::mainUI_Shop_btn);
     AddShopNotification(button.object, ui::Badge(button.object).object, data);

@@ -1,13 +1,16 @@
 #include "shop/status_bar/status_bar_view.h"
 
+#include "economy/flying/flying_3d_manager.h"
 #include "engine/animation/animator.h"
 #include "foundations/data/listen.h"
 #include "foundations/display/number_text_displayer.h"
 #include "foundations/kit/kit.h"
 #include "foundations/kit/tags.h"
 #include "foundations/sound/sound_triggers.h"
-#include "model/game_data.h"
-#include "shop/flying/flying_3d_manager.h"
+#include "model/currencies/currencies_data.h"
+#include "model/shop/shop_data.h"
+#include "model/startup/startup_data.h"
+#include "shop/shop_needs.h"
 
 namespace brinvale {
 namespace {
@@ -66,7 +69,7 @@ void ShowOnlyWhenEarned(SceneObject& counter, Signal<>& onTokenLaunched) {
     onTokenLaunched.Add(animator, [&animator] { animator.Play("shown"); });
 }
 
-void AddSpendingSounds(SceneObject& holder, GameData& data) {
+void AddSpendingSounds(SceneObject& holder, const ShopNeeds& data) {
     using Sounds = SpendingCurrenciesSounds;
     const CurrenciesData& owned = data.currencies;
     auto& sounds = holder.Add<Sounds>(
@@ -85,7 +88,7 @@ void StatusBar::AllowShopping(bool allowed) const {
     }
 }
 
-StatusBar BuildStatusBar(SceneObject& canvas, GameData& data, Flying3dManager& flying,
+StatusBar BuildStatusBar(SceneObject& canvas, const ShopNeeds& data, Flying3dManager& flying,
                          WoodCounter wood) {
     SceneObject& bar = canvas.AddChild("StatusBar", Placement::Top(theme::statusBarHeight));
     SceneObject& row = ui::Row(bar, "Counters", Placement::Fill(),

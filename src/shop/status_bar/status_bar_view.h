@@ -1,10 +1,11 @@
 #pragma once
 
+#include "shop/shop_needs.h"
+
 namespace brinvale {
 
 class Flying3dManager;
 class SceneObject;
-struct GameData;
 
 /// Wood hangs under the bar. Where it is not spent, it shows only while some is coming in.
 enum class WoodCounter { Always, WhenEarned };
@@ -21,7 +22,7 @@ struct StatusBar {
 };
 
 /// The player's balances along the top of the screen, where flying tokens land.
-StatusBar BuildStatusBar(SceneObject& canvas, GameData& data, Flying3dManager& flying,
+StatusBar BuildStatusBar(SceneObject& canvas, const ShopNeeds& data, Flying3dManager& flying,
                          WoodCounter wood);
 
 }  // namespace brinvale

@@ -1,14 +1,17 @@
 #include "shop/tiles/shop_tiles.h"
 
+#include "economy/currency/currencies_exchanger.h"
+#include "economy/goods/bait_names.h"
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "foundations/foundation_data.h"
 #include "foundations/text/number_formater.h"
-#include "model/game_data.h"
-#include "server/server_connection_manager.h"
-#include "shop/currency/currencies_exchanger.h"
-#include "shop/goods/bait_names.h"
+#include "model/currencies/currencies_data.h"
+#include "model/worldmap/worldmap_data.h"
+#include "server/operations/shop.h"
 #include "shop/screen/shop_checkout.h"
+#include "shop/shop_needs.h"
 #include "startup/content/resources_loader.h"
 
 namespace brinvale {
@@ -60,7 +63,7 @@ void BaitShopItemDisplayer::BuyWithBucks() {
     };
     const unsigned held = shop.data.currencies.playerBucks.Value;
     if (held >= item.bucks) return buy();
-    CurrenciesExchanger::Instance->MissingCurrencyCallback(
+    shop.exchanger.MissingCurrencyCallback(
         *this, {{Currencies::FishBuck, static_cast<int>(item.bucks - held)}}, buy);
 }
 
@@ -71,7 +74,7 @@ void BaitShopItemDisplayer::BuyWithGold() {
 void BaitShopItemDisplayer::Buy(const std::string& baitName, const std::string& shownName,
                                 Currencies currency) {
     shop.checkout.Begin({.type = ShopPurchaseType::bait, .name = shownName});
-    ServerConnectionManager::Instance->ShopBuyBait(baitName, currency);
+    shop.server.ShopBuyBait(baitName, currency);
 }
 
 void BucksCrystalsItemDisplayer::Display(const BucksShopItem& item) {
@@ -101,9 +104,9 @@ void BucksCrystalsItemDisplayer::BuyBucksOrCrystals() {
     shop.checkout.Begin(
         {.type = type, .amount = amount, .flyingCurrencyOrigin = tile.showcase.object});
     if (type == ShopPurchaseType::crystals) {
-        ServerConnectionManager::Instance->ShopBuyCrystals(static_cast<int>(amount));
+        shop.server.ShopBuyCrystals(static_cast<int>(amount));
     } else {
-        ServerConnectionManager::Instance->ShopBuyBucks(static_cast<int>(amount));
+        shop.server.ShopBuyBucks(static_cast<int>(amount));
     }
 }
 
@@ -122,7 +125,7 @@ void BoosterShopItemDisplayer::BuyBooster() {
     shop.checkout.Begin({.type = ShopPurchaseType::booster,
                          .name = Language().GetTranslation(item.booster_name),
                          .amount = item.durability});
-    ServerConnectionManager::Instance->ShopBuyBooster(item.booster_name);
+    shop.server.ShopBuyBooster(item.booster_name);
 }
 
 void WoodShopItemDisplayer::SetWoodItemInfo(const WoodShopItem& woodItem,
@@ -150,7 +153,7 @@ void WoodShopItemDisplayer::GoldButtonPressed() {
     shop.checkout.Begin({.type = ShopPurchaseType::wood,
                          .woodVariant = variant,
                          .flyingCurrencyOrigin = tile.showcase.object});
-    ServerConnectionManager::Instance->ShopBuyWood(variant);
+    shop.server.ShopBuyWood(variant);
 }
 
 void WoodShopItemDisplayer::EnableButton() {

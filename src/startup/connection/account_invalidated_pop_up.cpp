@@ -2,9 +2,12 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/device/preferences.h"
+#include "foundations/foundation_data.h"
 #include "foundations/popups/ui_animations.h"
-#include "model/game_data.h"
+#include "model/account/account_data.h"
+#include "model/startup/startup_data.h"
 #include "startup/scenes/scene_loader.h"
+#include "startup/startup_needs.h"
 
 namespace brinvale {
 

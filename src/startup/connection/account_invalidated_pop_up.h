@@ -1,18 +1,18 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "startup/startup_needs.h"
 
 namespace brinvale {
 
 class UIAnimations;
-struct GameData;
 
 /// Tells the player that the server no longer accepts this device's account.
 class AccountInvalidatedPopUp : public Component {
 public:
     struct Config {
         UIAnimations& popUpAnimations;
-        GameData& data;
+        StartupNeeds data;
     };
     explicit AccountInvalidatedPopUp(Config config) : config(config) {}
 
@@ -31,6 +31,6 @@ private:
     bool iLoadLanguage = false;
 };
 
-void BuildAccountInvalidatedPopUp(SceneObject& canvas, GameData& data);
+void BuildAccountInvalidatedPopUp(SceneObject& canvas, const StartupNeeds& data);
 
 }  // namespace brinvale

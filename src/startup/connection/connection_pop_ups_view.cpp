@@ -1,8 +1,11 @@
 #include "foundations/data/listen.h"
+#include "foundations/foundation_data.h"
 #include "foundations/kit/kit.h"
-#include "model/game_data.h"
+#include "model/account/account_data.h"
+#include "model/startup/startup_data.h"
 #include "startup/connection/account_invalidated_pop_up.h"
 #include "startup/connection/pop_up_trying_to_reconnect.h"
+#include "startup/startup_needs.h"
 
 namespace brinvale {
 namespace {
@@ -39,7 +42,7 @@ void BuildReconnectPopUp(SceneObject& canvas, ConnectionData& connection) {
     reload.onClick.Add(reconnect, &PopUp_TryingToReconnect::Reload);
 }
 
-void BuildAccountInvalidatedPopUp(SceneObject& canvas, GameData& data) {
+void BuildAccountInvalidatedPopUp(SceneObject& canvas, const StartupNeeds& data) {
     using enum DictionaryKeys;
     const auto popUp =
         BlockingPopUp(canvas, "AccountInvalidated", account_invalidated_title, "icons/warning");

@@ -3,10 +3,14 @@
 #include "engine/core/engine.h"
 #include "engine/device/content.h"
 #include "engine/device/shell.h"
-#include "model/game_data.h"
+#include "foundations/foundation_data.h"
+#include "model/duels/duel_found.h"
+#include "model/startup/startup_data.h"
+#include "model/worldmap/worldmap_data.h"
 #include "server/server_connection_manager.h"
 #include "services/crash_reporter.h"
 #include "startup/content/download.h"
+#include "startup/startup_needs.h"
 
 namespace brinvale {
 namespace {
@@ -130,7 +134,7 @@ Routine BundleDownloader::WalkLocations(bool allUnlocked) {
 
 bool BundleDownloader::IsNeededAtStart(const std::string& location) const {
     const std::string& playerLocation = config.data.worldmap.playerLocationName.Value;
-    const std::string& duelLocation = config.data.duels.duelFound.location;
+    const std::string& duelLocation = config.data.duelFound.location;
     if (location != playerLocation && location != duelLocation) {
         Log("Just loading in memory this: {}", location);
         return false;
@@ -212,7 +216,7 @@ void BundleDownloader::ClearAssetBundleCache() {
         GetEngine().device.cache.Clear() ? "Cache cleared successfully" : "unable to clear cache");
 }
 
-std::string DownloadStatusLine(const GameData& data, std::string_view location) {
+std::string DownloadStatusLine(const StartupNeeds& data, std::string_view location) {
     const LanguageDictionaryDefinition& language = data.foundation.language;
     return fmt::format(
         "{} {} %",

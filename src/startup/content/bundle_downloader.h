@@ -6,12 +6,12 @@
 
 #include "engine/core/component.h"
 #include "startup/content/asset_bundles.h"
+#include "startup/startup_needs.h"
 
 namespace brinvale {
 
 class ServerConnectionManager;
 struct DownloadError;
-struct GameData;
 struct StartupData;
 
 /// The gateway's downloads of location content; it shares the gateway's object and its fate.
@@ -20,7 +20,7 @@ class BundleDownloader : public Component {
 public:
     struct Config {
         ServerConnectionManager& gateway;
-        GameData& data;
+        StartupNeeds data;
         SOAssetBundleHolder& assetBundlesHolder;
     };
     explicit BundleDownloader(Config config) : config(config) {}
@@ -61,6 +61,6 @@ private:
 };
 
 /// "Downloading Lake George 45 %"
-std::string DownloadStatusLine(const GameData& data, std::string_view location);
+std::string DownloadStatusLine(const StartupNeeds& data, std::string_view location);
 
 }  // namespace brinvale

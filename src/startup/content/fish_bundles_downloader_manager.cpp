@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "model/game_data.h"
+#include "model/startup/startup_data.h"
+#include "model/worldmap/worldmap_data.h"
 #include "startup/content/bundle_downloader.h"
+#include "startup/startup_needs.h"
 
 namespace brinvale {
 namespace {

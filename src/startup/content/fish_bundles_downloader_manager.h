@@ -1,17 +1,17 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "startup/startup_needs.h"
 
 namespace brinvale {
 
 class BundleDownloader;
-struct GameData;
 
 /// Gathers the locations whose fish the screens ask for, and has them fetched in one batch.
 class FishBundlesDownloaderManager : public Component {
 public:
     struct Config {
-        GameData& data;
+        StartupNeeds data;
         BundleDownloader& downloader;
         /// Requests that come within this many seconds share a batch.
         float downloadDelay = 0.25f;

@@ -3,10 +3,13 @@
 #include "foundations/data/listen.h"
 #include "foundations/display/string_text_displayer.h"
 #include "foundations/effects/simple_motion.h"
+#include "foundations/foundation_data.h"
 #include "foundations/kit/kit.h"
-#include "model/game_data.h"
+#include "model/startup/startup_data.h"
+#include "model/worldmap/worldmap_data.h"
 #include "startup/loading/fill_bar.h"
 #include "startup/loading/loading_system.h"
+#include "startup/startup_needs.h"
 
 namespace brinvale {
 namespace {
@@ -34,7 +37,7 @@ void BuildTitle(SceneObject& canvas) {
 }  // namespace
 
 void BuildLoadingScreen(SceneObject& scene, const LoadingSystem::Config& config) {
-    GameData& data = config.data;
+    const StartupNeeds& data = config.data;
     auto& loading = scene.AddChild("LoadingSystem").Add<LoadingSystem>(config);
     Listen(data.connection.onServerConnectionOpened, loading, &LoadingSystem::StartLoadingProcess);
     Listen(data.connection.userDataResponseEvent, loading, &LoadingSystem::FetchDataReceived);

@@ -3,10 +3,15 @@
 #include "engine/core/engine.h"
 #include "engine/device/preferences.h"
 #include "engine/device/shell.h"
-#include "model/game_data.h"
+#include "foundations/foundation_data.h"
+#include "model/duels/duel_found.h"
+#include "model/startup/startup_data.h"
+#include "model/worldmap/worldmap_data.h"
+#include "server/operations/worldmap.h"
 #include "server/server_connection_manager.h"
 #include "startup/content/bundle_downloader.h"
 #include "startup/scenes/scene_loader.h"
+#include "startup/startup_needs.h"
 
 namespace brinvale {
 namespace {
@@ -49,7 +54,7 @@ void LoadingSystem::LocalizationLoaded() {
     loadingProgressVariable.ApplyChange(stepLoadingValue);
     loadingProgressStatus.SetValue("language_loaded");
     step = Loading_Scene;
-    config.gateway.LocationList();
+    config.gateway.Operations<WorldMapOperations>().LocationList();
     shouldDownload =
         Prefs().GetString(appVersionKey) != AppVersion() || Prefs().HasKey(justRecoveredKey);
 }
@@ -64,7 +69,7 @@ void LoadingSystem::LocationsListsLoaded() {
 }
 
 void LoadingSystem::OnUpdate() {
-    const GameData& data = config.data;
+    const StartupNeeds& data = config.data;
     const bool downloading = downloadingContent && shouldDownload;
     barProgress.SetValue(downloading ? data.startup.currentAssetBundleDownloadProgress.Value
                                      : std::max(barProgress.Value, loadingProgressVariable.Value));
@@ -73,7 +78,7 @@ void LoadingSystem::OnUpdate() {
         const std::string& location = data.startup.currentSceneWhoseBundlesAreBeingDownloaded.Value;
         return loadingProgressStatus.SetValue(DownloadStatusLine(data, location));
     }
-    const std::string& duelLocation = data.duels.duelFound.location;
+    const std::string& duelLocation = data.duelFound.location;
     ShowStatus(DictionaryKeys::loading_scene, InDuel() && !duelLocation.empty()
                                                   ? duelLocation
                                                   : data.worldmap.playerLocationName.Value);
@@ -86,7 +91,7 @@ void LoadingSystem::AllUnlockedLocationsBundleHasFinishedLoading() {
         Prefs().DeleteKey(justRecoveredKey);
         Prefs().SetString(appVersionKey, AppVersion());
     }
-    StartRoutine(LoadFirstPlayableScene(InDuel() ? config.data.duels.duelFound.location
+    StartRoutine(LoadFirstPlayableScene(InDuel() ? config.data.duelFound.location
                                                  : config.data.worldmap.playerLocationName.Value));
 }
 

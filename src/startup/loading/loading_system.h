@@ -5,12 +5,12 @@
 #include "engine/core/component.h"
 #include "foundations/data/variable.h"
 #include "foundations/language/dictionary_keys.h"
+#include "startup/startup_needs.h"
 
 namespace brinvale {
 
 class BundleDownloader;
 class ServerConnectionManager;
-struct GameData;
 
 enum class LoadingSystemSteps {
     Loading_Localization,
@@ -23,7 +23,7 @@ enum class LoadingSystemSteps {
 class LoadingSystem : public Component {
 public:
     struct Config {
-        GameData& data;
+        StartupNeeds data;
         ServerConnectionManager& gateway;
         BundleDownloader& downloader;
     };

@@ -3,8 +3,9 @@
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
 #include "foundations/popups/fades.h"
-#include "model/game_data.h"
+#include "model/startup/startup_data.h"
 #include "startup/content/bundle_downloader.h"
+#include "startup/startup_needs.h"
 
 namespace brinvale {
 

@@ -3,20 +3,20 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "startup/startup_needs.h"
 
 namespace brinvale {
 
 class DarkenBackgroundAlphaLerper;
 class SceneLoader;
 class Text;
-struct GameData;
 
 /// Covers the game while a location that the player is about to enter downloads. It stays until
 /// the switch to that location begins, and leaves behind its fade.
 class LocationDownloaderOverlay : public Component {
 public:
     struct Config {
-        const GameData& data;
+        StartupNeeds data;
         DarkenBackgroundAlphaLerper& bg;
         Text& loadingText;
     };
@@ -36,6 +36,7 @@ private:
     bool waitingSceneLoaderFullBlackScreen = false;
 };
 
-void BuildLocationDownloaderOverlay(SceneObject& canvas, GameData& data, SceneLoader& sceneLoader);
+void BuildLocationDownloaderOverlay(SceneObject& canvas, const StartupNeeds& data,
+                                    SceneLoader& sceneLoader);
 
 }  // namespace brinvale

@@ -1,14 +1,16 @@
 #include "foundations/data/listen.h"
 #include "foundations/kit/kit.h"
 #include "foundations/popups/fades.h"
-#include "model/game_data.h"
+#include "model/startup/startup_data.h"
 #include "startup/loading/fill_bar.h"
 #include "startup/loading/location_downloader_overlay.h"
 #include "startup/scenes/scene_loader.h"
+#include "startup/startup_needs.h"
 
 namespace brinvale {
 
-void BuildLocationDownloaderOverlay(SceneObject& canvas, GameData& data, SceneLoader& sceneLoader) {
+void BuildLocationDownloaderOverlay(SceneObject& canvas, const StartupNeeds& data,
+                                    SceneLoader& sceneLoader) {
     SceneObject& bg = canvas.AddChild("DownloadOverlay", Placement::Fill());
     bg.SetActive(false);
     auto& group = bg.Add<CanvasGroup>({.alpha = 0});

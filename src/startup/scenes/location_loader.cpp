@@ -2,19 +2,23 @@
 
 #include "engine/core/engine.h"
 #include "engine/world/model/bundle.h"
-#include "model/game_data.h"
+#include "foundations/foundation_data.h"
+#include "model/duels/duel_found.h"
+#include "model/startup/startup_data.h"
+#include "model/worldmap/worldmap_data.h"
 #include "server/server_connection_manager.h"
 #include "services/crash_reporter.h"
 #include "startup/content/asset_bundles.h"
 #include "startup/scenes/scene_loader.h"
+#include "startup/startup_needs.h"
 
 namespace brinvale {
 
 void LocationLoader::OnStart() try {
-    GameData& data = config.data;
+    const StartupNeeds& data = config.data;
     const bool inDuel = data.foundation.fishingGameStatus.Value == FishingGameStatus::Duel;
     const std::string& location =
-        inDuel ? data.duels.duelFound.location : data.worldmap.playerLocationName.Value;
+        inDuel ? data.duelFound.location : data.worldmap.playerLocationName.Value;
     const std::string_view belize = WireName(Locations::Belize);
     const bool builtIn = inDuel
                              ? location == belize
@@ -44,14 +48,14 @@ std::string LocationLoader::RegisterBundledScene(const std::string& location, bo
 }
 
 void LocationLoader::ReportFailure(const std::exception& error) const {
-    const GameData& data = config.data;
+    const StartupNeeds& data = config.data;
     CrashReporter::Log("Is gameStatus null? False");
     CrashReporter::SetCustomKey("location_loader_game_status_null", "False");
     CrashReporter::SetCustomKey("location_loader_game_status",
                                 NameOf(data.foundation.fishingGameStatus.Value));
     CrashReporter::SetCustomKey("location_loader_player_location",
                                 data.worldmap.playerLocationName.Value);
-    CrashReporter::SetCustomKey("location_loader_duel_location", data.duels.duelFound.location);
+    CrashReporter::SetCustomKey("location_loader_duel_location", data.duelFound.location);
     CrashReporter::LogException(error);
     ServerConnectionManager::Instance->Dialogs().NoInternetConnectionNativeErrorPopUp(error.what());
 }

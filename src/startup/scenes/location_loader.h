@@ -3,17 +3,17 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "startup/startup_needs.h"
 
 namespace brinvale {
 
-struct GameData;
 struct SOAssetBundleHolder;
 
 /// Adds the location being played, the duel's or else the player's, to the starting fishing scene.
 class LocationLoader : public Component {
 public:
     struct Config {
-        GameData& data;
+        StartupNeeds data;
         SOAssetBundleHolder& bundles;
     };
     explicit LocationLoader(Config config) : config(config) {}

@@ -3,11 +3,13 @@
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundations/foundation_data.h"
 #include "foundations/kit/indicators.h"
 #include "foundations/screens/screen_animation.h"
-#include "model/game_data.h"
+#include "model/worldmap/worldmap_data.h"
 #include "startup/content/resources_loader.h"
 #include "worldmap/live_fish/fish_ui_instancer.h"
+#include "worldmap/worldmap_needs.h"
 
 namespace brinvale {
 namespace {

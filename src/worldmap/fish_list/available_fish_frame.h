@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/signal.h"
 #include "model/worldmap/location_fish_list.h"
+#include "worldmap/worldmap_needs.h"
 
 namespace brinvale {
 
@@ -11,7 +12,6 @@ class Image;
 class ResourcesLoader;
 class ScreenAnimation;
 class Text;
-struct GameData;
 namespace ui {
 class BarFill;
 }
@@ -21,7 +21,7 @@ class BarFill;
 class AvailableFishFrame : public Component {
 public:
     struct Config {
-        GameData& data;
+        WorldMapNeeds data;
         ResourcesLoader& loader;
         FishUIInstancer& fish;
         /// The list's; a model outside its window is hidden while it opens or closes.

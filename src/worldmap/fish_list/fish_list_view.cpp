@@ -2,12 +2,14 @@
 #include "engine/world/particle_effect.h"
 #include "foundations/data/listen.h"
 #include "foundations/effects/simple_motion.h"
+#include "foundations/foundation_data.h"
 #include "foundations/kit/kit.h"
 #include "foundations/language/set_localized_text.h"
-#include "model/game_data.h"
+#include "model/worldmap/worldmap_data.h"
 #include "worldmap/fish_list/available_fish_frame.h"
 #include "worldmap/fish_list/pop_up_available_fish.h"
 #include "worldmap/live_fish/fish_ui_instancer.h"
+#include "worldmap/worldmap_needs.h"
 
 namespace brinvale {
 namespace {
@@ -76,7 +78,8 @@ ui::BarWidget AddStarsBar(SceneObject& row) {
     return bar;
 }
 
-AvailableFishFrame& AddFrame(SceneObject& grid, GameData& data, ResourcesLoader& loader,
+AvailableFishFrame& AddFrame(SceneObject& grid, const WorldMapNeeds& data,
+                             WorldMapOperations& server, ResourcesLoader& loader,
                              const ScreenAnimation& animation, bool legendary) {
     const float place = static_cast<float>(grid.ChildCount());
     SceneObject& pane = ui::Panel(grid, "Fish", glass, ui::Sized(0, 0),
@@ -100,7 +103,7 @@ AvailableFishFrame& AddFrame(SceneObject& grid, GameData& data, ResourcesLoader&
     AvailableFishFrame::Config config{
         .data = data,
         .loader = loader,
-        .fish = swimmer.Add<FishUIInstancer>({data, loader}),
+        .fish = swimmer.Add<FishUIInstancer>({data, loader, server}),
         .animation = animation,
         .loadingIcon = ui::LoadingIcon(room, 90),
         .fishName = ui::Label(pane, "", theme::caption.OneLine(),
@@ -130,14 +133,16 @@ AvailableFishFrame& AddFrame(SceneObject& grid, GameData& data, ResourcesLoader&
 
 }  // namespace
 
-PopUp_AvailableFish& BuildFishList(SceneObject& canvas, GameData& data, ResourcesLoader& loader) {
+PopUp_AvailableFish& BuildFishList(SceneObject& canvas, const WorldMapNeeds& data,
+                                   WorldMapOperations& server, ResourcesLoader& loader) {
     const auto screen = ui::FullScreen(canvas, "FishList", "");
     BuildWater(screen.body);
 
     const auto grid = ui::ScrollGrid(screen.body, 2, frameHeight);
     std::array<AvailableFishFrame*, PopUp_AvailableFish::frameCount> frames{};
     for (auto& frame : frames)
-        frame = &AddFrame(grid.content, data, loader, screen.animation, &frame == &frames.back());
+        frame = &AddFrame(grid.content, data, server, loader, screen.animation,
+                          &frame == &frames.back());
 
     const auto caught = ui::Counter(screen.footer, "Caught", "icons/fish",
                                     Placement::At(anchors::left, {410, 84}, {theme::margin, 0}));
@@ -149,6 +154,7 @@ PopUp_AvailableFish& BuildFishList(SceneObject& canvas, GameData& data, Resource
 
     auto& list = screen.holder.Add<PopUp_AvailableFish>({
         .data = data,
+        .server = server,
         .animation = screen.animation,
         .title = screen.title,
         .caught = caught.text,

@@ -2,11 +2,15 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/ui/text.h"
+#include "foundations/foundation_data.h"
 #include "foundations/screens/screen_animation.h"
 #include "foundations/text/strings_formater.h"
-#include "model/game_data.h"
-#include "server/server_connection_manager.h"
+#include "model/meta/meta_data.h"
+#include "model/shop/shop_data.h"
+#include "model/worldmap/worldmap_data.h"
+#include "server/operations/worldmap.h"
 #include "worldmap/fish_list/available_fish_frame.h"
+#include "worldmap/worldmap_needs.h"
 
 namespace brinvale {
 namespace {
@@ -37,7 +41,7 @@ Seating Seat(const std::vector<LocationFishItem>& fishes) {
 
 void PopUp_AvailableFish::OnStart() {
     ShowHeadings(0);
-    ServerConnectionManager::Instance->LocationFish();
+    config.server.LocationFish();
 }
 
 void PopUp_AvailableFish::OpenScreen() {
@@ -47,7 +51,7 @@ void PopUp_AvailableFish::OpenScreen() {
     closableAt = Now() + closingColdDown;
     config.data.foundation.onScreenOpened.Raise();
     config.animation.Open();
-    ServerConnectionManager::Instance->LocationFish();
+    config.server.LocationFish();
     config.data.foundation.onPopUpOpened.Raise();
 }
 

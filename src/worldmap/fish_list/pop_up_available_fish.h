@@ -5,14 +5,18 @@
 
 #include <array>
 #include <string>
+#include "worldmap/worldmap_needs.h"
 
 namespace brinvale {
+
+class WorldMapOperations;
 
 class AvailableFishFrame;
 class ResourcesLoader;
 class ScreenAnimation;
 class Text;
-struct GameData;
+
+inline constexpr ScreenKey availableFishScreen{"AvailableFish"};
 
 /// The screen that lists the fish of the player's location.
 class PopUp_AvailableFish : public Component, public IScreenable {
@@ -20,7 +24,8 @@ public:
     static constexpr std::size_t frameCount = 10;
 
     struct Config {
-        GameData& data;
+        WorldMapNeeds data;
+        WorldMapOperations& server;
         ScreenAnimation& animation;
         Text& title;
         Text& caught;
@@ -30,7 +35,7 @@ public:
         std::array<AvailableFishFrame*, frameCount> availableFishFrames;
     };
     explicit PopUp_AvailableFish(Config config)
-        : IScreenable(Screens::AvailableFish), config(config) {}
+        : IScreenable(availableFishScreen), config(config) {}
 
     void OpenScreen() override;
     /// Asked for just after the opening, it waits a moment and then brings the main interface back.
@@ -52,6 +57,7 @@ private:
     bool openBaitshopAtClosing = false;
 };
 
-PopUp_AvailableFish& BuildFishList(SceneObject& canvas, GameData& data, ResourcesLoader& loader);
+PopUp_AvailableFish& BuildFishList(SceneObject& canvas, const WorldMapNeeds& data,
+                                   WorldMapOperations& server, ResourcesLoader& loader);
 
 }  // namespace brinvale

@@ -5,9 +5,12 @@
 #include "engine/world/mesh_renderer.h"
 #include "engine/world/model/model.h"
 #include "foundations/data/listen.h"
-#include "model/game_data.h"
-#include "server/server_connection_manager.h"
+#include "foundations/foundation_data.h"
+#include "model/startup/startup_data.h"
+#include "model/worldmap/worldmap_data.h"
+#include "server/operations/worldmap.h"
 #include "startup/content/resources_loader.h"
+#include "worldmap/worldmap_needs.h"
 
 namespace brinvale {
 namespace {
@@ -74,7 +77,7 @@ void FishUIInstancer::AskForCatalogue() {
     waitingForFishLabList = true;
     if (alreadyDownloadingFishlabList) return;
     alreadyDownloadingFishlabList = this;
-    ServerConnectionManager::Instance->FishLabList();
+    config.server.FishLabList();
 }
 
 void FishUIInstancer::AskForModels() {

@@ -4,19 +4,22 @@
 #include "engine/graphics/color.h"
 
 #include <string>
+#include "worldmap/worldmap_needs.h"
 
 namespace brinvale {
 
+class WorldMapOperations;
+
 class ResourcesLoader;
-struct GameData;
 
 /// A live, swimming fish inside a screen, as large as the object's rectangle allows. Whatever it
 /// lacks to show one, the fish's location or that location's models, it sends for.
 class FishUIInstancer : public Component {
 public:
     struct Config {
-        GameData& data;
+        WorldMapNeeds data;
         ResourcesLoader& loader;
+        WorldMapOperations& server;
         /// They multiply the painted skin.
         Color solid = colors::white;
         Color transparentColor = colors::white.WithAlpha(0.45f);

@@ -4,11 +4,16 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundations/foundation_data.h"
 #include "foundations/text/number_formater.h"
 #include "foundations/text/strings_formater.h"
 #include "foundations/text/time_span_formater.h"
-#include "model/game_data.h"
+#include "model/account/account_data.h"
+#include "model/currencies/currencies_data.h"
+#include "model/startup/startup_data.h"
+#include "model/worldmap/worldmap_data.h"
 #include "startup/content/resources_loader.h"
+#include "worldmap/worldmap_needs.h"
 
 namespace brinvale {
 namespace {

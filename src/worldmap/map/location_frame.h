@@ -4,12 +4,12 @@
 #include "engine/core/signal.h"
 #include "foundations/kit/indicators.h"
 #include "model/worldmap/locations.h"
+#include "worldmap/worldmap_needs.h"
 
 namespace brinvale {
 
 class Button;
 class ResourcesLoader;
-struct GameData;
 
 enum class LocationStatusEnum {
     Unlocked_Selected,
@@ -23,7 +23,7 @@ enum class LocationStatusEnum {
 class WorldMap_Location_Frame : public Component {
 public:
     struct Config {
-        GameData& data;
+        WorldMapNeeds data;
         ResourcesLoader& loader;
         Button& button;
 
@@ -84,7 +84,7 @@ private:
 };
 
 /// A postcard of a location, as the next row of the map's list.
-WorldMap_Location_Frame& BuildLocationFrame(SceneObject& list, GameData& data,
+WorldMap_Location_Frame& BuildLocationFrame(SceneObject& list, const WorldMapNeeds& data,
                                             ResourcesLoader& loader);
 
 }  // namespace brinvale

@@ -51,7 +51,7 @@ SceneObject& AddTravelSign(SceneObject& picture) {
 
 }  // namespace
 
-WorldMap_Location_Frame& BuildLocationFrame(SceneObject& list, GameData& data,
+WorldMap_Location_Frame& BuildLocationFrame(SceneObject& list, const WorldMapNeeds& data,
                                             ResourcesLoader& loader) {
     const bool first = list.ChildCount() == 0;
     const float side = list.ChildCount() % 2 == 0 ? -1 : 1;

@@ -3,12 +3,15 @@
 #include "engine/core/engine.h"
 #include "engine/device/preferences.h"
 #include "engine/ui/scroll_view.h"
+#include "foundations/foundation_data.h"
 #include "foundations/screens/screen_animation.h"
-#include "model/game_data.h"
-#include "server/server_connection_manager.h"
+#include "model/startup/startup_data.h"
+#include "model/worldmap/worldmap_data.h"
+#include "server/operations/worldmap.h"
 #include "services/analytics_manager.h"
 #include "startup/content/bundle_downloader.h"
 #include "worldmap/map/location_frame.h"
+#include "worldmap/worldmap_needs.h"
 
 namespace brinvale {
 namespace {
@@ -54,7 +57,7 @@ void WorldMapScreen::CloseScreen(bool triggerEvent) {
 }
 
 void WorldMapScreen::RequestLocations() {
-    ServerConnectionManager::Instance->LocationList();
+    config.server.LocationList();
 }
 
 void WorldMapScreen::LoadLocations() {
@@ -162,7 +165,7 @@ void WorldMapScreen::LocationBundleHasFinishedDownloading() {
 }
 
 void WorldMapScreen::Travel(const std::string& location) {
-    ServerConnectionManager::Instance->LocationSelect(location);
+    config.server.LocationSelect(location);
     config.data.worldmap.onStartedSwitchingLocation.Raise();
 }
 

@@ -6,26 +6,31 @@
 
 #include <optional>
 #include <string>
+#include "worldmap/worldmap_needs.h"
 
 namespace brinvale {
+
+class WorldMapOperations;
 
 class ResourcesLoader;
 class ScreenAnimation;
 class ScrollView;
 class WorldMap_Location_Frame;
 enum class LocationStatusEnum;
-struct GameData;
+
+inline constexpr ScreenKey worldMapScreen{"Worldmap"};
 
 /// The screen that lists the locations and takes the player to one, downloading it first.
 class WorldMapScreen : public Component, public IScreenable {
 public:
     struct Config {
-        GameData& data;
+        WorldMapNeeds data;
+        WorldMapOperations& server;
         ResourcesLoader& loader;
         ScreenAnimation& animation;
         ScrollView& scroll;
     };
-    explicit WorldMapScreen(Config config) : IScreenable(Screens::Worldmap), config(config) {}
+    explicit WorldMapScreen(Config config) : IScreenable(worldMapScreen), config(config) {}
 
     void OpenScreen() override;
     /// By the player's hand.

@@ -3,16 +3,22 @@
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "foundations/data/listen.h"
+#include "foundations/foundation_data.h"
 #include "foundations/kit/kit.h"
-#include "model/game_data.h"
+#include "model/account/account_data.h"
+#include "model/currencies/currencies_data.h"
+#include "model/startup/startup_data.h"
+#include "model/worldmap/worldmap_data.h"
 #include "worldmap/map/new_location_in.h"
 #include "worldmap/map/world_map_exclamation_mark.h"
 #include "worldmap/map/world_map_screen.h"
+#include "worldmap/worldmap_needs.h"
 
 namespace brinvale {
 namespace {
 
-WorldMapScreen& BuildScreen(SceneObject& canvas, GameData& data, ResourcesLoader& loader) {
+WorldMapScreen& BuildScreen(SceneObject& canvas, const WorldMapNeeds& data,
+                            WorldMapOperations& server, ResourcesLoader& loader) {
     const auto screen = ui::FullScreen(canvas, "WorldMap", DictionaryKeys::worldmap_title);
     screen.body.AddChild("Chart", Placement::Fill())
         .Add<Image>({.sprite = canvas.GetEngine().resources.GetSprite("worldmap/background"),
@@ -20,7 +26,8 @@ WorldMapScreen& BuildScreen(SceneObject& canvas, GameData& data, ResourcesLoader
     const auto list =
         ui::ScrollList(screen.body, Placement::Fill(), {.padding = Insets::Symmetric(0, 60)});
 
-    auto& map = screen.holder.Add<WorldMapScreen>({data, loader, screen.animation, list.view});
+    auto& map =
+        screen.holder.Add<WorldMapScreen>({data, server, loader, screen.animation, list.view});
     screen.close.onClick.Add(map, [&map] { map.CloseScreen(); });
     Listen(data.worldmap.locationsListResponseReceivedEvent, map, &WorldMapScreen::LoadLocations);
     Listen(data.foundation.onAppRegainedFocus, map, &WorldMapScreen::RequestLocations);
@@ -34,7 +41,8 @@ WorldMapScreen& BuildScreen(SceneObject& canvas, GameData& data, ResourcesLoader
     return map;
 }
 
-WorldMapExclamationMark& BuildBadge(SceneObject& button, WorldMapScreen& map, GameData& data) {
+WorldMapExclamationMark& BuildBadge(SceneObject& button, WorldMapScreen& map,
+                                    const WorldMapNeeds& data) {
     SceneObject& badge = ui::Badge(button).object;
     ui::Pulse(badge, 0.18f);
     auto& mark = map.Object().Add<WorldMapExclamationMark>(
@@ -59,7 +67,7 @@ Animator& AddShowingClips(SceneObject& window) {
     return animator;
 }
 
-NewLocationIn& BuildCountdown(SceneObject& rail, WorldMapScreen& map, GameData& data) {
+NewLocationIn& BuildCountdown(SceneObject& rail, WorldMapScreen& map, const WorldMapNeeds& data) {
     SceneObject& window = ui::Panel(rail, "NewLocationIn", theme::card, ui::Sized(200, 260));
     window.SetActive(false);
     ui::Icon(window, "icons/world_map", Placement::At(anchors::top, {110, 110}, {0, -12}));
@@ -86,8 +94,9 @@ NewLocationIn& BuildCountdown(SceneObject& rail, WorldMapScreen& map, GameData& 
 
 }  // namespace
 
-IScreenable& BuildWorldMap(const WorldMapPlaces& places, GameData& data, ResourcesLoader& loader) {
-    WorldMapScreen& map = BuildScreen(places.screensCanvas, data, loader);
+IScreenable& BuildWorldMap(const WorldMapPlaces& places, const WorldMapNeeds& data,
+                           WorldMapOperations& server, ResourcesLoader& loader) {
+    WorldMapScreen& map = BuildScreen(places.screensCanvas, data, server, loader);
     WorldMapExclamationMark& mark = BuildBadge(places.button, map, data);
     Signal<>& onReleased = BuildCountdown(places.rail, map, data).onLateralCounterEndedCounting;
     onReleased.Add(mark, &WorldMapExclamationMark::EnableExclamationMark);

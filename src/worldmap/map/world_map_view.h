@@ -1,11 +1,14 @@
 #pragma once
 
+#include "worldmap/worldmap_needs.h"
+
 namespace brinvale {
+
+class WorldMapOperations;
 
 class IScreenable;
 class ResourcesLoader;
 class SceneObject;
-struct GameData;
 
 struct WorldMapPlaces {
     SceneObject& screensCanvas;
@@ -16,6 +19,7 @@ struct WorldMapPlaces {
 };
 
 /// The world map, and its two signs on the main interface.
-IScreenable& BuildWorldMap(const WorldMapPlaces& places, GameData& data, ResourcesLoader& loader);
+IScreenable& BuildWorldMap(const WorldMapPlaces& places, const WorldMapNeeds& data,
+                           WorldMapOperations& server, ResourcesLoader& loader);
 
 }  // namespace brinvale

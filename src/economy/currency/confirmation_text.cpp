@@ -1,4 +1,4 @@
-#include "shop/currency/confirmation_text.h"
+#include "economy/currency/confirmation_text.h"
 
 #include "engine/core/log.h"
 #include "foundations/foundation_data.h"

@@ -1,52 +1,36 @@
-#include "shop/flying/flying_3d_manager.h"
+#include "economy/flying/flying_3d_manager.h"
 
+#include "economy/currency/currency_facts.h"
+#include "economy/flying/flying_3d_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/world/camera.h"
 #include "foundations/sound/sound_manager.h"
 #include "foundations/util/pool.h"
 #include "services/crash_reporter.h"
-#include "shop/flying/flying_3d_object.h"
 
 namespace brinvale {
 namespace {
 
 constexpr float startDepth = -25;
 
-std::string NameOf(Currencies currency) {
-    constexpr const char* names[] = {"FishBuck", "ResearchCrystal", "LegendaryPearl",
-                                     "Star",     "FishGold",        "Wood"};
-    return names[static_cast<int>(currency)];
-}
-
 Vector3 StartAt(Vector3 screenPoint) {
     return {screenPoint.x, screenPoint.y, startDepth};
 }
 
 void PlayCollectSound(Currencies currency) {
-    switch (currency) {
-        case Currencies::FishBuck:
-        case Currencies::Wood: return PlaySfx(SfxKeys::sfx_016_collect_bucks);
-        case Currencies::ResearchCrystal: return PlaySfx(SfxKeys::sfx_014_collect_crystals);
-        case Currencies::Star: return PlaySfx(SfxKeys::sfx_013_collect_stars);
-        case Currencies::FishGold: return PlaySfx(SfxKeys::sfx_015_collect_gold);
-        case Currencies::LegendaryPearl: return;
-    }
+    if (const auto sound = FactsOf(currency).collectSound) PlaySfx(*sound);
 }
 
 void ReportFailure(std::string_view line, Currencies currency, const std::string& originName,
                    const std::exception& error) {
     CrashReporter::Log(line);
-    CrashReporter::SetCustomKey("currency_type", NameOf(currency));
+    CrashReporter::SetCustomKey("currency_type", std::string(FactsOf(currency).name));
     CrashReporter::SetCustomKey("flying_currency_rect_transform_name", originName);
     CrashReporter::LogException(error);
 }
 
 }  // namespace
-
-Flying3dManager::Flying3dManager(Config config) : config(config) {
-    Instance = this;
-}
 
 void Flying3dManager::OnStart() {
     const FishingGameStatus status = config.fishingGameStatus;
@@ -102,7 +86,7 @@ Routine Flying3dManager::SpawnObjects(Origin origin) {
 
 std::optional<Vector3> Flying3dManager::GeneratorPosition(Currencies currency) {
     if (const auto& generator = generatorList[currency]) return StartAt(generator->Position());
-    LogWarning("Not flying 3d generator suscribed for {}", NameOf(currency));
+    LogWarning("Not flying 3d generator suscribed for {}", std::string(FactsOf(currency).name));
     return std::nullopt;
 }
 

@@ -14,14 +14,6 @@ namespace brinvale {
 
 class Pool;
 
-/// One value for each currency.
-template <class T>
-struct PerCurrency {
-    T& operator[](Currencies currency) { return values[static_cast<std::size_t>(currency)]; }
-
-    std::array<T, static_cast<std::size_t>(Currencies::Wood) + 1> values{};
-};
-
 /// For each currency, the object from which its tokens leave when the caller names none.
 struct FlyingGeneratorsList : PerCurrency<Handle<SceneObject>> {
     void Suscribe(SceneObject& generatorRect, Currencies currencyType) {
@@ -48,10 +40,7 @@ public:
         Vector3 offset{0};
         float spawnDelay = 0.15f;
     };
-    /// Becomes the instance at once, for the views that are built after it.
-    explicit Flying3dManager(Config config);
-
-    static inline Handle<Flying3dManager> Instance;
+    explicit Flying3dManager(Config config) : config(config) {}
 
     /// With the currency's collect sound.
     void FlyCurrencyFrom(Currencies currencyType, int amount, SceneObject& rt);
@@ -92,13 +81,13 @@ private:
 /// Makes its object the place from which FlyCurrency sends a currency.
 class FlyingGeneratorSuscriber : public Component {
 public:
-    explicit FlyingGeneratorSuscriber(Currencies currencyType) : currencyType(currencyType) {}
+    FlyingGeneratorSuscriber(Flying3dManager& manager, Currencies currencyType)
+        : manager(manager), currencyType(currencyType) {}
 
 private:
-    void OnStart() override {
-        Flying3dManager::Instance->generatorList.Suscribe(Object(), currencyType);
-    }
+    void OnStart() override { manager.generatorList.Suscribe(Object(), currencyType); }
 
+    Flying3dManager& manager;
     Currencies currencyType;
 };
 

@@ -1,4 +1,4 @@
-#include "account/tutorials/minitutorials_manager.h"
+#include "economy/tutorials/minitutorials_manager.h"
 
 #include "engine/device/preferences.h"
 

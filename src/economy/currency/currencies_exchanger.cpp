@@ -1,10 +1,13 @@
-#include "shop/currency/currencies_exchanger.h"
+#include "economy/currency/currencies_exchanger.h"
 
+#include "economy/currency/currency_facts.h"
 #include "engine/core/log.h"
 #include "foundations/data/listen.h"
+#include "foundations/foundation_data.h"
 #include "foundations/text/number_formater.h"
-#include "model/game_data.h"
-#include "server/server_connection_manager.h"
+#include "model/currencies/currencies_data.h"
+#include "model/shop/shop_data.h"
+#include "server/operations/shop.h"
 
 namespace brinvale {
 
@@ -22,7 +25,7 @@ void CurrenciesExchanger::MissingCurrencyCallback(const Tracked& caller,
     actionToPerform = std::move(action);
     customGoldStoreOpening = std::move(goldStoreOpening);
     missingCurrencies = std::move(missing);
-    ServerConnectionManager::Instance->CurrenyExchange(missingCurrencies);
+    config.server.CurrenyExchange(missingCurrencies);
     Await(waitingGoldPriceForBuyMissingCurrency);
 }
 
@@ -46,7 +49,7 @@ void CurrenciesExchanger::ConfirmBuyingMissingCurrency() {
         if (const ActionToPerform opening = customGoldStoreOpening) return opening();
         return config.openGoldStore.Raise();
     }
-    ServerConnectionManager::Instance->CurrencyExchange_Confirmation(missingCurrencies, price);
+    config.server.CurrencyExchange_Confirmation(missingCurrencies, price);
     Await(waitingConfirmationToPerformAction);
 }
 
@@ -68,15 +71,8 @@ bool CurrenciesExchanger::Received(bool& reply) {
 }
 
 std::string CurrenciesExchanger::NameOfCurrency(Currencies currency) const {
-    using enum DictionaryKeys;
-    const auto& language = config.currentLanguage;
-    switch (currency) {
-        case Currencies::FishBuck: return language.GetTranslation(shop_screen_bucks_subtitle);
-        case Currencies::ResearchCrystal:
-            return language.GetTranslation(shop_screen_crystals_subtitle);
-        case Currencies::Wood: return language.GetTranslation(shop_screen_wood_subtitle);
-        default: return "";
-    }
+    const auto key = FactsOf(currency).exchangeName;
+    return key ? config.currentLanguage.GetTranslation(*key) : "";
 }
 
 std::string CurrenciesExchanger::Message() const {
@@ -90,18 +86,21 @@ std::string CurrenciesExchanger::Message() const {
     return message;
 }
 
-CurrenciesExchanger& BuildCurrenciesExchanger(SceneObject& scene, GameData& data) {
+CurrenciesExchanger& BuildCurrenciesExchanger(SceneObject& scene, CurrenciesData& currencies,
+                                              FoundationData& foundation, ShopData& shop,
+                                              ShopOperations& server) {
     auto& exchanger = scene.AddChild("CurrenciesExchanger")
                           .Add<CurrenciesExchanger>({
-                              .playerGold = data.currencies.playerGold,
-                              .simpleDialog = data.foundation.simpleDialogData,
-                              .currentLanguage = data.foundation.language,
-                              .calculatedGoldPrice = data.currencies.calculatedGoldPrice,
-                              .openGoldStore = data.shop.openGoldStore,
+                              .playerGold = currencies.playerGold,
+                              .simpleDialog = foundation.simpleDialogData,
+                              .currentLanguage = foundation.language,
+                              .calculatedGoldPrice = currencies.calculatedGoldPrice,
+                              .openGoldStore = shop.openGoldStore,
+                              .server = server,
                           });
-    Listen(data.currencies.onCurrencyExchangeResponseReceived, exchanger,
+    Listen(currencies.onCurrencyExchangeResponseReceived, exchanger,
            &CurrenciesExchanger::ShowBuyMissingCurrencyPopUp);
-    Listen(data.currencies.onCurrencyExchangeConfirmationReceived, exchanger,
+    Listen(currencies.onCurrencyExchangeConfirmationReceived, exchanger,
            &CurrenciesExchanger::PerformMissingCurrencyAction);
     return exchanger;
 }

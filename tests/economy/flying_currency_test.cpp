@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "economy/flying/flying_3d_manager.h"
+#include "economy/flying/flying_view.h"
 #include "foundations/foundation_data.h"
 #include "foundations/kit/kit.h"
 #include "foundations/sound/sound_manager.h"
 #include "foundations/sound/sound_player.h"
-#include "shop/flying/flying_3d_manager.h"
-#include "shop/flying/flying_view.h"
 #include "support/sample_content.h"
 #include "support/stage.h"
 #include "support/wav.h"
@@ -109,7 +109,7 @@ TEST_F(FlyingCurrency, NoTokenIsMadeWithoutAGeneratorATargetOrAnOrigin) {
     EXPECT_EQ(Tokens(Wood).ChildCount() + Tokens(FishBuck).ChildCount(), 0);
     EXPECT_EQ(arrivals[FishGold].size(), 1u);
 
-    origin.Add<FlyingGeneratorSuscriber>(Wood);
+    origin.Add<FlyingGeneratorSuscriber>(flying, Wood);
     RunFor(0.1f);
     flying.FlyCurrency(Wood, 2);
     RunFor(2);

@@ -1,5 +1,7 @@
-#include "shop/flying/flying_view.h"
+#include "economy/flying/flying_view.h"
 
+#include "economy/flying/flying_3d_manager.h"
+#include "economy/flying/flying_3d_object.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
@@ -7,8 +9,6 @@
 #include "foundations/foundation_data.h"
 #include "foundations/kit/kit.h"
 #include "foundations/util/pool.h"
-#include "shop/flying/flying_3d_manager.h"
-#include "shop/flying/flying_3d_object.h"
 
 namespace brinvale {
 namespace {
@@ -24,7 +24,7 @@ Clip FlightClip(SceneObject& model) {
              {property::EulerAngle(model, property::Y), {{0, -30}, {1.4f, 360}}}}};
 }
 
-void BuildToken(SceneObject& token, Currencies currency) {
+void BuildToken(SceneObject& token, Currencies currency, SceneObject& holder) {
     SceneObject& model = token.GetEngine()
                              .resources.GetModel("models/token_" + std::string(WireName(currency)))
                              .Instantiate(token);
@@ -32,9 +32,9 @@ void BuildToken(SceneObject& token, Currencies currency) {
 
     auto& flight = token.Add<Flying3dObject>(
         {.explosionForce = burstDistance * Canvas::RootOf(token)->ScaleFactor()});
-    Flying3dManager& manager = *Flying3dManager::Instance;
-    flight.onReachedEvent.Add(manager,
-                              [&manager, currency] { manager.onArrived[currency].Invoke(); });
+    // The manager is added to the holder after its pools.
+    flight.onReachedEvent.Add(
+        token, [&holder, currency] { holder.Get<Flying3dManager>().onArrived[currency].Invoke(); });
 }
 
 }  // namespace
@@ -44,9 +44,10 @@ Flying3dManager& BuildFlyingCurrency(SceneObject& canvas) {
     PerCurrency<Pool*> pools;
     for (std::size_t index = 0; index < pools.values.size(); ++index) {
         const auto currency = static_cast<Currencies>(index);
-        pools[currency] =
-            &holder.AddChild(std::string(WireName(currency)))
-                 .Add<Pool>({"Token", [currency](SceneObject& it) { BuildToken(it, currency); }});
+        pools[currency] = &holder.AddChild(std::string(WireName(currency)))
+                               .Add<Pool>({"Token", [currency, &holder](SceneObject& it) {
+                                               BuildToken(it, currency, holder);
+                                           }});
     }
     return holder.Add<Flying3dManager>(
         {.currencies3d = pools, .fishingGameStatus = ui::DataOf(canvas).fishingGameStatus});

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "account/tutorials/minitutorials_manager.h"
+#include "economy/tutorials/minitutorials_manager.h"
 #include "foundations/data/listen.h"
 #include "support/stage.h"
 

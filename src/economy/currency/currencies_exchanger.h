@@ -11,9 +11,13 @@
 
 namespace brinvale {
 
+class ShopOperations;
+
 class LanguageDictionaryDefinition;
 class SimpleDialogData;
-struct GameData;
+struct CurrenciesData;
+struct FoundationData;
+struct ShopData;
 
 /// Lets the player pay in gold for the bucks, crystals or wood that an operation lacks, and then
 /// runs that operation. It outlives scenes; a new one replaces the old.
@@ -27,6 +31,7 @@ public:
         const LanguageDictionaryDefinition& currentLanguage;
         const IntVariable& calculatedGoldPrice;
         const GameEvent& openGoldStore;
+        ShopOperations& server;
     };
     explicit CurrenciesExchanger(Config config) : config(config) {}
 
@@ -60,6 +65,8 @@ private:
     std::vector<MissingCurrency> missingCurrencies;
 };
 
-CurrenciesExchanger& BuildCurrenciesExchanger(SceneObject& scene, GameData& data);
+CurrenciesExchanger& BuildCurrenciesExchanger(SceneObject& scene, CurrenciesData& currencies,
+                                              FoundationData& foundation, ShopData& shop,
+                                              ShopOperations& server);
 
 }  // namespace brinvale

@@ -1,4 +1,4 @@
-#include "shop/flying/flying_3d_object.h"
+#include "economy/flying/flying_3d_object.h"
 
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
