@@ -1,3 +1,6 @@
+#include "account/push/push_notifications_manager.h"
+#include "account/settings/settings_screen.h"
+#include "account/settings/settings_view.h"
 #include "economy/currency/confirmation_text.h"
 #include "economy/currency/currencies_exchanger.h"
 #include "economy/economy.h"
@@ -23,6 +26,7 @@
 #include "foundations/dialog/simple_dialog.h"
 #include "foundations/kit/kit.h"
 #include "model/game_data.h"
+#include "scenes/game.h"
 #include "scenes/scene_context.h"
 #include "scenes/screen_switcher.h"
 #include "server/callers.h"
@@ -72,6 +76,18 @@ void AddExploration(SceneObject& screens, const MainMenu& menu, ScreensManager& 
     map.onClick.Add(switcher, [&switcher] { switcher.Open(worldMapScreen); });
     switcher.Add(BuildWorldMap({screens, map.object, menu.offers}, context.data, server,
                                context.resourcesLoader));
+}
+
+/// Ends the right rail.
+void AddSettings(SceneObject& screens, const MainMenu& menu, ScreensManager& switcher,
+                 ServerConnectionManager& gateway, const SceneContext& context) {
+    auto* push = gateway.Object().Find<PushNotificationsManager>();
+    if (!push) return;
+    switcher.Add(BuildSettingsScreen(screens, context.data, gateway.Operations<AccountOperations>(),
+                                     *push, {.help = context.settings.helpLink}));
+    const auto button = ui::MenuButton(menu.screens, "SettingsButton", "icons/settings",
+                                       DictionaryKeys::settings_title);
+    button.onClick.Add(switcher, [&switcher] { switcher.OpenFromButton(settingsScreen); });
 }
 
 }  // namespace
@@ -135,6 +151,7 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
         switcher.OpenFromButton(shopScreen);
     });
     AddExploration(screens, menu, switcher, gateway.Operations<WorldMapOperations>(), context);
+    AddSettings(screens, menu, switcher, gateway, context);
     auto& goldStore = catalogue.Build<FishGoldStoreScreen>(goldStoreScreen, screens, switcher);
     BuildOffers({menu.offers, screens, bar, goldStore}, data, economy, shop,
                 context.resourcesLoader);

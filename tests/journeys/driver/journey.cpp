@@ -231,6 +231,17 @@ void Journey::Release() {
     RunFrame();
 }
 
+void Journey::Type(std::string_view field, std::string_view text) {
+    Tap(field);
+    Input& input = GetEngine().input;
+    input.PressKey(Key::End);
+    for (std::size_t letter = 0; letter < 256; ++letter) input.PressKey(Key::Backspace);
+    input.Type(text);
+    RunFrame();
+    input.PressKey(Key::Enter);
+    RunFrame();
+}
+
 void Journey::ExpectCountersMatchServer() {
     static constexpr std::pair<const char*, const char*> counters[] = {
         {"stars", "StarsCounter/Amount"},       {"pearls", "PearlsCounter/Amount"},

@@ -109,6 +109,8 @@ public:
     void Press(Vector2 point);
     void DragTo(Vector2 point, float seconds = 0.2f);
     void Release();
+    /// Taps the field, empties it, types the text and ends the editing with Enter.
+    void Type(std::string_view field, std::string_view text);
 
     // Checks
 

@@ -1,0 +1,169 @@
+#include "account/settings/settings_view.h"
+
+#include "account/push/push_notifications_manager.h"
+#include "account/settings/push_settings.h"
+#include "account/settings/settings_screen.h"
+#include "account/settings/settings_switch.h"
+#include "engine/core/engine.h"
+#include "engine/device/shell.h"
+#include "foundations/data/listen.h"
+#include "foundations/foundation_data.h"
+#include "foundations/kit/kit.h"
+#include "foundations/language/set_localized_text.h"
+#include "model/account/account_data.h"
+
+namespace brinvale {
+namespace {
+
+constexpr float rowHeight = 150;
+constexpr float iconSize = 96;
+
+/// A white card across the list, with an icon and a name on its left.
+struct SettingRow {
+    SceneObject& card;
+    Text& name;
+};
+
+SettingRow AddRow(SceneObject& list, std::string name, std::string_view icon, ui::Caption caption) {
+    SceneObject& card = ui::Panel(list, std::move(name), theme::card, ui::Sized(0, rowHeight));
+    if (!icon.empty()) {
+        ui::Icon(card, icon,
+                 Placement::At(anchors::left, {iconSize, iconSize}, {theme::margin, 0}));
+    }
+    const float left = theme::margin + (icon.empty() ? 0 : iconSize + theme::gap);
+    Text& label = ui::Label(card, std::move(caption), theme::heading.Sized(46).Aligned({0, 0.5f}),
+                            Placement::Fill({left, 10, 300, 10}));
+    return {card, label};
+}
+
+Settings_Switch& AddSwitch(SceneObject& list, std::string name, std::string_view icon,
+                           ui::Caption caption, bool betweenUnits = false) {
+    const SettingRow row = AddRow(list, name, icon, std::move(caption));
+    const ui::SwitchWidget widget =
+        betweenUnits ? ui::Switch(row.card, "Switch", std::string("KG"), std::string("LBS"), true,
+                                  Placement::At(anchors::right, {250, 110}, {-theme::margin, 0}))
+                     : ui::Switch(row.card, "Switch", DictionaryKeys::settings_on,
+                                  DictionaryKeys::settings_off, false,
+                                  Placement::At(anchors::right, {250, 110}, {-theme::margin, 0}));
+    return widget.object.Add<Settings_Switch>({widget, &row.name});
+}
+
+Text& AddHeading(SceneObject& list, ui::Caption caption) {
+    return ui::Label(list, std::move(caption), theme::heading.Sized(50).OneLine(),
+                     ui::Sized(0, 80));
+}
+
+}  // namespace
+
+SettingsScreen& BuildSettingsScreen(SceneObject& canvas, const AccountNeeds& data,
+                                    AccountOperations& server, PushNotificationsManager& push,
+                                    const SettingsLinks& links) {
+    const auto screen = ui::FullScreen(canvas, "Settings", DictionaryKeys::settings_title);
+    const auto list = ui::ScrollList(
+        screen.body, Placement::Fill(),
+        {.padding = Insets::All(theme::margin), .spacing = theme::gap, .stretch = true});
+    SceneObject& column = list.content;
+    SceneObject& holder = screen.holder;
+
+    // Who the player is.
+    SceneObject& profile = ui::Panel(column, "Profile", theme::card, ui::Sized(0, 230));
+    SceneObject& avatarFrame =
+        profile.AddChild("Avatar", Placement::At(anchors::left, {170, 170}, {theme::margin, 0}));
+    Image& avatar = ui::Icon(avatarFrame, "avatars/avatar1");
+    Text& username = ui::Label(profile, "", theme::heading.Sized(56).OneLine().Aligned({0, 0.5f}),
+                               Placement::Fill({theme::margin + 170 + theme::gap, 20, 40, 20}));
+    username.Object().name = "Username";
+    username.SetLiteral(true);
+
+    Settings_Switch& music =
+        AddSwitch(column, "Music", "icons/music", DictionaryKeys::settings_Music);
+    Settings_Switch& sfx = AddSwitch(column, "Sounds", "icons/sound", DictionaryKeys::settings_sfx);
+    Settings_Switch& vibration =
+        AddSwitch(column, "Vibration", "icons/vibration", DictionaryKeys::setting_vibration);
+    Settings_Switch& weight =
+        AddSwitch(column, "Weight", "icons/weight", DictionaryKeys::settings_Weight, true);
+
+    const SettingRow languageRow = AddRow(column, "Language", "icons/language", "");
+    languageRow.name.SetFontSize(42);
+
+    // The account: whether it is bound to an address.
+    const SettingRow account = AddRow(column, "Account", "icons/mail", "");
+    account.name.Object().name = "AccountStatus";
+    SceneObject& secured = ui::Icon(account.card, "icons/check",
+                                    Placement::At(anchors::right, {90, 90}, {-theme::margin, 0}))
+                               .Object();
+    SceneObject& unsecured = ui::Icon(account.card, "icons/warning",
+                                      Placement::At(anchors::right, {90, 90}, {-theme::margin, 0}))
+                                 .Object();
+
+    AddHeading(column, DictionaryKeys::settings_notifications_title);
+    Settings_Switch& general =
+        AddSwitch(column, "PushGeneral", "icons/bell",
+                  DictionaryKeys::settings_notifications_general_notifications);
+    const std::array<std::pair<const char*, DictionaryKeys>, 6> kinds{{
+        {"PushGoldMachine", DictionaryKeys::settings_notifications_spin_gold_machine},
+        {"PushDuels", DictionaryKeys::settings_notifications_duels},
+        {"PushLocations", DictionaryKeys::settings_notifications_new_location_releases},
+        {"PushUpgrades", DictionaryKeys::settings_notifications_completed_upgrades},
+        {"PushOrders", DictionaryKeys::settings_notifications_can_fulfil_orders},
+        {"PushPromotions", DictionaryKeys::settings_notifications_in_game_promotions},
+    }};
+    std::array<Settings_Switch*, 6> kindSwitches{};
+    for (std::size_t kind = 0; kind < kinds.size(); ++kind)
+        kindSwitches[kind] = &AddSwitch(column, kinds[kind].first, "", kinds[kind].second);
+    auto& pushBlock = holder.Add<Settings_PushNotifications>({
+        .playerSettings = data.account.playerSettings,
+        .server = server,
+        .push = push,
+        .generalNotificationsSwitch = general,
+        .kindSwitches = kindSwitches,
+    });
+
+    if (!links.help.empty()) {
+        const auto help =
+            ui::TextButton(column, "GetHelp", theme::blue, DictionaryKeys::settings_ASK_FOR_SUPPORT,
+                           ui::Sized(0, theme::buttonSize.y));
+        ui::Icon(help.row, "icons/help", ui::Sized(80, 80)).Object().SetSiblingIndex(0);
+        help.onClick.Add(
+            holder, [&holder, url = links.help] { holder.GetEngine().device.shell.OpenLink(url); });
+    }
+
+    auto& settings = holder.Add<SettingsScreen>({
+        .data = data,
+        .server = server,
+        .animation = screen.animation,
+        .switch_music = music,
+        .switch_sfx = sfx,
+        .switch_weight = weight,
+        .switch_vibration = vibration,
+        .pushNotifications = pushBlock,
+        .avatarImage = avatar,
+        .usernameText = username,
+        .accountStatusText = account.name,
+        .securedAccountElements = secured,
+        .unsecuredAccountElements = unsecured,
+        .languageBtnText = languageRow.name,
+        .loadingIcon = ui::LoadingIcon(screen.body),
+    });
+    screen.close.onClick.Add(settings, [&settings] { settings.CloseScreen(); });
+
+    music.OnClick().Add(settings, &SettingsScreen::MusicSwitchClicked);
+    sfx.OnClick().Add(settings, &SettingsScreen::SfxSwitchClicked);
+    vibration.OnClick().Add(settings, &SettingsScreen::VibrationSwitchClicked);
+    weight.OnClick().Add(settings, &SettingsScreen::WeightSwitchClicked);
+    general.OnClick().Add(pushBlock, &Settings_PushNotifications::GeneralNotifSwitchClicked);
+    for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
+        kindSwitches[kind]->OnClick().Add(pushBlock, [&pushBlock, kind] {
+            pushBlock.KindSwitchClicked(static_cast<Settings_PushNotifications::Kind>(kind));
+        });
+    }
+    AccountData& accountData = data.account;
+    Listen(accountData.onSettingsGetResponseReceived, settings, &SettingsScreen::SetPlayerSettings);
+    Listen(accountData.onSecureAccountVerifySecured, settings,
+           &SettingsScreen::SetAccountSecuredPanel);
+    Listen(accountData.onAvatarSettingUpdated, settings, &SettingsScreen::UpdateAvatar);
+    Listen(accountData.onUserNameSettingUpdated, settings, &SettingsScreen::SetPlayerSettings);
+    return settings;
+}
+
+}  // namespace brinvale
