@@ -1,3 +1,6 @@
+#include "account/profile/choose_username_pop_up.h"
+#include "account/profile/player_profile_tutorial.h"
+#include "account/profile/profile_view.h"
 #include "account/push/push_notifications_manager.h"
 #include "account/settings/settings_screen.h"
 #include "account/settings/settings_view.h"
@@ -90,6 +93,19 @@ void AddSettings(SceneObject& screens, const MainMenu& menu, ScreensManager& swi
     button.onClick.Add(switcher, [&switcher] { switcher.OpenFromButton(settingsScreen); });
 }
 
+/// Heads the left rail. The name prompt and the hint count landed fish once the catch screen has
+/// gone, so that neither covers it.
+void AddProfile(SceneObject& scene, SceneObject& popUps, const MainMenu& menu, GameData& data,
+                AccountOperations& server, MinitutorialsManager& tutorials) {
+    SceneObject& hints =
+        ui::NewCanvas(scene, "HintCanvas", data.foundation, theme::order::PopUps - 1);
+    const ProfileView profile = BuildProfile({popUps, menu.offers, hints}, data, server, tutorials);
+    Listen(data.fishing.onProceedButtonPressed, profile.prompt,
+           &ChooseUsernamePopUp::CountFishCaughtToPopUp);
+    Listen(data.fishing.onProceedButtonPressed, profile.tutorial,
+           &PlayerProfileTutorial::UpdateFishCaughtCounter);
+}
+
 }  // namespace
 
 void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
@@ -143,6 +159,8 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
         scene.AddChild("Tutorials").Add<MinitutorialsManager>(data.foundation.fishingGameStatus);
     BuildBoosters(scene, menu.boosters, data, gateway.Operations<AccountOperations>(), session,
                   tutorials, [&start] { start.PushedButton(); });
+
+    AddProfile(scene, popUps, menu, data, gateway.Operations<AccountOperations>(), tutorials);
 
     ScreensManager& switcher = BuildScreenSwitcher(scene, data);
     const ScreenCatalogue catalogue = PlayableScreens(context, economy, gateway);

@@ -1,5 +1,7 @@
 #include "account/settings/settings_screen.h"
 
+#include "account/profile/avatar_pictures.h"
+#include "account/settings/change_username.h"
 #include "account/settings/push_settings.h"
 #include "account/settings/settings_switch.h"
 #include "engine/core/engine.h"
@@ -31,6 +33,7 @@ void SettingsScreen::OpenScreen() {
     foundation.onPopUpOpened.Raise();
     config.loadingIcon.SetActive(true);
     foundation.onScreenOpened.Raise();
+    config.changeUsername.DisplayData();
     config.pushNotifications.Initialize();
     UpdateAvatar();
     config.animation.Open();
@@ -78,11 +81,8 @@ void SettingsScreen::ShowAccountPanel(bool secured) {
 }
 
 void SettingsScreen::UpdateAvatar() {
-    Resources& resources = GetEngine().resources;
-    SpritePtr picture = resources.FindSprite(
-        "avatars/avatar" + std::to_string(config.data.account.playerSettings.Avatar));
-    config.avatarImage.SetSprite(picture ? std::move(picture)
-                                         : resources.GetSprite("avatars/avatar1"));
+    config.avatarImage.SetSprite(
+        AvatarPicture(GetEngine().resources, config.data.account.playerSettings.Avatar));
 }
 
 void SettingsScreen::ApplyVolumes() {

@@ -12,6 +12,7 @@ class AccountOperations;
 class Image;
 class ScreenAnimation;
 class SceneObject;
+class Settings_ChangeUsername;
 class Settings_PushNotifications;
 class Settings_Switch;
 class Text;
@@ -31,6 +32,7 @@ public:
         /// On is kilograms.
         Settings_Switch& switch_weight;
         Settings_Switch& switch_vibration;
+        Settings_ChangeUsername& changeUsername;
         Settings_PushNotifications& pushNotifications;
         Image& avatarImage;
         Text& usernameText;

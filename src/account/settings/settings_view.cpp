@@ -1,6 +1,7 @@
 #include "account/settings/settings_view.h"
 
 #include "account/push/push_notifications_manager.h"
+#include "account/settings/change_username.h"
 #include "account/settings/push_settings.h"
 #include "account/settings/settings_screen.h"
 #include "account/settings/settings_switch.h"
@@ -48,6 +49,31 @@ Settings_Switch& AddSwitch(SceneObject& list, std::string name, std::string_view
     return widget.object.Add<Settings_Switch>({widget, &row.name});
 }
 
+Settings_ChangeUsername& AddRename(SceneObject& list, const AccountNeeds& data,
+                                   AccountOperations& server) {
+    SceneObject& card = ui::Panel(list, "Rename", theme::card, ui::Sized(0, 180));
+    const Placement button = Placement::At(anchors::right, {270, 130}, {-30, 4});
+    const ui::TextFieldWidget field =
+        ui::TextField(card, "UsernameField", "", Placement::Fill({30, 26, 320, 26}), 22);
+    const auto free = ui::TextButton(card, "FreeChange", theme::green,
+                                     DictionaryKeys::settings_CHANGE_btn, button);
+    const auto paid = ui::PriceButton(card, "PearlsChange", theme::gold, "icons/pearls", button);
+    auto& change = field.object.Add<Settings_ChangeUsername>({
+        .data = data,
+        .server = server,
+        .field = field,
+        .freeChangeBtn = &free.object,
+        .pearlsChangeBtn = &paid.object,
+        .pearlsPrice = &paid.label,
+    });
+    free.onClick.Add(change, &Settings_ChangeUsername::FreeChange);
+    paid.onClick.Add(change, &Settings_ChangeUsername::ChargeChange);
+    ListenToUsernameReplies(change, data.account);
+    Listen(data.account.onSettingsGetResponseReceived, change,
+           &Settings_ChangeUsername::DisplayData);
+    return change;
+}
+
 Text& AddHeading(SceneObject& list, ui::Caption caption) {
     return ui::Label(list, std::move(caption), theme::heading.Sized(50).OneLine(),
                      ui::Sized(0, 80));
@@ -74,6 +100,13 @@ SettingsScreen& BuildSettingsScreen(SceneObject& canvas, const AccountNeeds& dat
                                Placement::Fill({theme::margin + 170 + theme::gap, 20, 40, 20}));
     username.Object().name = "Username";
     username.SetLiteral(true);
+
+    const ui::PressableWidget avatarButton = ui::Pressable(avatarFrame);
+    avatarButton.onClick.Add(holder, [&account = data.account] {
+        account.changeAvatarOrigin.SetValue(ChangeAvatarPopUpOrigin::Settings);
+        account.onShowChangeAvatarPopUp.Raise();
+    });
+    Settings_ChangeUsername& rename = AddRename(column, data, server);
 
     Settings_Switch& music =
         AddSwitch(column, "Music", "icons/music", DictionaryKeys::settings_Music);
@@ -136,6 +169,7 @@ SettingsScreen& BuildSettingsScreen(SceneObject& canvas, const AccountNeeds& dat
         .switch_sfx = sfx,
         .switch_weight = weight,
         .switch_vibration = vibration,
+        .changeUsername = rename,
         .pushNotifications = pushBlock,
         .avatarImage = avatar,
         .usernameText = username,

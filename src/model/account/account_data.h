@@ -38,6 +38,12 @@ struct AccountData {
 
     SOProfile playerProfile;
     GameEvent onProfileGetResponseReceived;
+    /// Whose profile the profile pop-up shows next, and the request to show it.
+    StringVariable profileUsername;
+    GameEvent onOpenPlayerProfilePopUp;
+    /// Where the avatar pop-up was opened from, and the request to open it.
+    ChangeAvatarOriginVariable changeAvatarOrigin;
+    GameEvent onShowChangeAvatarPopUp;
 
     /// The server's word for why an address or a code was refused.
     StringVariable errorType;
