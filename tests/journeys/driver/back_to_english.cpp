@@ -1,0 +1,113 @@
+#include "driver/back_to_english.h"
+
+#include <algorithm>
+
+#include "foundations/language/json_dictionary_parser.h"
+#include "rules/text.h"
+
+namespace brinvale {
+namespace {
+
+LanguageTable TableOf(const std::string& language) {
+    const std::string path = fmt::format("{}/languages/{}.json", BRINVALE_SERVER_CONTENT, language);
+    return LoadDictionary(devserver::FileContents(path).value()).value();
+}
+
+std::string Upper(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
+}
+
+/// The template "{0}-Köder" as the pattern "(.+?)-Köder".
+std::string PatternOf(const std::string& text) {
+    static const std::regex special(R"([.^$|()\[\]*+?\\{}])");
+    static const std::regex placeholder(R"(\\\{\d+\\\})");
+    return std::regex_replace(std::regex_replace(text, special, R"(\$&)"), placeholder, "(.+?)");
+}
+
+/// A template such as "{0}T" would also read "Connection lost" as a number of days.
+bool HasWordsOfItsOwn(const std::string& text) {
+    constexpr std::ptrdiff_t fewestLetters = 3;
+    const std::string literal = std::regex_replace(text, std::regex(R"(\{\d+\})"), "");
+    return std::ranges::count_if(literal, [](unsigned char c) {
+               return std::isalpha(c) || c > 127;
+           }) >= fewestLetters;
+}
+
+}  // namespace
+
+BackToEnglish::BackToEnglish(const std::string& language) {
+    const LanguageTable english = TableOf("en");
+    std::vector<std::pair<std::string, std::string>> filled;
+    for (const auto& [key, text] : TableOf(language)) {
+        const auto found = english.find(key);
+        if (found == english.end() || text.empty()) continue;
+        if (text.find('{') == text.npos) {
+            whole.emplace(text, found->second);
+        } else if (HasWordsOfItsOwn(text)) {
+            filled.emplace_back(text, found->second);
+        }
+    }
+    // The template with the most words of its own wins, as the most particular.
+    std::ranges::sort(filled, std::greater{}, [](const auto& pair) { return pair.first.size(); });
+    for (const auto& [text, englishText] : filled) {
+        templates.push_back(
+            {std::regex(PatternOf(text)), std::regex(PatternOf(Upper(text))), englishText});
+    }
+}
+
+std::string BackToEnglish::operator()(const std::string& shown) const {
+    const auto known = read.find(shown);
+    if (known != read.end()) return known->second;
+    return read[shown] = Translate(shown);
+}
+
+std::string BackToEnglish::Translate(const std::string& shown) const {
+    std::string english = Whole(shown);
+    if (english != shown) return english;
+    // Texts joined by the game's own tags, as in "Gold Rush: <color=#FABA2C>25% extra</color>".
+    static const std::regex tag("<[^>]*>");
+    if (std::regex_search(shown, tag)) {
+        english.clear();
+        std::sregex_token_iterator piece(shown.begin(), shown.end(), tag, {-1, 0});
+        for (; piece != std::sregex_token_iterator(); ++piece) {
+            const std::string text = piece->str();
+            english += text.starts_with('<') ? text : (*this)(text);
+        }
+        return english;
+    }
+    // A count, a percentage or waiting dots after a text of its own.
+    const std::size_t end = shown.find_last_not_of(" .:+%0123456789");
+    if (end == shown.npos || end + 1 == shown.size()) return shown;
+    const std::string text = shown.substr(0, end + 1);
+    english = Whole(text);
+    return english == text ? shown : english + shown.substr(end + 1);
+}
+
+std::string BackToEnglish::Whole(const std::string& shown) const {
+    const bool upper = shown == Upper(shown);
+    if (const auto found = whole.find(shown); found != whole.end()) return found->second;
+    if (upper) {
+        for (const auto& [text, english] : whole) {
+            if (Upper(text) == shown) return Upper(english);
+        }
+    }
+    std::smatch parts;
+    for (const Template& candidate : templates) {
+        if (!std::regex_match(shown, parts, upper ? candidate.upperPattern : candidate.pattern))
+            continue;
+        std::string english = candidate.english;
+        for (std::size_t part = 1; part < parts.size(); ++part) {
+            const std::string placeholder = fmt::format("{{{}}}", part - 1);
+            const std::string value = (*this)(parts[part].str());
+            for (auto at = english.find(placeholder); at != english.npos;
+                 at = english.find(placeholder, at + value.size())) {
+                english.replace(at, placeholder.size(), value);
+            }
+        }
+        return upper ? Upper(english) : english;
+    }
+    return shown;
+}
+
+}  // namespace brinvale
