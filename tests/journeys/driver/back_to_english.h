@@ -23,10 +23,12 @@ private:
         /// For a label that shows its text in capitals.
         std::regex upperPattern;
         std::string english;
+        bool numbersOnly = false;
     };
 
     std::string Translate(const std::string& shown) const;
     std::string Whole(const std::string& shown) const;
+    std::string WordByWord(const std::string& shown) const;
 
     std::map<std::string, std::string> whole;
     std::vector<Template> templates;
