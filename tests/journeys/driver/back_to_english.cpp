@@ -137,27 +137,31 @@ std::string BackToEnglish::Whole(const std::string& shown) const {
             if (Upper(text) == shown) return Upper(english);
         }
     }
-    std::smatch parts;
-    for (const Template& candidate : templates) {
-        if (!std::regex_match(shown, parts, upper ? candidate.upperPattern : candidate.pattern))
-            continue;
-        if (candidate.numbersOnly &&
-            !std::all_of(parts.begin() + 1, parts.end(),
-                         [](const auto& part) { return IsNumber(part.str()); })) {
-            continue;
-        }
-        std::string english = candidate.english;
-        for (std::size_t part = 1; part < parts.size(); ++part) {
-            const std::string placeholder = fmt::format("{{{}}}", part - 1);
-            const std::string value = parts[part].length() == parts.length()
-                                          ? parts[part].str()
-                                          : (*this)(parts[part].str());
-            for (auto at = english.find(placeholder); at != english.npos;
-                 at = english.find(placeholder, at + value.size())) {
-                english.replace(at, placeholder.size(), value);
+    // In the letters as written first, so that "2T" is two days, not "2D".
+    for (const bool capitals : {false, true}) {
+        if (capitals && !upper) break;
+        std::smatch parts;
+        for (const Template& candidate : templates) {
+            const std::regex& pattern = capitals ? candidate.upperPattern : candidate.pattern;
+            if (!std::regex_match(shown, parts, pattern)) continue;
+            if (candidate.numbersOnly &&
+                !std::all_of(parts.begin() + 1, parts.end(),
+                             [](const auto& part) { return IsNumber(part.str()); })) {
+                continue;
             }
+            std::string english = candidate.english;
+            for (std::size_t part = 1; part < parts.size(); ++part) {
+                const std::string placeholder = fmt::format("{{{}}}", part - 1);
+                const std::string value = parts[part].length() == parts.length()
+                                              ? parts[part].str()
+                                              : (*this)(parts[part].str());
+                for (auto at = english.find(placeholder); at != english.npos;
+                     at = english.find(placeholder, at + value.size())) {
+                    english.replace(at, placeholder.size(), value);
+                }
+            }
+            return capitals ? Upper(english) : english;
         }
-        return upper ? Upper(english) : english;
     }
     return shown;
 }
