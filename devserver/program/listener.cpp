@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -14,6 +16,7 @@ constexpr size_t bodyPieceBytes = 64 << 10;
 constexpr size_t mostUnreadReplies = 1000;
 /// The library's own limits of a few seconds cut a download short on a busy machine.
 constexpr int silenceSeconds = 60;
+constexpr lws_usec_t stepMicroseconds = 100'000;
 /// What a connection hears that is no HTTP or WebSocket request the server can use, such as a
 /// proxy's CONNECT, which the library hands over as raw bytes.
 constexpr std::string_view unusable =
@@ -53,6 +56,7 @@ Listener::Listener(GameServer& server, int port, const CertificateFiles& files)
     setup.user = this;
     context.reset(lws_create_context(&setup));
     if (!context) throw std::runtime_error(fmt::format("cannot listen on port {}", port));
+    ScheduleStep();
 }
 
 int Listener::Port() const {
@@ -61,6 +65,18 @@ int Listener::Port() const {
 
 void Listener::Serve() {
     lws_service(context.get(), 0);
+}
+
+void Listener::ScheduleStep() {
+    lws_sul_schedule(context.get(), 0, &stepping.timer, OnStep, stepMicroseconds);
+}
+
+void Listener::OnStep(lws_sorted_usec_list_t* timer) {
+    // The timer is the first member of its Stepping.
+    Listener& self = *reinterpret_cast<Stepping*>(timer)->listener;
+    self.server.Step();
+    for (auto& [socket, peer] : self.peers) self.SendPushes(socket, peer);
+    self.ScheduleStep();
 }
 
 int Listener::OnEvent(lws* socket, lws_callback_reasons reason, void*, void* in, size_t size) {
@@ -135,6 +151,7 @@ bool Listener::ReceiveMessage(lws* socket, std::string_view piece) {
 
     peer.outbox.push_back(peer.session.Answer(std::exchange(peer.message, {})));
     lws_callback_on_writable(socket);
+    SendPushes(socket, peer);
     return peer.outbox.size() <= mostUnreadReplies;
 }
 
@@ -148,6 +165,13 @@ bool Listener::WriteNext(lws* socket, lws_write_protocol kind) {
     outbox.pop_front();
     if (!outbox.empty()) lws_callback_on_writable(socket);
     return Write(socket, text, kind);
+}
+
+void Listener::SendPushes(lws* socket, Peer& peer) {
+    std::vector<std::string> pushes = peer.session.TakePushes();
+    if (pushes.empty()) return;
+    std::ranges::move(pushes, std::back_inserter(peer.outbox));
+    lws_callback_on_writable(socket);
 }
 
 Listener::Peer& Listener::PeerOf(lws* socket) {

@@ -19,7 +19,8 @@ public:
     Listener(GameServer& server, int port, const CertificateFiles& files);
 
     int Port() const;
-    /// Waits for traffic or a signal, and handles what came.
+    /// Waits for traffic, a signal or the server's next step, and handles what came. The server
+    /// steps ten times a second; what it pushes goes out then and after each reply.
     void Serve();
 
     /// Hears the path of each file that a client asks for.
@@ -35,7 +36,15 @@ private:
         std::deque<std::string> outbox;
     };
 
+    /// The library's timer, and whose it is.
+    struct Stepping {
+        lws_sorted_usec_list_t timer{};
+        Listener* listener = nullptr;
+    };
+
     static int OnEvent(lws* socket, lws_callback_reasons reason, void* user, void* in, size_t size);
+    static void OnStep(lws_sorted_usec_list_t* timer);
+    void ScheduleStep();
 
     // Each returns false when the connection is to be closed.
     bool BeginRequest(lws* socket, std::string_view path);
@@ -44,11 +53,13 @@ private:
     bool ReceiveMessage(lws* socket, std::string_view piece);
     bool WriteMessage(lws* socket);
     bool WriteNext(lws* socket, lws_write_protocol kind);
+    void SendPushes(lws* socket, Peer& peer);
 
     Peer& PeerOf(lws* socket);
 
     GameServer& server;
     std::map<lws*, Peer> peers;
+    Stepping stepping{.listener = this};
     /// Last, because closing it still reports to the peers.
     std::unique_ptr<lws_context, void (*)(lws_context*)> context;
 };

@@ -1,5 +1,7 @@
 #include "certificate.h"
 #include "listener.h"
+#include "mailbox.h"
+#include "rules/text.h"
 
 #include <fmt/format.h>
 #include <sys/stat.h>
@@ -30,6 +32,15 @@ std::string DefaultDataDir() {
     return fmt::format("{}/.local/share/brinvale-devserver", home);
 }
 
+/// The name of the locale that the server runs in, as the C library would take it.
+std::string LocaleName() {
+    for (const char* variable : {"LC_ALL", "LANG"}) {
+        const char* name = std::getenv(variable);
+        if (name && *name) return name;
+    }
+    return "C";
+}
+
 void Run(const Options& options) {
     namespace fs = std::filesystem;
     const std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
@@ -38,6 +49,7 @@ void Run(const Options& options) {
     fs::create_directories(dataDir);
 
     const fs::path programs = fs::canonical("/proc/self/exe").parent_path();
+    const std::string mailbox = dataDir + "/mailbox";
     Store store(dataDir + "/players.sqlite");
     Dice dice(options.seed);
     GameServer server({
@@ -46,6 +58,8 @@ void Run(const Options& options) {
         .dice = dice,
         .clock = [] { return std::time(nullptr); },
         .starter = options.starter,
+        .country = CountryOfLocale(LocaleName()),
+        .post = [mailbox](const Letter& letter) { AppendToMailbox(mailbox, letter); },
     });
     const CertificateFiles files = EnsureCertificate(dataDir);
     Listener listener(server, options.port, files);

@@ -23,10 +23,12 @@ struct TableRow {
     int Int(const std::string& column) const { return Parse<int>(Text(column)); }
     Weekly When() const { return {Int("first_day"), Int("days")}; }
 
-    /// Written as "gold:50 booster_bite:5".
-    std::vector<Goods> GoodsList() const {
+    /// Written as "gold:50 booster_bite:5", or "-" for none.
+    std::vector<Goods> GoodsList(const std::string& column = "goods") const {
         std::vector<Goods> list;
-        for (const std::string& entry : Pieces(Text("goods"), ' ')) {
+        if (Text(column) == "-") return list;
+        for (const std::string& entry : Pieces(Text(column), ' ')) {
+            if (entry.find(':') == std::string::npos) Fail(entry + " has no amount");
             const size_t colon = entry.find(':');
             list.push_back({entry.substr(0, colon), Parse<int>(entry.substr(colon + 1))});
         }
@@ -66,9 +68,15 @@ std::vector<TableRow> ReadRows(const std::string& path) {
     return rows;
 }
 
-Tuning ReadTuning(const std::string& path) {
+/// A table of names and values, as one row.
+TableRow ReadValues(const std::string& path) {
     TableRow all{path};
     for (const TableRow& row : ReadRows(path)) all.cells[row.Text("name")] = row.Text("value");
+    return all;
+}
+
+Tuning ReadTuning(const std::string& path) {
+    const TableRow all = ReadValues(path);
     return {
         .biteChance = all.Real("bite_chance"),
         .sureBites = all.Real("sure_bites"),
@@ -86,7 +94,6 @@ Tuning ReadTuning(const std::string& path) {
         .bucksPerStar = all.Real("bucks_per_star"),
         .welcomeBait = all.Real("welcome_bait"),
         .rescueBait = all.Real("rescue_bait"),
-        .woodCapacity = all.Real("wood_capacity"),
         .bucksPerGold = all.Real("bucks_per_gold"),
         .crystalsPerGold = all.Real("crystals_per_gold"),
         .woodPerGold = all.Real("wood_per_gold"),
@@ -95,6 +102,47 @@ Tuning ReadTuning(const std::string& path) {
         .avatars = all.Real("avatars"),
         .shortestName = all.Real("shortest_name"),
         .longestName = all.Real("longest_name"),
+        .onlineMinutes = all.Real("online_minutes"),
+        .codeMinutes = all.Real("code_minutes"),
+        .resendSeconds = all.Real("resend_seconds"),
+        .codeFailures = all.Real("code_failures"),
+        .codeLockMinutes = all.Real("code_lock_minutes"),
+        .feedbackLetters = all.Real("feedback_letters"),
+        .pushTokenLetters = all.Real("push_token_letters"),
+        .tankStarShare = all.Real("tank_star_share"),
+        .starBarPerFish = all.Real("star_bar_per_fish"),
+        .starsPerStarBar = all.Real("stars_per_star_bar"),
+    };
+}
+
+OrderTuning ReadOrders(const std::string& path) {
+    const TableRow all = ReadValues(path);
+    return {
+        .normalSlots = all.Int("normal_slots"),
+        .vipSlots = all.Int("vip_slots"),
+        .lockedSlots = all.Int("locked_slots"),
+        .lockedRestaurant = all.Int("locked_restaurant"),
+        .oneSpeciesChance = all.Real("one_species_chance"),
+        .lowFewest = all.Int("low_fewest"),
+        .lowMost = all.Int("low_most"),
+        .middleFewest = all.Int("middle_fewest"),
+        .middleMost = all.Int("middle_most"),
+        .highFewest = all.Int("high_fewest"),
+        .highMost = all.Int("high_most"),
+        .bucksBase = all.Int("bucks_base"),
+        .bucksPerRank = all.Int("bucks_per_rank"),
+        .bucksRound = all.Int("bucks_round"),
+        .vipLowestRank = all.Int("vip_lowest_rank"),
+        .vipHighestRank = all.Int("vip_highest_rank"),
+        .vipFewest = all.Int("vip_fewest"),
+        .vipMost = all.Int("vip_most"),
+        .vipGoldExtra = all.Int("vip_gold_extra"),
+        .refill = all.Int("refill"),
+        .vipRefill = all.Int("vip_refill"),
+        .rejectRefill = all.Int("reject_refill"),
+        .dailyDeliveries = all.Int("daily_deliveries"),
+        .firstReward = all.Int("first_reward"),
+        .freePearlAfter = all.Int("free_pearl_after"),
     };
 }
 
@@ -114,7 +162,8 @@ std::vector<Species> SpeciesOf(const std::string& place, const std::vector<Table
 
 }  // namespace
 
-Catalogue::Catalogue(const std::string& folder) : tuning(ReadTuning(folder + "/tuning.tsv")) {
+Catalogue::Catalogue(const std::string& folder)
+    : tuning(ReadTuning(folder + "/tuning.tsv")), orders(ReadOrders(folder + "/orders.tsv")) {
     const auto table = [&](const char* name) {
         return ReadRows(fmt::format("{}/{}.tsv", folder, name));
     };
@@ -128,7 +177,7 @@ Catalogue::Catalogue(const std::string& folder) : tuning(ReadTuning(folder + "/t
         levels.push_back({row.Int("max_stars"), row.Int("catches"), row.Int("research_cost")});
     }
     for (const TableRow& row : table("rods")) {
-        rods.push_back({row.Int("stars"), row.Int("max_power")});
+        rods.push_back({row.Int("stars"), row.Int("max_power"), row.Int("bucks"), row.Int("gold")});
     }
     for (const TableRow& row : table("fights")) {
         if (row.Int("rank") != static_cast<int>(fights.size()) + 1) row.Fail("ranks out of order");
@@ -159,9 +208,54 @@ Catalogue::Catalogue(const std::string& folder) : tuning(ReadTuning(folder + "/t
             {row.Text("id"), row.Text("price"), row.Int("gold"), row.Int("percent_extra")});
     }
     for (const TableRow& row : table("starters")) {
+        const std::vector<Goods> reward = row.GoodsList("order_reward");
         starters.push_back({row.Text("name"), row.GoodsList(), row.Int("catches"), row.Int("stars"),
-                            row.Int("fog_layer")});
+                            row.Int("fog_layer"), row.Int("town_level"),
+                            reward.empty() ? Goods{} : reward.front(), row.Int("orders")});
     }
+    for (const TableRow& row : table("golden_machine")) {
+        machine.push_back({row.Text("spin") == "first", row.Int("gold"), row.Real("percent")});
+    }
+    for (const TableRow& row : table("competition_rewards")) {
+        placeRewards.push_back({row.Int("first_place"), row.Int("last_place"), row.GoodsList()});
+    }
+    for (const TableRow& row : table("rivals")) {
+        rivals.push_back(
+            {row.Text("name"), row.Text("country"), row.Int("avatar"), row.Int("stars")});
+    }
+    ReadTown(folder);
+}
+
+void Catalogue::ReadTown(const std::string& folder) {
+    for (const TableRow& row : ReadRows(folder + "/buildings.tsv")) {
+        const std::string& name = row.Text("building");
+        const int level = row.Int("level");
+        if (level != (Building(name, level - 1) ? level : 1)) row.Fail(name + " skips a level");
+        const std::string& fish = row.Text("fish");
+        buildings.push_back({name, level, row.Int("makes"), row.Int("holds"), row.Int("vip_odds"),
+                             row.Int("every"), row.Int("stars"), row.Int("upgrade_time"),
+                             row.Int("bucks"), row.Int("wood"), row.GoodsList("needs"),
+                             fish == "-" ? "" : fish});
+    }
+    for (const char* name : townBuildings) {
+        if (!Building(name, 1)) throw std::runtime_error(folder + "/buildings.tsv lacks " + name);
+    }
+    for (const TableRow& row : ReadRows(folder + "/fog.tsv")) {
+        if (row.Int("layer") != static_cast<int>(fog.size()) + 1) row.Fail("layers out of order");
+        FogLayer& layer = fog.emplace_back(FogLayer{Pieces(row.Text("reveals"), ' ')});
+        for (int option = 0; option < 3; ++option) {
+            const std::vector<Goods> way = row.GoodsList(fmt::format("option_{}", option + 1));
+            if (way.size() != 1) row.Fail("an option is one amount");
+            layer.options[option] = way.front();
+        }
+    }
+}
+
+const BuildingLevel* Catalogue::Building(const std::string& name, int level) const {
+    for (const BuildingLevel& entry : buildings) {
+        if (entry.building == name && entry.level == level) return &entry;
+    }
+    return nullptr;
 }
 
 }  // namespace brinvale::devserver

@@ -43,9 +43,44 @@ struct FishLevel {
     int researchCost = 0;
 };
 
+/// A rod of any location: the player needs the stars, and pays either price for it.
 struct Rod {
     int stars = 0;
     int maxPower = 0;
+    /// Times the location's worth.
+    int bucks = 0;
+    int gold = 0;
+};
+
+/// The town's buildings by their wire names, in the order of the client's list.
+inline constexpr const char* townBuildings[] = {"fish_lab",   "fish_tank", "home",
+                                                "restaurant", "sawmill",   "wood_storage"};
+
+/// One level of one building of the town; buildings.tsv explains each column.
+struct BuildingLevel {
+    std::string building;
+    int level = 0;
+    int makes = 0;
+    int holds = 0;
+    int vipOdds = 0;
+    /// Seconds between collects; 0 for the two that only hold.
+    int every = 0;
+    int stars = 0;
+    /// What reaching this level from the one below takes.
+    int upgradeTime = 0;
+    int bucks = 0;
+    int wood = 0;
+    /// Other buildings' levels, or "stars".
+    std::vector<Goods> needs;
+    /// Empty when no catch is needed.
+    std::string fish;
+};
+
+/// A layer of the town's fog, from 1.
+struct FogLayer {
+    std::vector<std::string> reveals;
+    /// A goal of stars, a price, and pearls.
+    Goods options[3];
 };
 
 /// How hard the fish of one rank fight; fights.tsv explains each.
@@ -108,6 +143,11 @@ struct Starter {
     int catches = 0;
     int stars = 0;
     int fogLayer = 0;
+    int townLevel = 1;
+    /// Amount 0 when none waits.
+    Goods orderReward;
+    /// Orders collected at the restaurant.
+    int orders = 0;
 };
 
 /// The single figures; tuning.tsv explains each.
@@ -115,8 +155,43 @@ struct Tuning {
     double biteChance, sureBites, favouriteBaitPull, weightBoosterLift, speedBoosterFactor;
     double minDelay, maxDelay, minHp, maxHp, starsOverPower;
     double legendaryOpensAt, legendaryFirstLevel, bucksPerCatch, bucksPerStar;
-    double welcomeBait, rescueBait, woodCapacity, bucksPerGold, crystalsPerGold, woodPerGold;
+    double welcomeBait, rescueBait, bucksPerGold, crystalsPerGold, woodPerGold;
     double woodShopFogLayer, renamePearls, avatars, shortestName, longestName;
+    double onlineMinutes, codeMinutes, resendSeconds, codeFailures, codeLockMinutes;
+    double feedbackLetters, pushTokenLetters;
+    double tankStarShare, starBarPerFish, starsPerStarBar;
+};
+
+/// How the restaurant's guests order; orders.tsv explains each.
+struct OrderTuning {
+    int normalSlots, vipSlots, lockedSlots, lockedRestaurant;
+    double oneSpeciesChance;
+    int lowFewest, lowMost, middleFewest, middleMost, highFewest, highMost;
+    int bucksBase, bucksPerRank, bucksRound;
+    int vipLowestRank, vipHighestRank, vipFewest, vipMost, vipGoldExtra;
+    int refill, vipRefill, rejectRefill, dailyDeliveries, firstReward, freePearlAfter;
+};
+
+struct MachinePrize {
+    /// Won by a player's first spin of all.
+    bool first = false;
+    int gold = 0;
+    double percent = 0;
+};
+
+/// What the places from one to another of a daily competition win.
+struct PlaceReward {
+    int firstPlace = 0;
+    int lastPlace = 0;
+    std::vector<Goods> goods;
+};
+
+/// An invented angler, met in rankings, competitions and duels.
+struct Rival {
+    std::string name;
+    std::string country;
+    int avatar = 1;
+    int stars = 0;
 };
 
 /// The tables from which the server decides everything.
@@ -136,7 +211,22 @@ struct Catalogue {
     std::vector<SaleOffer> sales;
     std::vector<Product> products;
     std::vector<Starter> starters;
+    /// Each building's levels from 1, building by building.
+    std::vector<BuildingLevel> buildings;
+    /// Layer 1 first.
+    std::vector<FogLayer> fog;
     Tuning tuning;
+    OrderTuning orders;
+    std::vector<MachinePrize> machine;
+    std::vector<PlaceReward> placeRewards;
+    /// The best first.
+    std::vector<Rival> rivals;
+
+    /// Null when the building has no such level.
+    const BuildingLevel* Building(const std::string& name, int level) const;
+
+private:
+    void ReadTown(const std::string& folder);
 };
 
 /// The entry of that name, or null.

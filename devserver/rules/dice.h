@@ -16,12 +16,17 @@ enum class Draw {
     Delay,
     /// From 0, the heaviest fish of its stars, to 1, the lightest.
     Weight,
+    /// What an order asks for, and of what; the rivals' hours.
+    Order,
+    Competition,
+    /// From 0, the golden machine's smallest prize, to 1, its largest.
+    Machine,
 };
 
 /// The server's source of chance. The same seed gives the same game.
 class Dice {
 public:
-    explicit Dice(uint64_t seed) : state(seed) {}
+    explicit Dice(uint64_t seed) : state(seed), sideState(~seed) {}
 
     /// Evenly spread over 0 to 1.
     double Fraction(Draw draw);
@@ -33,6 +38,8 @@ public:
 
 private:
     uint64_t state;
+    /// The orders', the competition's and the machine's, so that they leave the casts as they were.
+    uint64_t sideState;
     std::map<Draw, double> rigged;
 };
 

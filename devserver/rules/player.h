@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/meta_state.h"
+
 #include <cstdint>
 #include <map>
 #include <set>
@@ -29,6 +31,20 @@ struct Cast {
     std::string answer;
 };
 
+/// One of the player's buildings. Times are seconds since 1970.
+struct BuildingRecord {
+    int level = 1;
+    /// When the next collect is due, unless an upgrade has paused the count.
+    int64_t dueAt = 0;
+    /// 0 while no upgrade runs.
+    int64_t upgradeEnds = 0;
+    /// What was left of the count when the running upgrade paused it.
+    int64_t pausedLeft = 0;
+    /// The sawmill's wood, as it stood at that time.
+    double stock = 0;
+    int64_t stockAt = 0;
+};
+
 /// All that the server knows of one player.
 struct Player {
     /// The balance of a currency, or the count of a bait or booster.
@@ -46,19 +62,34 @@ struct Player {
     std::string username;
     bool renamed = false;
     int64_t registeredAt = 0;
+    /// Of the server's locale at registration, lower case.
+    std::string country = "us";
+    /// The time of the latest request.
+    int64_t seenAt = 0;
+    /// As the player typed it; empty until the account is secured.
+    std::string email;
 
     /// By wire name: "bucks", "gold", "crystals", "pearls", "stars", "wood", "booster_bite",
     /// "bait_location_belize" and so on. The stars open the locations.
     std::map<std::string, int> owned;
-    /// What the fish in the tank will sell for. A catch reply has no room for bucks, so they are
-    /// paid with the next player data or free deal.
-    int tankBucks = 0;
+    /// By the name of the species; the tank sells them at their level's price.
+    std::map<std::string, int> tank;
+    /// Towards the tank's next stars, by the fish sold.
+    int starBar = 0;
+    /// By wire name; a collect or an upgrade makes the missing ones.
+    std::map<std::string, BuildingRecord> buildings;
+    /// Of a delivered order, until it is collected; amount 0 when none waits.
+    std::string orderReward;
+    int orderRewardAmount = 0;
 
     std::string location;
     std::map<std::string, int64_t> firstVisits;
     /// Empty when none is in use.
     std::string selectedBait;
+    /// The rod in use, that of the location.
     int rodLevel = 1;
+    /// By location; a location not listed has the first.
+    std::map<std::string, int> rods;
     Cast cast;
 
     std::map<std::string, FishRecord> fish;
@@ -76,6 +107,28 @@ struct Player {
     std::string weightUnit = "kg";
     std::string language = "en";
     int avatar = 1;
+    /// The device's push subscription; this server sends nothing to it.
+    std::string pushToken;
+
+    MetaState meta;
+};
+
+/// A code mailed to an address, and the wrong codes that the address has been sent.
+struct MailedCode {
+    bool Live(int64_t now, int64_t lifetime) const {
+        return !hash.empty() && now < issuedAt + lifetime;
+    }
+
+    /// "secure" or "recover".
+    std::string purpose;
+    /// Who secures the account, or whose account is recovered.
+    PlayerId player = 0;
+    /// Of the salt and the code; empty once the code is used up.
+    std::string salt;
+    std::string hash;
+    int64_t issuedAt = 0;
+    int failures = 0;
+    int64_t lockedUntil = 0;
 };
 
 }  // namespace brinvale::devserver

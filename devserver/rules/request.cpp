@@ -6,10 +6,20 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace brinvale::devserver {
 namespace {
 
 constexpr const char* malformed = "malformed_request";
+
+/// Nested no deeper than that, so that writing it out again cannot exhaust the stack.
+bool IsShallow(const nlohmann::json& value, int depth) {
+    if (!value.is_structured()) return true;
+    if (depth == 0) return false;
+    return std::all_of(value.begin(), value.end(),
+                       [&](const auto& item) { return IsShallow(item, depth - 1); });
+}
 
 std::string DecodeFormText(std::string_view text) {
     std::string decoded;
@@ -47,10 +57,12 @@ Request Request::FromMessage(std::string_view json) {
     const auto message = nlohmann::json::parse(json, nullptr, false);
     Require(message.is_object(), malformed);
 
-    // Parameters are texts; null is how the client writes an absent one.
+    // Parameters are texts; null is how the client writes an absent one. A list, as of the fish
+    // for sale, is kept as its JSON text.
     Request request;
     for (const auto& [key, value] : message.items()) {
         if (value.is_string()) request.fields[key] = value.get<std::string>();
+        if (value.is_array() && IsShallow(value, 2)) request.fields[key] = value.dump();
     }
     return request;
 }

@@ -3,6 +3,7 @@
 #include "rules/tokens.h"
 
 #include <sqlite3.h>
+#include <unicode/unistr.h>
 #include <nlohmann/json.hpp>
 
 namespace brinvale::devserver {
@@ -10,11 +11,35 @@ namespace brinvale::devserver {
 // With defaults, so that a player saved before a field existed still loads.
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FishRecord, catches, stars, researched)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Cast, open, fish, stars, weight, answer)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BuildingRecord, level, dueAt, upgradeEnds,
+                                                pausedLeft, stock, stockAt)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, id, username, renamed, registeredAt, owned,
-                                                tankBucks, location, firstVisits, selectedBait,
-                                                rodLevel, cast, fish, fishCaught, heaviestCatch,
-                                                fogLayer, dealDays, boughtPacks, switchedOff,
-                                                weightUnit, language, avatar)
+                                                location, firstVisits, selectedBait, rodLevel, cast,
+                                                fish, fishCaught, heaviestCatch, fogLayer, dealDays,
+                                                boughtPacks, switchedOff, weightUnit, language,
+                                                avatar, country, seenAt, email, pushToken, tank,
+                                                starBar, buildings, orderReward, orderRewardAmount,
+                                                rods, meta)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MailedCode, purpose, player, salt, hash, issuedAt,
+                                                failures, lockedUntil)
+
+namespace {
+
+std::string Folded(const std::string& text) {
+    std::string folded;
+    icu::UnicodeString::fromUTF8(text).foldCase().toUTF8String(folded);
+    return folded;
+}
+
+/// fold(text): the text with its case folded, so that "Åsa" and "åsa" are one name.
+void Fold(sqlite3_context* context, int, sqlite3_value** values) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
+    if (!text) return sqlite3_result_null(context);
+    const std::string folded = Folded(text);
+    sqlite3_result_text64(context, folded.data(), folded.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+}  // namespace
 
 Store::Store(const std::string& path) : database(nullptr, sqlite3_close) {
     sqlite3* opened = nullptr;
@@ -24,6 +49,8 @@ Store::Store(const std::string& path) : database(nullptr, sqlite3_close) {
 
     // Two games started side by side share the file.
     sqlite3_busy_timeout(opened, 2000);
+    sqlite3_create_function_v2(opened, "fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, Fold,
+                               nullptr, nullptr, nullptr);
     // A log ahead of the file survives a kill without waiting for the disk at every cast.
     Query("PRAGMA journal_mode = WAL");
     Query("PRAGMA synchronous = NORMAL");
@@ -33,6 +60,9 @@ Store::Store(const std::string& path) : database(nullptr, sqlite3_close) {
     Query(
         "CREATE TABLE IF NOT EXISTS reports (id INTEGER PRIMARY KEY, player INTEGER NOT NULL, "
         "kind TEXT NOT NULL, text TEXT NOT NULL)");
+    if (Query("SELECT name FROM pragma_table_info('reports') WHERE name = 'time'").empty())
+        Query("ALTER TABLE reports ADD COLUMN time INTEGER NOT NULL DEFAULT 0");
+    Query("CREATE TABLE IF NOT EXISTS codes (address TEXT PRIMARY KEY, state TEXT NOT NULL)");
 }
 
 void Store::Transaction(const std::function<void()>& work) {
@@ -57,10 +87,34 @@ bool Store::Accepts(PlayerId id, const std::string& accessToken) {
                 .empty();
 }
 
+void Store::Retoken(PlayerId id, const std::string& accessToken) {
+    Query("UPDATE players SET token_hash = ? WHERE id = ?",
+          {HashToken(accessToken), std::to_string(id)});
+}
+
 std::optional<PlayerId> Store::Find(const std::string& username) {
-    const auto ids = Query("SELECT id FROM players WHERE username = ?", {username});
+    const auto ids = Query("SELECT id FROM players WHERE fold(username) = ?", {Folded(username)});
     if (ids.empty()) return std::nullopt;
     return std::stoll(ids.front());
+}
+
+std::optional<PlayerId> Store::FindByEmail(const std::string& email) {
+    if (email.empty()) return std::nullopt;
+    const auto ids = Query("SELECT id FROM players WHERE fold(json_extract(state, '$.email')) = ?",
+                           {Folded(email)});
+    if (ids.empty()) return std::nullopt;
+    return std::stoll(ids.front());
+}
+
+std::optional<MailedCode> Store::Code(const std::string& email) {
+    const auto states = Query("SELECT state FROM codes WHERE address = ?", {Folded(email)});
+    if (states.empty()) return std::nullopt;
+    return nlohmann::json::parse(states.front()).get<MailedCode>();
+}
+
+void Store::SaveCode(const std::string& email, const MailedCode& code) {
+    Query("INSERT OR REPLACE INTO codes (address, state) VALUES (?, ?)",
+          {Folded(email), nlohmann::json(code).dump()});
 }
 
 Player Store::Load(PlayerId id) {
@@ -80,10 +134,22 @@ void Store::Edit(PlayerId id, const std::function<void(Player&)>& change) {
     Save(player);
 }
 
-void Store::AddReport(PlayerId id, const std::string& kind, const std::string& text) {
-    Query("INSERT INTO reports (player, kind, text) VALUES (?, ?, ?)",
-          {std::to_string(id), kind, text});
-    Query("DELETE FROM reports WHERE id <= last_insert_rowid() - 100");
+std::vector<Player> Store::Everyone() {
+    std::vector<Player> players;
+    for (const std::string& state : Query("SELECT state FROM players WHERE state IS NOT NULL")) {
+        players.push_back(nlohmann::json::parse(state).get<Player>());
+    }
+    return players;
+}
+
+void Store::AddReport(PlayerId id, const std::string& kind, const std::string& text, int64_t time) {
+    Query("INSERT INTO reports (player, kind, text, time) VALUES (?, ?, ?, ?)",
+          {std::to_string(id), kind, text, std::to_string(time)});
+    // Error logs come far more often than feedback, and must not push it out.
+    Query(
+        "DELETE FROM reports WHERE kind = ?1 AND id NOT IN "
+        "(SELECT id FROM reports WHERE kind = ?1 ORDER BY id DESC LIMIT 100)",
+        {kind});
 }
 
 std::vector<std::string> Store::Reports(const std::string& kind) {

@@ -23,15 +23,26 @@ public:
     /// Players are numbered from 1. Only a hash of the token is kept.
     PlayerId Add(const std::string& accessToken);
     bool Accepts(PlayerId id, const std::string& accessToken);
+    /// Every older token of the player is refused from now on.
+    void Retoken(PlayerId id, const std::string& accessToken);
     /// Ignores the case of the name.
     std::optional<PlayerId> Find(const std::string& username);
+    /// The player whose account is secured with the address, ignoring its case.
+    std::optional<PlayerId> FindByEmail(const std::string& email);
 
     Player Load(PlayerId id);
     void Save(const Player& player);
     void Edit(PlayerId id, const std::function<void(Player&)>& change);
+    /// Every player, for rankings and records.
+    std::vector<Player> Everyone();
 
-    /// Error reports and feedback; the newest hundred are kept.
-    void AddReport(PlayerId id, const std::string& kind, const std::string& text);
+    /// Of an address, ignoring its case.
+    std::optional<MailedCode> Code(const std::string& email);
+    void SaveCode(const std::string& email, const MailedCode& code);
+
+    /// Error reports and feedback, with the time in seconds since 1970; the newest hundred of each
+    /// kind are kept.
+    void AddReport(PlayerId id, const std::string& kind, const std::string& text, int64_t time);
     std::vector<std::string> Reports(const std::string& kind);
 
 private:

@@ -26,6 +26,19 @@ std::optional<std::string> FileContents(const std::string& path) {
     return std::move(contents).str();
 }
 
+std::string CountryOfLocale(std::string_view locale) {
+    locale = locale.substr(0, locale.find_first_of(".@"));
+    const size_t underscore = locale.find('_');
+    if (underscore == locale.npos) return "us";
+    std::string country(locale.substr(underscore + 1));
+    if (country.size() != 2 ||
+        !std::ranges::all_of(country, [](unsigned char c) { return std::isalpha(c); })) {
+        return "us";
+    }
+    for (char& c : country) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return country;
+}
+
 bool IsPlainName(std::string_view name) {
     return !name.empty() && name.size() <= 64 && std::ranges::all_of(name, [](unsigned char c) {
         return std::isalnum(c) || c == '_' || c == '-';

@@ -24,6 +24,10 @@ std::optional<Number> ParseNumber(std::string_view text, auto... base) {
 /// Nothing unless it is a readable file.
 std::optional<std::string> FileContents(const std::string& path);
 
+/// The territory of a locale name such as "de_DE.UTF-8", in lower case: "de". "us" when it names
+/// none, as "C" does.
+std::string CountryOfLocale(std::string_view locale);
+
 /// Letters, digits, "_" and "-" only, so that it cannot lead out of a folder.
 bool IsPlainName(std::string_view name);
 

@@ -5,6 +5,11 @@
 
 namespace brinvale::devserver {
 
+void Pushes::Push(PlayerId player, std::string_view name, Json fields) {
+    fields["response"] = name;
+    made.emplace_back(player, fields.dump());
+}
+
 const Place& Turn::Here() const {
     const Place* place = Named(tables.places, player.location);
     return place ? *place : tables.places.front();

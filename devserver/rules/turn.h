@@ -2,16 +2,31 @@
 
 #include "rules/catalogue.h"
 #include "rules/dice.h"
+#include "rules/mail.h"
 #include "rules/request.h"
 #include "rules/store.h"
 
 #include <nlohmann/json.hpp>
+
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace brinvale::devserver {
 
 using Json = nlohmann::json;
 
 inline constexpr int64_t secondsPerDay = 24 * 60 * 60;
+
+/// Messages that the server sends unasked. They go out only once the work that made them is kept,
+/// after the reply to the request that made them.
+struct Pushes {
+    /// The message is the fields with "response" = name, as the client reads a push.
+    void Push(PlayerId player, std::string_view name, Json fields = Json::object());
+
+    /// Oldest first.
+    std::vector<std::pair<PlayerId, std::string>> made;
+};
 
 /// One operation of one player: what it may read and change, and the rules that features share.
 struct Turn {
@@ -49,6 +64,23 @@ struct Turn {
     Store& store;
     Dice& dice;
     int64_t now;
+    Pushes pushes;
+    /// Mailed once the turn's work is kept.
+    std::vector<CodeToMail> outbox = {};
+};
+
+/// One step of the server's clock, for work that comes due with time rather than with a request.
+struct Tick {
+    /// The moment came after the step before and by this one.
+    bool Passed(int64_t moment) const { return since < moment && moment <= now; }
+
+    const Catalogue& tables;
+    Store& store;
+    Dice& dice;
+    /// The time of the step before; the server's start for the first.
+    int64_t since;
+    int64_t now;
+    Pushes pushes;
 };
 
 /// The goods as deals and packs list them.

@@ -3,6 +3,7 @@
 #include "app/build_settings.h"
 #include "app/real_device.h"
 #include "engine/core/engine.h"
+#include "engine/time/frame_pacer.h"
 #include "platform/render/renderer.h"
 #include "platform/system/dialog_presenter.h"
 #include "platform/window/event_pump.h"
@@ -17,7 +18,6 @@ namespace {
 using namespace std::chrono_literals;
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr auto shortestFrame = std::chrono::nanoseconds(1s) / 60;
 constexpr auto pausedNap = 50ms;
 
 std::atomic<bool> stopAsked = false;
@@ -38,7 +38,7 @@ void RunMainLoop(RealDevice& device, Engine& engine) {
 
     bool paused = false;
     auto lastFrame = SteadyClock::now();
-    auto nextFrame = lastFrame;
+    FramePacer pacer;
     while (!stopAsked && PumpEvents(device.window, engine)) {
         if (paused != engine.IsPaused()) {
             paused = !paused;
@@ -55,9 +55,7 @@ void RunMainLoop(RealDevice& device, Engine& engine) {
         renderer.Draw();
         device.window.Present();
 
-        // Late frames are not made up for with fast ones.
-        nextFrame = std::max(nextFrame + shortestFrame, SteadyClock::now());
-        std::this_thread::sleep_until(nextFrame);
+        std::this_thread::sleep_until(pacer.Next(renderer.IsAtRest(), SteadyClock::now()));
     }
     Log("Stopped after {} frames", engine.clock.Frame());
 }

@@ -142,6 +142,100 @@ TEST_F(NewPlayer, HandsEachLanguageItsOwnFile) {
     }
 }
 
+TEST_F(NewPlayer, TellsNamesApartIgnoringTheCaseOfEveryLetter) {
+    EXPECT_EQ(Ask("settings_update", {{"username", "Ödön Ürgé"}})["username"], "Ödön Ürgé");
+    Ask("user_auth", Ask("user_register"));
+    EXPECT_EQ(Ask("settings_update", {{"username", "öDÖN üRGÉ"}})["username_error"],
+              "already_exists");
+    EXPECT_EQ(Ask("profile_get", {{"username", "ödön ürgé"}})["username"], "Ödön Ürgé");
+}
+
+TEST_F(NewPlayer, ShowsProfilesOfAnyoneByName) {
+    Cast();
+    Catch();
+    Json own = Ask("profile_get");
+    EXPECT_EQ(own["username"], Me().username);
+    EXPECT_EQ(own["is_self"], true);
+    EXPECT_EQ(own["is_online"], true);
+    EXPECT_EQ(own["country"], "us");
+    EXPECT_EQ(own["fish_caught"], 1);
+    const std::string name = Me().username;
+
+    Ask("user_auth", Ask("user_register"));
+    for (const auto& [minutes, online] : {std::pair{0, true}, {5, true}, {6, false}}) {
+        SCOPED_TRACE(minutes);
+        const int64_t seen = now;
+        now += minutes * 60;
+        Json other = Ask("profile_get", {{"username", name}});
+        EXPECT_EQ(other["is_self"], false);
+        EXPECT_EQ(other["is_online"], online);
+        EXPECT_EQ(other["fish_caught"], 1);
+        now = seen;
+    }
+
+    Json unknown = Ask("profile_get", {{"username", "Nobody Here"}});
+    EXPECT_EQ(unknown["is_online"], false);
+    EXPECT_EQ(unknown["is_self"], false);
+    EXPECT_EQ(unknown["username"], "Nobody Here");
+    EXPECT_EQ(unknown["fish_caught"], 0);
+    EXPECT_EQ(unknown["country"], "");
+}
+
+TEST(Registration, TakesTheCountryFromTheServersLocale) {
+    const std::pair<const char*, const char*> locales[] = {
+        {"de_DE.UTF-8", "de"}, {"pt_BR", "br"}, {"sr_RS@latin", "rs"}, {"C.UTF-8", "us"},
+        {"POSIX", "us"},       {"", "us"},      {"en_", "us"},         {"de_DE_x.UTF-8", "us"},
+    };
+    for (const auto& [locale, country] : locales)
+        EXPECT_EQ(CountryOfLocale(locale), country) << locale;
+
+    Store store;
+    Dice dice(1);
+    GameServer server(
+        {BRINVALE_SERVER_CONTENT, store, dice, [] { return mondayNoon; }, "new", "de"});
+    GameServer::Session session(server);
+    Json credentials = Json::parse(session.Answer(R"({"request": "user_register"})"));
+    credentials["request"] = "user_auth";
+    session.Answer(credentials.dump());
+    EXPECT_EQ(Json::parse(session.Answer(R"({"request": "profile_get"})"))["country"], "de");
+}
+
+TEST_F(NewPlayer, KeepsThePushIdOfTheDevice) {
+    EXPECT_EQ(Ask("settings_get")["push_token"], false);
+    const std::string id = "sandbox-0123456789abcdef";
+    for (int sent = 0; sent < 2; ++sent) {
+        EXPECT_EQ(Ask("settings_update", {{"push_token", id}})["push_token"], true);
+    }
+    EXPECT_EQ(Me().pushToken, id);
+    EXPECT_EQ(Ask("settings_get")["push_token"], true);
+    EXPECT_EQ(Ask("user_data")["settings"]["push_token"], true);
+    const std::string longest = std::string(192, 'a') + "1:2._-AZ";
+    EXPECT_EQ(Ask("settings_update", {{"push_token", longest}})["push_token"], true);
+
+    for (const std::string& wrong :
+         {longest + "x", std::string("a b"), std::string("a\0b", 3), std::string("ü")}) {
+        EXPECT_EQ(Refused("settings_update", {{"push_token", wrong}}), "invalid_push_token");
+    }
+    EXPECT_EQ(Me().pushToken, longest);
+    EXPECT_EQ(Ask("settings_update", {{"push_token", ""}})["push_token"], false);
+}
+
+TEST_F(NewPlayer, KeepsFeedbackCutToLength) {
+    EXPECT_EQ(Refused("player_feedback", {{"feedback", ""}}), "empty_feedback");
+    EXPECT_EQ(Ask("player_feedback", {{"feedback", "Lovely <b>fish</b> & more"}})["feedback"],
+              "saved");
+    std::string longest;
+    for (int letter = 0; letter < 2500; ++letter) longest += "é";
+    EXPECT_EQ(Post("/player_feedback", {{"feedback", longest}})["feedback"], "saved");
+    for (int log = 0; log < 120; ++log) Post("/debug_log", {{"log", "x"}});
+
+    const auto kept = store.Reports("feedback");
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0], "Lovely <b>fish</b> & more");
+    EXPECT_EQ(kept[1], longest.substr(0, 2000 * std::string("é").size()));
+    EXPECT_EQ(store.Reports("log").size(), 100u);
+}
+
 TEST_F(NewPlayer, DownloadsContentAndNothingElse) {
     const std::string bundles = "/downloads/asset_bundles/standalone/";
     EXPECT_THAT(server.Answer({bundles + "dalalven_bait_v1"}).body, testing::StartsWith("PK"));

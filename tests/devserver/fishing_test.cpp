@@ -144,8 +144,9 @@ TEST_F(Veteran, GetsCastsThatPlayWellAndMeetsEveryFishEverywhere) {
     EXPECT_EQ(Ask("profile_get")["species_caught"], 50);
 }
 
-/// Fishes with plain bait and loses every sixth fight. Spends no gold and never finds the deals. An
-/// attempt takes as long as it takes the beginner of the pacing journeys, who plays the client.
+/// Fishes with plain bait, loses every sixth fight and sells the tank when it is full. Spends no
+/// gold and never finds the deals. An attempt takes as long as it takes the beginner of the pacing
+/// journeys, who plays the client.
 struct Beginner : Playground {
     explicit Beginner(uint64_t seed) : Playground("new", seed) {}
 
@@ -163,7 +164,18 @@ struct Beginner : Playground {
         Json cast = Cast();
         baitLeft = cast["bait_left"];
         now += cast["bite"] ? 23 : 8;
-        return cast["bite"] ? Catch(++fights % 6 != 0)["fish"] : Json();
+        if (!cast["bite"]) return Json();
+        Json fish = Catch(++fights % 6 != 0)["fish"];
+        if (fish.is_object() && fish["in_tank"] == false && fish["is_legendary"] == false)
+            SellTank();
+        return fish;
+    }
+
+    void SellTank() {
+        Json fishes = Ask("fish_tank")["fishes"];
+        for (Json& fish : fishes) fish.erase("bucks_reward");
+        Ask("fish_tank_sell", {{"fishes", fishes}});
+        now += 20;
     }
 
     int baitLeft = -1;
@@ -192,6 +204,7 @@ TEST(Pacing, ANewPlayerNeverRunsDryAndEarnsTheLegendaryFish) {
     for (const Json& fish : player.Ask("location_fish").value("fishes", Json())) {
         EXPECT_GE(fish["level"], 4) << "the client would still show the lock";
     }
+    player.SellTank();
     EXPECT_GT(player.Ask("user_data")["stats"]["bucks"], 500) << "the fish pay for their bait";
 }
 

@@ -19,7 +19,8 @@ struct Playground {
                         const std::string& database = ":memory:")
         : store(database),
           dice(seed),
-          server({BRINVALE_SERVER_CONTENT, store, dice, [this] { return now; }, starter}) {
+          server({BRINVALE_SERVER_CONTENT, store, dice, [this] { return now; }, starter, "us",
+                  [this](const Letter& letter) { letters.push_back(letter); }}) {
         credentials = Ask("user_register");
         credentials.erase("response");
         id = std::stoll(credentials["user_id"].get<std::string>());
@@ -55,6 +56,14 @@ struct Playground {
         return reply.value("error", "");
     }
 
+    /// What the server has pushed to the newest connection since it was last asked.
+    std::vector<Json> Pushed() {
+        std::vector<Json> pushes;
+        for (const std::string& text : connection->TakePushes())
+            pushes.push_back(Json::parse(text));
+        return pushes;
+    }
+
     Json Post(const std::string& path, std::vector<std::pair<std::string, std::string>> form = {}) {
         for (const char* key : {"user_id", "access_token"})
             form.emplace_back(key, credentials[key]);
@@ -75,6 +84,8 @@ struct Playground {
     }
 
     int64_t now = mondayNoon;
+    /// What the server has mailed, oldest first.
+    std::vector<Letter> letters;
     Store store;
     Dice dice;
     GameServer server;

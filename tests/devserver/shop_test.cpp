@@ -100,18 +100,20 @@ TEST_F(Veteran, TakesEachDealOnceADay) {
     }
 }
 
-TEST_F(NewPlayer, IsPaidForTheTankOnceThoughAReloadComesBeforeTheClaim) {
+TEST_F(NewPlayer, PaysForTheTankOnlyWhenItIsSold) {
     const Json freeDeal = {{"deal_name", "free_deal"}};
     Ask("shop_buy_deal", freeDeal);
     Cast();
     Catch();
     const int bucks = Count("bucks");
-    const int paid = bucks + Me().tankBucks;
-    ASSERT_GT(paid, bucks);
-    EXPECT_EQ(Ask("user_data")["stats"]["bucks"], bucks) << "the takings on offer wait";
-    EXPECT_EQ(Ask("shop_items")["free_deal"]["skip_ad"], true);
-    EXPECT_EQ(Ask("shop_buy_deal", freeDeal)["bucks"], paid);
-    EXPECT_EQ(Ask("user_data")["stats"]["bucks"], paid);
+    EXPECT_EQ(Ask("user_data")["stats"]["bucks"], bucks);
+    EXPECT_EQ(Ask("shop_items")["free_deal"]["skip_ad"], false);
+    EXPECT_EQ(Refused("shop_buy_deal", freeDeal), "deal_not_available");
+
+    const Json fish = Ask("fish_tank")["fishes"].at(0);
+    const Json sale = {{"fish_name", fish["fish_name"]}, {"amount", 1}};
+    EXPECT_EQ(Ask("fish_tank_sell", {{"fishes", Json::array({sale})}})["bucks"],
+              bucks + fish["bucks_reward"].get<int>());
 }
 
 TEST_F(Veteran, BuysEachPackOnceWhileItIsOffered) {

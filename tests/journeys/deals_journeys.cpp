@@ -120,13 +120,12 @@ TEST(Deals, TheGiftIsEarnedOnlyByWatchingTheAdvertOut) {
     journey.RunFor(3);
     journey.Picture("shop_deals_taken");
 
-    // The server waives the advert for the takings of the fish tank.
+    // The tank is sold in the town: the fish in it leave the taken gift as it is.
     CloseShop(journey);
-    journey.EditPlayer([](devserver::Player& player) { player.tankBucks = 75; });
+    journey.EditPlayer([](devserver::Player& player) { player.tank["caranx_ruber"] = 8; });
     OpenShopOn(journey, "Deals");
-    EXPECT_EQ(journey.Text("Prize"), "75 Bucks");
-    journey.Tap("Claim");
     journey.WaitFor("FreeDeal/NotReady");
+    EXPECT_FALSE(journey.CanTap("Claim"));
     journey.ExpectCountersMatchServer();
 }
 

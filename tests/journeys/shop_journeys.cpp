@@ -67,7 +67,7 @@ TEST(Shop, EveryTabSellsItsGoods) {
     journey.WaitForText("Shop/Confirmation", "Wood storage filled!");
     EXPECT_FALSE(journey.CanTap("wood_half/BuyWithGold")) << "The server would refuse it";
     journey.WaitUntilGone("Shop");
-    EXPECT_EQ(journey.Data().currencies.playerWood.Value, 500);
+    EXPECT_EQ(journey.Data().currencies.playerWood.Value, 700) << "the storage at level 3";
     journey.ExpectCountersMatchServer();
 
     OpenShopOn(journey, "Wood");

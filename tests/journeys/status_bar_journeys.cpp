@@ -23,7 +23,7 @@ TEST(StatusBar, ThePlusOnBucksOpensTheirTabAndTheMenuComesBack) {
 
     journey.Tap("WoodTab");
     journey.Tap("wood_full/BuyWithGold");
-    journey.WaitForText("WoodCounter", "500");
+    journey.WaitForText("WoodCounter", "700");
     journey.WaitUntilGone("WoodCounter");
     journey.Reach("BaitButton");
     journey.Reach("Start");

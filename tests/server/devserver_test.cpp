@@ -15,6 +15,7 @@ protected:
         for (int round = 0; round < 12; ++round) {
             for (const std::string& frame : socket ? gateway.TakeFrames() : Frames()) {
                 gateway.Socket().Push(session.Answer(frame));
+                for (const std::string& push : session.TakePushes()) gateway.Socket().Push(push);
             }
             for (; answered < gateway.Posts().size(); ++answered) {
                 FakeNetwork::Exchange& post = gateway.Posts()[answered];

@@ -2,9 +2,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
+#include <thread>
 
 #include "child.h"
 #include "driver/angling.h"
@@ -12,6 +15,7 @@
 #include "driver/shopping.h"
 #include "driver/sight.h"
 #include "engine/core/engine.h"
+#include "engine/time/frame_pacer.h"
 #include "figures.h"
 #include "floor.h"
 #include "frame_meter.h"
@@ -30,6 +34,11 @@ constexpr int restFrames = 120;
 constexpr int startRuns = 5;
 constexpr int sceneSwitches = 200;
 constexpr int settledSwitches = 10;
+constexpr int pacedRestFrames = 60;
+/// The software driver's drawing threads, for this process and its copies alike: its fill speeds
+/// up with them and its memory grows with them, and the game's own work does neither, so every
+/// figure would depend on the machine's cores.
+constexpr auto driverThreads = "4";
 
 template <class Field>
 std::vector<double> Column(const std::vector<Frame>& frames, Field field) {
@@ -42,12 +51,22 @@ double Largest(const std::vector<double>& values) {
     return values.empty() ? 0 : *std::ranges::max_element(values);
 }
 
-std::string Heaviest(const std::map<std::string, size_t>& triangles) {
-    if (triangles.empty()) throw std::runtime_error("the server hands out no location");
-    for (const auto& [location, count] : triangles)
-        Print(fmt::format("triangles_{}", location), static_cast<double>(count));
-    return std::ranges::max_element(triangles, {}, &std::pair<const std::string, size_t>::second)
-        ->first;
+constexpr std::string_view trianglesPrefix = "triangles_";
+
+/// Counted by a copy, so that the scenes it loads leave nothing in the memory measured here.
+std::string Heaviest() {
+    std::string heaviest;
+    double most = -1;
+    for (const std::string& line : RunSelf("--location-triangles").lines) {
+        fmt::print("{}\n", line);
+        const size_t space = line.find(' ');
+        const double triangles = std::stod(line.substr(space + 1));
+        if (triangles <= most) continue;
+        most = triangles;
+        heaviest = line.substr(trianglesPrefix.size(), space - trianglesPrefix.size());
+    }
+    if (heaviest.empty()) throw std::runtime_error("the server hands out no location");
+    return heaviest;
 }
 
 void TravelTo(Journey& journey, const std::string& location) {
@@ -61,6 +80,24 @@ void TravelTo(Journey& journey, const std::string& location) {
                WireName(journey.Data().startup.loadedLocation.playerLocation) == location;
     });
     WaitUntilAtRest(journey);
+}
+
+/// Frames a second that the main loop's pacing draws at rest, in real time.
+double RestingRate(Journey& journey, FrameMeter& meter) {
+    using Clock = FramePacer::Clock;
+    std::vector<Frame> frames;
+    meter.record = &frames;
+    FramePacer pacer;
+    auto start = Clock::now();
+    for (int frame = 0; frame < FramePacer::stillFramesBeforeRest + pacedRestFrames; ++frame) {
+        if (frame == FramePacer::stillFramesBeforeRest) start = Clock::now();
+        journey.RunFrame();
+        std::this_thread::sleep_until(pacer.Next(journey.GetRenderer()->IsAtRest(), Clock::now()));
+    }
+    meter.record = nullptr;
+    const std::chrono::duration<double> taken = Clock::now() - start;
+    // Whole frames: the clock's jitter is no figure of the game.
+    return std::round(pacedRestFrames / taken.count());
 }
 
 /// Drags the open shop's page up and back, and lets it coast each time.
@@ -119,7 +156,7 @@ StartFigures MeasureStart(const std::string& mode) {
 }
 
 void RunBench() {
-    const std::string location = Heaviest(DownloadedLocationTriangles());
+    const std::string location = Heaviest();
 
     ScratchCache cache;
     Journey journey(
@@ -137,6 +174,7 @@ void RunBench() {
     meter.record = &rest;
     for (int frame = 0; frame < restFrames; ++frame) journey.RunFrame();
     journey.Picture("bench_rest");
+    const double restRate = RestingRate(journey, meter);
 
     std::vector<Frame> attempt;
     meter.record = &attempt;
@@ -209,6 +247,7 @@ void RunBench() {
         {"first_frame_ratio", gameStart.milliseconds / floorStart.milliseconds, 2},
         {"rss_over_floor_mb", peak - floorStart.peakMegabytes, 80},
         {"rss_growth_mb", resident.back() - resident[settledSwitches - 1], 2},
+        {"rest_fps", restRate, FramePacer::restingRate},
     };
     for (const Limited& figure : figures) Print(figure.name, figure.value);
     // Machines differ, so a figure over its limit is said, and the run still succeeds.
@@ -232,6 +271,11 @@ void RunFloorProgram() {
     Print("peak_mb", PeakMegabytes());
 }
 
+void PrintLocationTriangles() {
+    for (const auto& [location, count] : DownloadedLocationTriangles())
+        Print(fmt::format("{}{}", trianglesPrefix, location), static_cast<double>(count));
+}
+
 /// The game as far as its first frame, which its first line marks.
 void RunToFirstFrame() {
     Journey journey({.window = windowSize, .draw = true});
@@ -248,12 +292,16 @@ void RunToFirstFrame() {
 
 int main(int argc, char** argv) {
     using namespace brinvale::bench;
+    // Before the driver starts, and inherited by the copies.
+    setenv("LP_NUM_THREADS", driverThreads, 1);
     try {
         const std::string_view mode = argc > 1 ? argv[1] : "";
         if (mode == "--floor-program") {
             RunFloorProgram();
         } else if (mode == "--first-frame") {
             RunToFirstFrame();
+        } else if (mode == "--location-triangles") {
+            PrintLocationTriangles();
         } else if (mode.empty()) {
             RunBench();
         } else {

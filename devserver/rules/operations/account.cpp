@@ -1,4 +1,7 @@
 #include "rules/operations/operations.h"
+#include "rules/operations/town.h"
+
+#include <unicode/unistr.h>
 
 namespace brinvale::devserver {
 
@@ -7,7 +10,13 @@ void Welcome(Turn& turn, const Starter& starter) {
     player.username = FreeUsername(turn, "Angler" + std::to_string(1000 + player.id));
     player.registeredAt = turn.now;
     player.fogLayer = starter.fogLayer;
+    player.meta.restaurant.collected = starter.orders;
     turn.Give(starter.goods);
+    player.orderReward = starter.orderReward.name;
+    player.orderRewardAmount = starter.orderReward.amount;
+    Town town(turn);
+    for (const char* building : townBuildings) town.Record(building).level = starter.townLevel;
+    for (int layer = 1; layer <= starter.fogLayer; ++layer) town.Reveal(layer);
 
     for (const Place& place : turn.tables.places) {
         for (const Species& species : place.fish) {
@@ -23,9 +32,6 @@ void Welcome(Turn& turn, const Starter& starter) {
 }
 
 Json UserData(Turn& turn) {
-    // Takings on offer wait for the claim, which may be on its way again after a reconnect.
-    if (!FreeDealSellsTank(turn)) turn.Give("bucks", std::exchange(turn.player.tankBucks, 0));
-
     Json data = Arrive(turn, turn.Here());
     data.update(Deals(turn));
     data.update({
@@ -38,13 +44,21 @@ Json UserData(Turn& turn) {
         {"sale", SaleStatus(turn)},
         {"fog_layer", turn.player.fogLayer},
     });
+    data.update(MetaStatus(turn));
     return data;
 }
 
 Json ProfileGet(Turn& turn) {
-    const auto id = turn.store.Find(turn.request.TextOr("username", turn.player.username));
-    Require(id.has_value(), "unknown_player");
-    const Player shown = turn.store.Load(*id);
+    const std::string username = turn.request.TextOr("username", turn.player.username);
+    const auto id = turn.store.Find(username);
+    if (!id) {
+        if (auto rival = ProfileOfRival(turn, username)) return *std::move(rival);
+    }
+    // Names come from anywhere, such as an old ranking: no one by that name has an empty profile,
+    // offline and from nowhere.
+    const Player shown = !id                    ? Player{.username = username, .country = ""}
+                         : id == turn.player.id ? turn.player
+                                                : turn.store.Load(*id);
 
     int species = 0, speciesCaught = 0, legendaryCatches = 0;
     for (const Place& place : turn.tables.places) {
@@ -55,12 +69,12 @@ Json ProfileGet(Turn& turn) {
             if (fish.legendary) legendaryCatches += catches;
         }
     }
-    // The server knows no one's home, so everyone flies the flag of the first location.
+    const int64_t online = int64_t(turn.tables.tuning.onlineMinutes) * 60;
     return {
         {"username", shown.username},
         {"is_self", shown.id == turn.player.id},
-        {"is_online", shown.id == turn.player.id},
-        {"country", turn.tables.places.front().country},
+        {"is_online", turn.now - shown.seenAt <= online},
+        {"country", shown.country},
         {"avatar", shown.avatar},
         {"total_stars", shown.Count("stars")},
         {"species_caught", speciesCaught},
@@ -68,16 +82,23 @@ Json ProfileGet(Turn& turn) {
         {"fish_caught", shown.fishCaught},
         {"fish_caught_legendary", legendaryCatches},
         {"fish_max_weight", shown.heaviestCatch},
+        {"restaurant_orders", shown.meta.restaurant.collected},
+        {"competitions_won", shown.meta.competitionsWon},
     };
 }
 
 Json PlayerFeedback(Turn& turn) {
-    turn.store.AddReport(turn.player.id, "feedback", turn.request.Text("feedback"));
+    const auto text = icu::UnicodeString::fromUTF8(turn.request.Text("feedback"));
+    Require(!text.isEmpty(), "empty_feedback");
+    std::string kept;
+    const int letters = int(turn.tables.tuning.feedbackLetters);
+    text.tempSubString(0, text.moveIndex32(0, letters)).toUTF8String(kept);
+    turn.store.AddReport(turn.player.id, "feedback", kept, turn.now);
     return {{"feedback", "saved"}};
 }
 
 Json DebugLog(Turn& turn) {
-    turn.store.AddReport(turn.player.id, "log", turn.request.Text("log"));
+    turn.store.AddReport(turn.player.id, "log", turn.request.Text("log"), turn.now);
     return {{"debug", "logged"}};
 }
 

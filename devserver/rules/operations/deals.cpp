@@ -10,8 +10,6 @@ struct CurrentDeal {
     std::vector<Goods> goods;
     int gold = 0;
     bool available = false;
-    /// Once the day's gift is taken, the free deal pays for the fish in the tank.
-    bool sellsTank = false;
 };
 
 CurrentDeal DealOfToday(const Turn& turn, const std::string& name) {
@@ -22,9 +20,6 @@ CurrentDeal DealOfToday(const Turn& turn, const std::string& name) {
     const int64_t today = turn.now / secondsPerDay;
     const auto last = turn.player.dealDays.find(name);
     const bool taken = last != turn.player.dealDays.end() && last->second == today;
-    if (taken && name == "free_deal" && turn.player.tankBucks > 0) {
-        return {.goods = {{"bucks", turn.player.tankBucks}}, .available = true, .sellsTank = true};
-    }
     const DealOffer& deal = rota[today % rota.size()];
     return {.goods = turn.Localised(deal.goods), .gold = deal.gold, .available = !taken};
 }
@@ -41,14 +36,10 @@ Json Deals(const Turn& turn) {
             {"contents", Contents(deal.goods)},
             {"gold", deal.gold},
             {"next_deal", secondsPerDay - turn.now % secondsPerDay},
-            {"skip_ad", deal.sellsTank},
+            {"skip_ad", false},
         };
     }
     return deals;
-}
-
-bool FreeDealSellsTank(const Turn& turn) {
-    return DealOfToday(turn, "free_deal").sellsTank;
 }
 
 Json ShopBuyDeal(Turn& turn) {
@@ -59,7 +50,6 @@ Json ShopBuyDeal(Turn& turn) {
     turn.Take("gold", deal.gold);
     turn.Give(deal.goods);
     turn.player.dealDays[name] = turn.now / secondsPerDay;
-    if (deal.sellsTank) turn.player.tankBucks = 0;
 
     // The reply lists the same goods, with the player's new totals.
     for (Goods& entry : deal.goods) entry.amount = turn.player.Count(entry.name);

@@ -93,16 +93,11 @@ Json Land(Turn& turn, const Species& species, const Cast& cast) {
     player.heaviestCatch = std::max(player.heaviestCatch, cast.weight);
     turn.Give("stars", record.stars - lastRecord);
 
-    const Tuning& tuning = turn.tables.tuning;
-    if (species.legendary) {
-        turn.Give("pearls", 1);
-    } else {
-        const double price = tuning.bucksPerCatch + tuning.bucksPerStar * cast.stars;
-        player.tankBucks += std::lround(price * turn.Here().worth);
-    }
+    if (species.legendary) turn.Give("pearls", 1);
+    const bool kept = KeepInTank(turn, species);
     return {{"name", species.name},  {"is_legendary", species.legendary},
             {"stars", cast.stars},   {"stars_last_record", lastRecord},
-            {"weight", cast.weight}, {"in_tank", !species.legendary}};
+            {"weight", cast.weight}, {"in_tank", kept}};
 }
 
 }  // namespace
@@ -172,9 +167,12 @@ Json FishCatch(Turn& turn) {
         const Species* species = Named(turn.Here().fish, cast.fish);
         Require(species, "no_fish_hooked");
         reply["fish"] = Land(turn, *species, cast);
+        NoteCatch(turn, *species, cast, reply["fish"]);
     }
+    reply["order_complete"] = IsOrderComplete(turn);
     reply["stats"] = turn.Counts({"pearls", "stars"});
     reply["location"] = turn.Whereabouts();
+    reply["town_timer"] = UserFishing(turn)["town_timer"];
     turn.player.cast = {.answer = reply.dump()};
     return reply;
 }

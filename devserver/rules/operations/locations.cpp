@@ -11,13 +11,17 @@ void ReadyBait(Turn& turn) {
     turn.player.selectedBait = baits.empty() ? "" : baits.front().name;
 }
 
-/// Rods come with the stars, as long as no town sells them.
+/// Takes up the rod bought for the location where the player is.
 Json ReadyRod(Turn& turn) {
     Player& player = turn.player;
-    player.rodLevel = std::ranges::count_if(
-        turn.tables.rods, [&](const Rod& rod) { return player.Count("stars") >= rod.stars; });
-    return {{"level", player.rodLevel},
-            {"max_power", turn.tables.rods.at(player.rodLevel - 1).maxPower}};
+    // Rods once came with the stars: a player saved then keeps that rod where it fished.
+    if (player.rods.empty()) {
+        for (const auto& [place, visit] : player.firstVisits) player.rods[place] = player.rodLevel;
+    }
+    const auto rod = player.rods.find(player.location);
+    const int most = turn.tables.rods.size();
+    player.rodLevel = std::clamp(rod == player.rods.end() ? 1 : rod->second, 1, most);
+    return RodInUse(turn);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "rules/turn.h"
 
+#include <optional>
+
 /// The operations of a signed-in player, a file for each feature. Each returns its reply's fields.
 namespace brinvale::devserver {
 
@@ -12,6 +14,13 @@ Json UserData(Turn& turn);
 Json ProfileGet(Turn& turn);
 Json PlayerFeedback(Turn& turn);
 Json DebugLog(Turn& turn);
+
+// security.cpp
+Json AccountSecure(Turn& turn);
+Json AccountSecureVerify(Turn& turn);
+/// These two work on no player: a device whose account was recovered elsewhere cannot sign in.
+Json AccountRecover(Turn& turn);
+Json AccountRecoverVerify(Turn& turn);
 
 // settings.cpp
 /// The name itself when it is free, else the name with a number.
@@ -48,8 +57,6 @@ Json CurrencyExchange(Turn& turn);
 // deals.cpp
 /// The fields "daily_deal" and "free_deal".
 Json Deals(const Turn& turn);
-/// The free deal offers the takings of the fish tank, once the day's gift is taken.
-bool FreeDealSellsTank(const Turn& turn);
 Json ShopBuyDeal(Turn& turn);
 
 // packs.cpp
@@ -61,6 +68,81 @@ Json SandboxPurchase(Turn& turn);
 
 // town.cpp
 Json UserBuildings(Turn& turn);
+Json UserFishing(Turn& turn);
+Json OrderCollect(Turn& turn);
+int RestaurantLevel(const Turn& turn);
+/// Takes the order's fish from the tank as far as it holds them, and gives the fish left in it.
+int TakeFromTank(Turn& turn, const std::vector<OrderFish>& fish);
+
+// buildings.cpp
+Json BuildingUpgrade(Turn& turn);
+Json BuildingUpgradeCancel(Turn& turn);
+Json BuildingUpgradeConfirm(Turn& turn);
+Json BuildingUpgradeInstant(Turn& turn);
+Json BuildingCollect(Turn& turn);
+
+// tank.cpp
+/// Puts an ordinary fish in the tank while there is room; a full tank releases it.
+bool KeepInTank(Turn& turn, const Species& species);
+Json FishTank(Turn& turn);
+Json FishTankSell(Turn& turn);
+
+// fog.cpp
+Json FogInfo(Turn& turn);
+Json FogRemove(Turn& turn);
+
+// gear.cpp
+/// The fields of the rod that the player has here.
+Json RodInUse(const Turn& turn);
+Json EquipmentInfo(Turn& turn);
+Json EquipmentUpgrade(Turn& turn);
+
+// orders.cpp
+/// Counts the catch towards every open order that asks for it; false when none does.
+bool CountCatch(Turn& turn, const Species& species);
+bool IsOrderComplete(Turn& turn);
 Json OrderBoard(Turn& turn);
+Json OrderDeliver(Turn& turn);
+Json OrderReject(Turn& turn);
+Json OrderSkipTime(Turn& turn);
+Json OrderSkipDay(Turn& turn);
+Json OrderUsePearl(Turn& turn);
+
+// golden_machine.cpp
+/// Seconds until the next spin.
+int64_t MachineTimer(const Turn& turn);
+Json GoldenMachinePrepare(Turn& turn);
+Json GoldenMachineSpin(Turn& turn);
+
+// competition.cpp
+/// Ends yesterday's competition and draws today's, if that is still to be done.
+Competition& TodaysCompetition(Turn& turn);
+/// -1 while an ended competition waits to be settled, 0 without a score, else the place.
+int CompetitionPosition(Turn& turn);
+/// The position, when it differs from the one that the player was last told of.
+std::optional<int> CompetitionPositionChange(Turn& turn);
+/// Pushes "competition_update" with the position, if there is one.
+void TellCompetitionPosition(PlayerId player, std::optional<int> position, Pushes& pushes);
+/// Tells each player whose position has changed since, each minute: by an overtaking, or by the
+/// competition's end at midnight.
+void StepCompetitions(Tick& tick);
+void CountCompetitionCatch(Turn& turn, const Species& species, int stars);
+Json CompetitionRankings(Turn& turn);
+Json CompetitionResult(Turn& turn);
+Json CompetitionRewardCollect(Turn& turn);
+
+// records.cpp
+/// Null when there is no rival of that name.
+std::optional<Json> ProfileOfRival(const Turn& turn, const std::string& username);
+void NoteHeaviest(Turn& turn, const Species& species, double weight);
+Json Rankings(Turn& turn);
+Json FishInfo(Turn& turn);
+Json FishRankings(Turn& turn);
+
+// progress.cpp
+/// Adds "in_order" to the catch's record of the fish.
+void NoteCatch(Turn& turn, const Species& species, const Cast& cast, Json& fish);
+/// The player data's fields of the golden machine, the competition and the orders.
+Json MetaStatus(Turn& turn);
 
 }  // namespace brinvale::devserver

@@ -1,6 +1,8 @@
 #include "rules/operations/operations.h"
 #include "rules/text.h"
 
+#include <algorithm>
+
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
@@ -20,6 +22,14 @@ bool IsValidUsername(const Tuning& tuning, const std::string& name) {
         if (!u_isalnum(c) && c != ' ' && c != '_') return false;
     }
     return name.front() != ' ' && name.back() != ' ';
+}
+
+/// Empty when the device has no subscription.
+bool IsPushToken(const Tuning& tuning, const std::string& token) {
+    return token.size() <= tuning.pushTokenLetters && std::ranges::all_of(token, [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                      std::string_view(":._-").find(c) != std::string_view::npos;
+           });
 }
 
 /// The fields that say why the name was not given; none when it was.
@@ -55,15 +65,18 @@ std::string FreeUsername(const Turn& turn, const std::string& wish) {
 Json SettingsGet(Turn& turn) {
     const Player& player = turn.player;
     Json settings = {
-        {"username", player.username},      {"username_free_change", !player.renamed},
-        {"weight_unit", player.weightUnit}, {"avatar", player.avatar},
+        {"username", player.username},
+        {"username_free_change", !player.renamed},
+        {"weight_unit", player.weightUnit},
+        {"avatar", player.avatar},
         {"language", player.language},
+        {"secured_account", !player.email.empty()},
+        {"push_token", !player.pushToken.empty()},
     };
     for (const char* name : switches) settings[name] = !player.switchedOff.contains(name);
     return settings;
 }
 
-/// A push token is accepted and forgotten: this server sends no notifications.
 Json SettingsUpdate(Turn& turn) {
     const Request& request = turn.request;
     Player& player = turn.player;
@@ -79,6 +92,8 @@ Json SettingsUpdate(Turn& turn) {
     Require(player.weightUnit == "kg" || player.weightUnit == "lbs", "unknown_weight_unit");
     player.language = request.TextOr("language", player.language);
     Require(IsPlainName(player.language), "unknown_language");
+    player.pushToken = turn.request.TextOr("push_token", player.pushToken);
+    Require(IsPushToken(turn.tables.tuning, player.pushToken), "invalid_push_token");
 
     Json reply = request.Has("username") ? Rename(turn, request.Text("username")) : Json::object();
     reply.update(SettingsGet(turn));

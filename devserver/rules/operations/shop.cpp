@@ -1,4 +1,5 @@
 #include "rules/operations/operations.h"
+#include "rules/operations/town.h"
 
 #include <cmath>
 #include <optional>
@@ -15,7 +16,7 @@ int GoldFor(int amount, double amountPerGold) {
 /// Tops the store up by half its capacity, or fills it. A full store gets no offer.
 ShopOffer WoodOffer(const Turn& turn, const std::string& variant) {
     Require(variant == "half" || variant == "full", "unknown_offer");
-    const int capacity = turn.tables.tuning.woodCapacity;
+    const int capacity = WoodCapacity(turn);
     const int room = std::max(0, capacity - turn.player.Count("wood"));
     const int amount = variant == "half" ? std::min(room, capacity / 2) : room;
     const int gold = GoldFor(amount, turn.tables.tuning.woodPerGold);

@@ -92,6 +92,10 @@ std::string_view Animator::CurrentState() const {
     return node ? std::string_view(node->state.name) : std::string_view();
 }
 
+bool Animator::PlaysLoop() const {
+    return IsActiveAndEnabled() && current && current->state.clip.loop;
+}
+
 void Animator::OnEnable() {
     if (!current && defaultNode) Enter(*defaultNode);
 }

@@ -60,6 +60,8 @@ public:
     void Rebind();
 
     std::string_view CurrentState() const;
+    /// Whether it is playing a state whose clip loops, which goes on however long the game rests.
+    bool PlaysLoop() const;
 
     float speed = 1;
 

@@ -7,7 +7,11 @@
 namespace brinvale {
 namespace {
 
-constexpr glm::ivec2 pageSize{2048, 1024};
+constexpr int pageWidth = 2048;
+/// The page starts this tall and doubles when it fills, up to the tallest: the driver keeps every
+/// row of it from the start, and a small screen needs a quarter of the tallest.
+constexpr int firstPageHeight = 256;
+constexpr int tallestPage = 1024;
 constexpr int largestSharedArea = 300 * 300;
 constexpr int tallestShared = 400;
 constexpr int shelfStep = 8;
@@ -60,8 +64,8 @@ Picture RenderedPicture(const Texture& texture) {
 
 }  // namespace
 
-Atlas::Atlas() {
-    page.Upload(pageSize, {}, {});
+Atlas::Atlas() : pageHeight(firstPageHeight) {
+    page.Upload(PageSize(), {}, {});
     Reset();
 }
 
@@ -77,7 +81,14 @@ void Atlas::Reset() {
 void Atlas::Tidy() {
     std::erase_if(sprites, [](const auto& sprite) { return sprite.second.source.expired(); });
     framesSinceReset = std::min(framesSinceReset + 1, framesBetweenResets);
-    if (full && framesSinceReset == framesBetweenResets) Reset();
+    if (full && pageHeight < tallestPage) {
+        // What did not fit went to pages of its own for one frame; from now on all of it fits.
+        pageHeight *= 2;
+        page.Upload(PageSize(), {}, {});
+        Reset();
+    } else if (full && framesSinceReset == framesBetweenResets) {
+        Reset();
+    }
 }
 
 Picture Atlas::Place(const TexturePtr& texture, Look look, float scale) {
@@ -105,10 +116,10 @@ Picture Atlas::Place(const DistanceField& letter) {
 Atlas::Entry Atlas::Store(const Bitmap& bitmap, Vector2 shownSize) {
     Entry entry;
     const bool small = bitmap.size.x * bitmap.size.y <= largestSharedArea &&
-                       bitmap.size.y <= tallestShared && bitmap.size.x <= pageSize.x / 2;
+                       bitmap.size.y <= tallestShared && bitmap.size.x <= pageWidth / 2;
     if (const auto place = small ? Reserve(bitmap.size + 2) : std::nullopt) {
         Copy(bitmap.Framed(), page, *place);
-        entry.picture = Describe(bitmap, shownSize, page, *place + 1, pageSize);
+        entry.picture = Describe(bitmap, shownSize, page, *place + 1, PageSize());
     } else {
         GlTexture& own = entry.ownPage.emplace();
         own.Upload(bitmap.size, {}, {});
@@ -118,15 +129,19 @@ Atlas::Entry Atlas::Store(const Bitmap& bitmap, Vector2 shownSize) {
     return entry;
 }
 
+glm::ivec2 Atlas::PageSize() const {
+    return {pageWidth, pageHeight};
+}
+
 std::optional<glm::ivec2> Atlas::Reserve(glm::ivec2 size) {
     const int height = (size.y + shelfStep - 1) / shelfStep * shelfStep;
     auto shelf = std::ranges::find_if(shelves, [&](const Shelf& each) {
         return each.height >= height && each.height <= height * 2 &&
-               each.used + size.x <= pageSize.x;
+               each.used + size.x <= pageWidth;
     });
     if (shelf == shelves.end()) {
         const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
-        if (top + height > pageSize.y) {
+        if (top + height > pageHeight) {
             full = true;
             return {};
         }

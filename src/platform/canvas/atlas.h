@@ -41,8 +41,11 @@ private:
     /// `shownSize` is how much of the bitmap the picture covers.
     Entry Store(const Bitmap& bitmap, Vector2 shownSize);
     std::optional<glm::ivec2> Reserve(glm::ivec2 size);
+    glm::ivec2 PageSize() const;
 
     GlTexture page;
+    /// Grows as screens need more.
+    int pageHeight;
     std::vector<Shelf> shelves;
     /// By texture, look and the number of halvings.
     std::map<std::tuple<const Texture*, Look, int>, Entry> sprites;

@@ -4,6 +4,7 @@
 #include "platform/render/world_pass.h"
 
 #include <cstddef>
+#include <utility>
 
 namespace brinvale {
 namespace {
@@ -66,6 +67,7 @@ void CanvasPass::Prepare(PixelArea picture) {
     area = picture;
     atlas.Tidy();
     list.Build(engine, atlas, static_cast<float>(area.size.x) / engine.ScreenSize().x);
+    moved = std::exchange(shown, list.fingerprint) != list.fingerprint;
 }
 
 void CanvasPass::Draw() {

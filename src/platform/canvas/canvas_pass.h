@@ -17,6 +17,8 @@ public:
     void Prepare(PixelArea picture);
     /// Whether that leaves nothing of the world to be seen.
     bool HidesWorld() const { return list.hidesWorld; }
+    /// Whether that differs from what the frame before showed.
+    bool Moved() const { return moved; }
     void Draw();
 
 private:
@@ -33,6 +35,8 @@ private:
     GlBuffer indices;
     DrawList list;
     PixelArea area;
+    std::uint64_t shown = 0;
+    bool moved = true;
 };
 
 }  // namespace brinvale

@@ -69,4 +69,8 @@ void Renderer::Finish() const {
     glFinish();
 }
 
+bool Renderer::IsAtRest() const {
+    return !engine.input.FirstTouch() && !canvases->Moved();
+}
+
 }  // namespace brinvale

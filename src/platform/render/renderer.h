@@ -26,6 +26,9 @@ public:
     Screenshot Capture();
     /// Waits until the frame is really drawn, for measuring.
     void Finish() const;
+    /// Whether no finger is down and the interface of the last frame drawn stood still, so that
+    /// only the world moves and fewer frames do.
+    bool IsAtRest() const;
 
 private:
     template <class Wanted>

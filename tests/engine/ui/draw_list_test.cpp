@@ -1,7 +1,9 @@
 #include "engine/ui/drawing/draw_list.h"
 
+#include "engine/animation/animator.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/shine_effect.h"
 #include "engine/ui/text.h"
 #include "support/canvas_stage.h"
 
@@ -74,6 +76,50 @@ TEST_F(DrawListTest, NothingIsDrawnBeneathAnOpaqueScreen) {
     cover.SetAlpha(0.9f);
     EXPECT_NEAR(PaintedArea(), 1000 * 2000 + 100 * 100, 1);
     EXPECT_FALSE(list.hidesWorld);
+}
+
+TEST_F(DrawListTest, TheFingerprintChangesWithWhatShowsButNotWithEndlessLoops) {
+    SceneObject& box = AddBox(canvas, "Box", {{0, 0}, {100, 100}});
+    auto& image = box.Add<Image>();
+    box.Add<ShineEffect>(ShineEffect::Config{.repeatAfter = 0.5f});
+    SceneObject& pulse = AddBox(canvas, "Pulse", {{200, 0}, {300, 100}});
+    pulse.Add<Image>();
+    pulse.Add<Animator>().AddState({
+        .name = "pulse",
+        .clip = {.tracks = {{property::Scale(pulse), Curve::Linear({{0, 1}, {1, 1.5f}})}},
+                 .loop = true},
+    });
+    const auto fingerprint = [&] {
+        list.Build(engine, pictures, 1);
+        return list.fingerprint;
+    };
+
+    RunFrame(0);
+    const std::uint64_t still = fingerprint();
+    for (int frame = 0; frame < 40; ++frame) {
+        RunFrame(0.05f);
+        EXPECT_EQ(fingerprint(), still) << "frame " << frame;
+    }
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a colour", [&] { image.SetAlpha(0.5f); }},
+        {"a place",
+         [&] {
+             box.Frame().Place(Placement::Between({0, 0}, {0.2f, 0.2f}));
+         }},
+        {"a new element",
+         [&] {
+             AddBox(canvas, "New", {{500, 500}, {600, 600}}).Add<Image>();
+         }},
+        {"an element gone", [&] { box.SetActive(false); }},
+        {"the loop stopped", [&] { pulse.Find<Animator>()->SetEnabled(false); }},
+    };
+    for (const auto& [change, make] : changes) {
+        const std::uint64_t before = fingerprint();
+        make();
+        RunFrame(0);
+        EXPECT_NE(fingerprint(), before) << change;
+    }
 }
 
 }  // namespace

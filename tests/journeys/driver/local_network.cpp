@@ -6,6 +6,8 @@ namespace brinvale {
 namespace {
 
 constexpr char brokenReason[] = "connection lost";
+/// As often as the program steps its server.
+constexpr double stepSeconds = 0.1;
 
 }  // namespace
 
@@ -69,8 +71,18 @@ public:
         network.messages.push_back(std::move(text));
         if (network.editMessage) network.editMessage(reply);
         Push(std::move(reply));
+        SendPushes();
     }
     void Push(std::string text) { Deliver({Arrival::Message, std::move(text)}); }
+    /// What the server has queued for the player who signed in here, if this is the newest
+    /// session.
+    void SendPushes() {
+        if (ended) return;
+        for (std::string& text : session.TakePushes()) {
+            network.pushes.push_back(text);
+            Push(std::move(text));
+        }
+    }
     void Close() override { End({{Arrival::CleanClose}}); }
     void Break() { End({{Arrival::Error}, {Arrival::UncleanClose}}); }
 
@@ -133,6 +145,11 @@ std::unique_ptr<WebSocket> LocalNetwork::Connect(const std::string&, WebSocket::
 }
 
 void LocalNetwork::Poll() {
+    if (Now() >= nextStep) {
+        server.Step();
+        nextStep = Now() + stepSeconds;
+    }
+    for (Socket* socket : sockets) socket->SendPushes();
     for (Transfer* transfer : transfers) transfer->Advance();
     // From the start after each arrival, whose handler may have changed the list.
     while (std::ranges::any_of(sockets, &Socket::DeliverOne)) {

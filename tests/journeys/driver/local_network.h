@@ -13,7 +13,8 @@
 namespace brinvale {
 
 /// A network that leads to the development server's rules in the same process, and that can be as
-/// bad as a real one. Its time is the wall clock's.
+/// bad as a real one. Its time is the wall clock's, by which it steps the server ten times a
+/// second. The server's pushes go out after each reply and at each poll.
 class LocalNetwork : public Network {
 public:
     LocalNetwork(devserver::GameServer& server, const WallClock& clock);
@@ -28,7 +29,7 @@ public:
     /// Also refuses new ones, until GoUp.
     void GoDown();
     void GoUp() { down = false; }
-    /// A message that the server sends unasked.
+    /// A message as if the server sent it unasked, on every socket.
     void Push(const std::string& text);
 
     /// How often an operation such as "fish_cast" has reached the server over a socket.
@@ -50,6 +51,8 @@ public:
     /// has reached the client whole. Oldest first.
     std::vector<std::string> messages;
     std::vector<std::string> downloads;
+    /// Every push of the server's own that has been sent, oldest first, arrived or not.
+    std::vector<std::string> pushes;
 
 private:
     class Transfer;
@@ -62,6 +65,7 @@ private:
     std::vector<Transfer*> transfers;
     std::vector<Socket*> sockets;
     bool down = false;
+    double nextStep = 0;
 };
 
 }  // namespace brinvale

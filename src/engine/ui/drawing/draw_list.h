@@ -79,6 +79,9 @@ struct DrawList {
     std::vector<Batch> batches;
     /// The first batch leaves nothing of the world to be seen.
     bool hidesWorld = false;
+    /// Differs between two lists whose interface differs other than by its endless loops (a
+    /// looping clip, a shine), which play on at rest as the water does. Models' places count.
+    std::uint64_t fingerprint = 0;
 };
 
 }  // namespace brinvale
