@@ -164,6 +164,9 @@ TownBuilding Restaurant() {
             shape.Add(Sheet({x0, 2.95f, -2.55f}, {x1, 2.95f, -2.55f}, {x1, 2.35f, -3.7f},
                             {x0, 2.35f, -3.7f}, stripe % 2 ? white : brick));
         }
+        for (float x : {-2.2f, 2.4f})
+            shape.Box({x, 4.5f, 1.0f}, {1.1f, 0.6f, 0.9f}, steel)
+                .Box({x, 5.1f, 1.0f}, {0.8f, 0.06f, 0.6f}, navy);
         // The sign: a fish on a plate.
         shape.Box({0, 4.4f, -2.2f}, {4.2f, 1.3f, 0.25f}, gold)
             .Lump({0, 5.05f, -2.4f}, {1.1f, 0.38f, 0.1f}, blue, chance)
@@ -361,9 +364,9 @@ TownBuilding Sawmill() {
                                {{0.62f, -0.03f, steel}, {0.62f, 0.03f, steel}, {0, 0.03f, {}}}),
                  Placed({0.2f, 1.0f, -3.4f}) * Tilted({1, 0, 0}, 90));
         const int rows = 2 + look * 2;
-        shape.Add(LogPile({-4.7f, 0, -1.0f}, rows, 2.8f, 0.3f));
+        shape.Add(LogPile({}, rows, 2.8f, 0.3f), Placed({-4.6f, 0, -0.6f}, 90));
         if (look == 2) {
-            shape.Add(LogPile({-4.7f, 0, 1.9f}, 3, 2.4f, 0.3f))
+            shape.Add(LogPile({}, 3, 2.4f, 0.3f), Placed({-4.6f, 0, 1.7f}, 90))
                 .Box({0, 4.2f, 2.0f}, {1.2f, 2.6f, 1.2f}, stone)
                 .Add(Pane({-1.5f, 3.0f, -2.22f}, 0.9f))
                 .Add(Pane({1.5f, 3.0f, -2.22f}, 0.9f));
@@ -396,7 +399,7 @@ TownBuilding WoodStorage() {
             Shape rack;
             rack.Add(Posts({width / 2, 1.4f}, height, 0.13f, darkTimber))
                 .Box({0, 0, 0}, {width + 0.3f, 0.2f, 3.1f}, timber)
-                .Add(LogPile({0, 0.2f, 0}, look ? 6 : 5, 2.8f, 0.34f));
+                .Add(LogPile({0, 0.2f, 0}, look ? 5 : 4, 2.8f, 0.34f));
             if (look >= 1) {
                 rack.Add(Gabled({width + 0.6f, 0.01f, 3.4f}, 0.9f, darkTimber, Rgb(0x9c4a32)),
                          Placed({0, height, 0}));
@@ -421,28 +424,30 @@ std::vector<TownBuilding> TownBuildings() {
 }
 
 Shape Scaffold(vec3 size) {
-    const vec3 pole = Rgb(0xd9a55c), plank = Rgb(0xc98f4a);
+    const vec3 pole = Rgb(0xd9a55c), plank = Rgb(0xc98f4a), stripe = Rgb(0xff9a3d);
     const vec2 half = vec2(size.x, size.z) / 2.0f + 0.5f;
+    const float top = size.y * 0.8f;
     Shape scaffold;
-    const int levels = std::max(1, int(size.y / 1.7f));
-    scaffold.Add(Posts(half, size.y + 0.6f, 0.07f, pole));
+    scaffold.Add(Posts(half, top, 0.07f, pole));
     for (float x : {-half.x / 3, half.x / 3})
-        scaffold.Pole({x, 0, -half.y}, {x, size.y + 0.6f, -half.y}, 0.07f, pole);
-    for (int level = 1; level <= levels; ++level) {
-        const float y = level * size.y / (levels + 0.3f);
+        scaffold.Pole({x, 0, -half.y}, {x, top, -half.y}, 0.07f, pole);
+    for (float y : {top * 0.45f, top * 0.9f}) {
         for (float z : {-half.y, half.y})
             scaffold.Pole({-half.x, y, z}, {half.x, y, z}, 0.06f, pole);
         for (float x : {-half.x, half.x})
             scaffold.Pole({x, y, -half.y}, {x, y, half.y}, 0.06f, pole);
-        scaffold.Box({0, y, -half.y - 0.15f}, {2 * half.x, 0.1f, 0.6f}, plank);
+        scaffold.Box({0, y, -half.y - 0.1f}, {2 * half.x, 0.1f, 0.45f}, plank);
     }
-    scaffold.Pole({-half.x, 0.2f, -half.y}, {half.x, size.y, -half.y}, 0.05f, pole);
-    const float top = size.y + 0.6f;
-    for (int stripe = 0; stripe < 6; ++stripe) {
-        const float x0 = -half.x + stripe * half.x / 3, x1 = x0 + half.x / 3;
-        scaffold.Add(Sheet({x0, top, half.y}, {x1, top, half.y}, {x1, top, -half.y},
-                           {x0, top, -half.y}, stripe % 2 ? white : Rgb(0xff9a3d)));
+    scaffold.Pole({-half.x, 0.2f, -half.y}, {half.x, top * 0.9f, -half.y}, 0.05f, pole);
+    // A striped barrier before it.
+    for (int bar = 0; bar < 8; ++bar) {
+        const float x0 = -half.x + bar * half.x / 4, x1 = x0 + half.x / 4;
+        scaffold.Quad({x0, 0.5f, -half.y - 0.6f}, {x0, 0.9f, -half.y - 0.6f},
+                      {x1, 0.9f, -half.y - 0.6f}, {x1, 0.5f, -half.y - 0.6f},
+                      bar % 2 ? white : stripe);
     }
+    for (float x : {-half.x, 0.0f, half.x})
+        scaffold.Box({x, 0, -half.y - 0.6f}, {0.12f, 1.0f, 0.12f}, white);
     return scaffold;
 }
 

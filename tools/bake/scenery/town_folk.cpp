@@ -84,10 +84,10 @@ Shape CloudBank(float from, float to, unsigned seed) {
     }
     bank.Box({0, 0.2f, (from + to) / 2}, {56, 0.2f, to - from}, vec3(1));
     // Bluish underneath, as a heap of cloud is.
-    const vec3 under = Rgb(0xc3d6ea);
+    const vec3 under = Rgb(0xa9c1de);
     for (Facet& facet : bank.facets) {
         for (int corner = 0; corner < 3; ++corner) {
-            const float rise = glm::smoothstep(0.0f, 9.0f, facet.corners[corner].y);
+            const float rise = glm::smoothstep(1.0f, 13.0f, facet.corners[corner].y);
             facet.colours[corner] = glm::mix(under, facet.colours[corner], rise);
         }
     }
