@@ -46,7 +46,7 @@ TEST(TownContent, TapsFindEveryObjectByItsNameAndItsCollider) {
         const SceneObject& model = Load(stage, "models/town/" + building);
         const SceneObject& root = model.name == building ? model : Named(model, building);
         for (const char* part : {"collider", "body", "look_1", "look_2", "look_3", "scaffold",
-                                 "bubble", "dust", "glow"}) {
+                                 "bubble", "dust", "arrow", "glow"}) {
             EXPECT_TRUE(root.FindDescendant(part)) << building << " " << part;
         }
         EXPECT_GT(Named(root, "bubble").Position().y, Named(root, "dust").Position().y);

@@ -197,7 +197,8 @@ void AddTown(Model& model, int root, const Script& script, const Landscape& land
         AddCloudBank(model, root, bank, landscape, solid);
 
     // Taps on the ground deselect; drags are measured on a plane of their own.
-    const Box town{{-40, -0.5f, -60}, {40, 0, 250}};
+    const float meadow = landscape.terrain.HeightAt({0, 60});
+    const Box town{{-40, meadow - 0.5f, -60}, {40, meadow, 250}};
     for (const char* name : {"ground", "DragPlane"}) {
         AddCollider(model, model.AddNode({.name = name, .parent = root}), town);
     }
