@@ -133,6 +133,9 @@ Model BuildingModel(const TownBuilding& building, const Landscape& landscape) {
     model.AddNode({.name = "bubble",
                    .parent = root,
                    .position = {box.Centre().x, top + 1.6f, box.Centre().z}});
+    model.AddNode({.name = "arrow",
+                   .parent = root,
+                   .position = {box.Centre().x, top + 0.4f, box.Centre().z}});
     model.AddNode(
         {.name = "dust", .parent = root, .position = {box.Centre().x, 0.3f, box.low.z + 0.5f}});
     if (building.labelled)
