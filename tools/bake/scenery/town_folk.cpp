@@ -31,17 +31,20 @@ Shape Herb() {
         herb.Pole({side * 0.44f, 1.7f, 0}, {side * 0.6f, 1.05f, -0.15f}, 0.12f, shirt, 6)
             .Lump({side * 0.62f, 0.98f, -0.18f}, vec3(0.13f), skin, chance);
     }
-    herb.Lump({0, 2.2f, 0}, {0.4f, 0.42f, 0.38f}, skin, chance, true)
-        .Lump({0, 2.17f, -0.4f}, {0.09f, 0.08f, 0.08f}, skin * 0.95f, chance)
-        .Lump({0, 2.0f, -0.27f}, {0.3f, 0.17f, 0.15f}, beard, chance)
-        .Box({-0.14f, 2.28f, -0.37f}, {0.07f, 0.1f, 0.03f}, navy)
-        .Box({0.14f, 2.28f, -0.37f}, {0.07f, 0.1f, 0.03f}, navy)
-        .Lump({-0.4f, 2.2f, 0}, {0.07f, 0.1f, 0.07f}, skin, chance)
-        .Lump({0.4f, 2.2f, 0}, {0.07f, 0.1f, 0.07f}, skin, chance)
-        .Lathe({0, 2.4f, 0}, 10,
-               {{0.43f, 0, cap}, {0.43f, 0.18f, cap}, {0.36f, 0.36f, cap}, {0, 0.44f, {}}})
-        .Box({0, 2.45f, -0.5f}, {0.62f, 0.05f, 0.38f}, cap * 0.8f)
-        .Lump({0, 2.85f, 0}, vec3(0.07f), apron, chance);
+    // The head looks up at the camera, its cap pushed back.
+    Shape head;
+    head.Lump({0, 0.2f, 0}, {0.44f, 0.44f, 0.4f}, skin, chance, true)
+        .Lump({0, 0.17f, -0.43f}, {0.1f, 0.09f, 0.09f}, skin * 0.95f, chance)
+        .Lump({0, -0.02f, -0.3f}, {0.32f, 0.18f, 0.15f}, beard, chance)
+        .Box({-0.15f, 0.27f, -0.4f}, {0.08f, 0.11f, 0.03f}, navy)
+        .Box({0.15f, 0.27f, -0.4f}, {0.08f, 0.11f, 0.03f}, navy)
+        .Lump({-0.43f, 0.2f, 0}, {0.07f, 0.1f, 0.07f}, skin, chance)
+        .Lump({0.43f, 0.2f, 0}, {0.07f, 0.1f, 0.07f}, skin, chance)
+        .Lathe({0, 0.42f, 0.1f}, 10,
+               {{0.42f, 0, cap}, {0.42f, 0.14f, cap}, {0.34f, 0.3f, cap}, {0, 0.37f, {}}})
+        .Box({0, 0.46f, -0.34f}, {0.56f, 0.05f, 0.26f}, cap * 0.8f)
+        .Lump({0, 0.8f, 0.1f}, vec3(0.07f), apron, chance);
+    herb.Add(head, Placed({0, 2.0f, 0}) * Tilted({1, 0, 0}, 22));
     return herb;
 }
 
