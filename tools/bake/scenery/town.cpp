@@ -105,7 +105,7 @@ Model BuildingModel(const TownBuilding& building, const Landscape& landscape) {
             part.shape.facets.empty()
                 ? model.AddNode({.name = part.name, .parent = parent, .position = part.at})
                 : AddShape(model, part.name, parent, part.shape, sight, landscape.daylight,
-                           material, part.at, part.clear ? 0.2f : 1);
+                           material, part.at, part.clear ? 0.38f : 1);
         constexpr int keys = 16;
         Track track{.node = node};
         for (int key = 0; key <= keys; ++key) {

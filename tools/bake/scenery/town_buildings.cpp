@@ -230,7 +230,7 @@ TownBuilding FishTank() {
         const float lift = look == 2 ? 1.5f : 1.2f;
         shape.Add(Posts({2.2f, 1.1f}, lift, 0.16f, darkTimber))
             .Box({0, lift, 0}, {5.3f, 0.3f, 3.1f}, timber)
-            .Box({0, lift + 0.3f, 0}, {inside.x, 0.22f, inside.z}, Rgb(0xf0d89a))
+            .Box({0, lift + 0.3f, 0}, {inside.x, 0.22f, inside.z}, Rgb(0xcfe0b8))
             .Panel({0, lift + 0.3f, inside.z / 2}, {inside.x, inside.y}, Rgb(0x1f86b8))
             .Box({0, lift + 0.3f + inside.y, inside.z / 2}, {inside.x + 0.2f, 0.12f, 0.12f}, white)
             .Box({0, lift + 0.3f + inside.y, -inside.z / 2}, {inside.x + 0.2f, 0.12f, 0.12f},
@@ -282,7 +282,7 @@ TownBuilding FishTank() {
                                      -0.5f + (spot % 2) * 0.6f}});
     }
     Shape glass;
-    glass.Box({0, 1.52f, 0}, inside + vec3(0.06f, -0.02f, 0.06f), Rgb(0xc4f1ff));
+    glass.Box({0, 1.52f, 0}, inside + vec3(0.06f, -0.02f, 0.06f), Rgb(0x6fd0f5));
     tank.parts.push_back({.name = "glass", .shape = glass, .clear = true});
     return tank;
 }
