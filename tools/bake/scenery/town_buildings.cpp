@@ -43,9 +43,9 @@ Shape Log(vec3 from, vec3 to, float radius) {
                 return end + across * around.x + other * around.y;
             };
             if (facing < 0)
-                log.Triangle(end, rim(side), rim(side + 1), cut);
-            else
                 log.Triangle(end, rim(side + 1), rim(side), cut);
+            else
+                log.Triangle(end, rim(side), rim(side + 1), cut);
         }
     }
     return log;
@@ -96,7 +96,8 @@ Shape Puffs(int count, float size) {
     Shape smoke;
     for (int puff = 0; puff < count; ++puff) {
         const float radius = size * (0.6f + 0.25f * puff);
-        smoke.Lump({0.15f * puff, puff * size * 1.1f, 0}, vec3(radius), Rgb(0xf1f1ef), chance);
+        smoke.Lump({0.15f * puff, puff * size * 1.1f, 0}, vec3(radius), Rgb(0xf1f1ef), chance,
+                   true);
     }
     return smoke;
 }
@@ -399,12 +400,14 @@ TownBuilding WoodStorage() {
             Shape rack;
             rack.Add(Posts({width / 2, 1.4f}, height, 0.13f, darkTimber))
                 .Box({0, 0, 0}, {width + 0.3f, 0.2f, 3.1f}, timber)
-                .Add(LogPile({0, 0.2f, 0}, look ? 5 : 4, 2.8f, 0.34f));
+                .Add(LogPile({0, 0.2f, -0.4f}, look ? 6 : 5, 2.0f, 0.3f));
             if (look >= 1) {
                 rack.Add(Gabled({width + 0.6f, 0.01f, 3.4f}, 0.9f, darkTimber, Rgb(0x9c4a32)),
                          Placed({0, height, 0}));
             } else {
-                rack.Box({0, height, 0}, {width + 0.4f, 0.16f, 3.2f}, timber);
+                // An open rack: its top rails, and the logs seen from above.
+                for (float z : {-1.4f, 1.4f})
+                    rack.Box({0, height - 0.2f, z}, {width + 0.3f, 0.16f, 0.16f}, darkTimber);
             }
             shape.Add(rack, Placed({x, 0, 0}));
         }
