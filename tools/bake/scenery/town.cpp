@@ -155,6 +155,7 @@ void AddCloudBank(Model& model, int root, const Statement& line, const Landscape
                   int material) {
     const vec2 span = line.Pair("span");
     Shape bank = CloudBank(span.x, span.y, line.Seed());
+    std::erase_if(bank.facets, [&](const Facet& facet) { return !landscape.sight.MaySee(facet); });
     Box box;
     box.Take(bank);
     // Stands at its middle, so that a puff moved to it covers it.
