@@ -1,4 +1,5 @@
 #include "account/push/push_notifications_manager.h"
+#include "account/security/secure_account_view.h"
 #include "economy/currency/currencies_exchanger.h"
 #include "engine/core/engine.h"
 #include "foundations/data/listen.h"
@@ -190,8 +191,10 @@ void BuildFirstScene(SceneObject& scene, const SceneContext& context) {
 
     SceneObject& connection =
         ui::NewCanvas(managers, "ConnectionCanvas", foundation, theme::order::Connection);
-    BuildReconnectPopUp(connection, data.connection);
+    // The account pop-up opens over the invalidated one, and the reconnecting one over both.
     BuildAccountInvalidatedPopUp(connection, data);
+    BuildSecureAccountPopUp(connection, data, gateway.Operations<AccountOperations>());
+    BuildReconnectPopUp(connection, data.connection);
 }
 
 }  // namespace brinvale

@@ -37,6 +37,14 @@ std::string Shown(Journey& journey, std::string_view image) {
     return sprite ? sprite->name : "";
 }
 
+/// A whole attempt that leaves the prompts a catch brings.
+void LandAFishAndStay(Journey& journey) {
+    HookAFish(journey);
+    WinTheFight(journey);
+    Proceed(journey);
+    journey.WaitFor("Start");
+}
+
 void Rename(Journey& journey, std::string_view name, std::string_view button) {
     journey.Type("Settings/UsernameField", name);
     journey.Tap(std::string("Settings/") + std::string(button));
@@ -49,7 +57,7 @@ TEST(Profile, TheNamePromptComesAtTheThirdCatchAndLaterNamesCostPearls) {
     LandAFish(journey);
     LandAFish(journey);
     EXPECT_FALSE(journey.Sees("ChooseUsername"));
-    LandAFish(journey);
+    LandAFishAndStay(journey);
     journey.Reach("ChooseUsername/UsernameField");
     journey.Picture("choose_username");
 
@@ -94,7 +102,7 @@ TEST(Profile, TheHintAtTheEighthCatchLeadsToTheProfileAndANewAvatarShowsEverywhe
     EXPECT_EQ(Shown(journey, "AvatarButton/Face/Icon"), "avatars/avatar1");
     for (int fish = 1; fish < 8; ++fish) LandAFish(journey);
     EXPECT_FALSE(journey.Sees("ProfileHint"));
-    LandAFish(journey);
+    LandAFishAndStay(journey);
     journey.WaitForText("ProfileHint/Bubble", "Tap your picture");
     journey.RunFor(0.5f);
     journey.Picture("profile_hint");

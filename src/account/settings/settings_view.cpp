@@ -119,15 +119,28 @@ SettingsScreen& BuildSettingsScreen(SceneObject& canvas, const AccountNeeds& dat
     const SettingRow languageRow = AddRow(column, "Language", "icons/language", "");
     languageRow.name.SetFontSize(42);
 
-    // The account: whether it is bound to an address.
+    // The account: whether it is bound to an address, and the ways to bind or recover one.
     const SettingRow account = AddRow(column, "Account", "icons/mail", "");
     account.name.Object().name = "AccountStatus";
-    SceneObject& secured = ui::Icon(account.card, "icons/check",
-                                    Placement::At(anchors::right, {90, 90}, {-theme::margin, 0}))
-                               .Object();
-    SceneObject& unsecured = ui::Icon(account.card, "icons/warning",
-                                      Placement::At(anchors::right, {90, 90}, {-theme::margin, 0}))
-                                 .Object();
+    SceneObject& secured = ui::Column(column, "Secured", ui::Sized(0, 0));
+    SceneObject& unsecured = ui::Column(column, "Unsecured", ui::Sized(0, 0));
+    const Placement wide = ui::Sized(0, theme::buttonSize.y);
+    const auto secure = ui::TextButton(unsecured, "SecureAccount", theme::green,
+                                       DictionaryKeys::settings_secure_your_account_btn, wide);
+    const auto recover =
+        ui::TextButton(unsecured, "RecoverAccount", theme::blue,
+                       DictionaryKeys::settings_recover_existing_account_btn, wide);
+    ui::Label(secured, DictionaryKeys::settings_your_account_is_secured_by_email_all_set_,
+              theme::note, ui::Sized(0, 100));
+    const auto recoverOther = ui::TextButton(secured, "RecoverOtherAccount", theme::blue,
+                                             DictionaryKeys::settings_RECOVER_OTHER_ACCOUNT, wide);
+    AccountData& accountEvents = data.account;
+    secure.onClick.Add(holder,
+                       [&accountEvents] { accountEvents.mustOpenSecureAccountPopUp.Raise(); });
+    for (const ui::ButtonWidget* button : {&recover, &recoverOther}) {
+        button->onClick.Add(holder,
+                            [&accountEvents] { accountEvents.recoverAccountEvent.Raise(); });
+    }
 
     AddHeading(column, DictionaryKeys::settings_notifications_title);
     Settings_Switch& general =
@@ -193,7 +206,7 @@ SettingsScreen& BuildSettingsScreen(SceneObject& canvas, const AccountNeeds& dat
     }
     AccountData& accountData = data.account;
     Listen(accountData.onSettingsGetResponseReceived, settings, &SettingsScreen::SetPlayerSettings);
-    Listen(accountData.onSecureAccountVerifySecured, settings,
+    Listen(accountData.accountSecuredConfirmation, settings,
            &SettingsScreen::SetAccountSecuredPanel);
     Listen(accountData.onAvatarSettingUpdated, settings, &SettingsScreen::UpdateAvatar);
     Listen(accountData.onUserNameSettingUpdated, settings, &SettingsScreen::SetPlayerSettings);

@@ -59,6 +59,9 @@ struct AccountData {
     GameEvent onRecoverAccountVerifyPleaseConfirm;
     GameEvent onRecoverAccountVerifyRecovered;
 
+    /// Opens the securing pop-up; told once the account is secured.
+    GameEvent mustOpenSecureAccountPopUp;
+    GameEvent accountSecuredConfirmation;
     /// Opens the recovery pop-up, and tells that it has closed again.
     GameEvent recoverAccountEvent;
     GameEvent onRecoverAccountPopUpClosed;

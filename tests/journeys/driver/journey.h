@@ -143,6 +143,8 @@ public:
     FakeDevice device;
     devserver::Store store;
     devserver::Dice dice;
+    /// What the server has mailed, oldest first.
+    std::vector<devserver::Letter> mail;
     devserver::GameServer server;
     LocalNetwork network;
     std::vector<std::string> log;
