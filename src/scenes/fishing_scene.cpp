@@ -1,3 +1,4 @@
+#include "account/language/language_view.h"
 #include "account/profile/choose_username_pop_up.h"
 #include "account/profile/player_profile_tutorial.h"
 #include "account/profile/profile_view.h"
@@ -44,6 +45,7 @@
 #include "shop/screen/shop_screen.h"
 #include "shop/status_bar/status_bar_view.h"
 #include "startup/scenes/location_loader.h"
+#include "startup/scenes/scene_loader.h"
 #include "worldmap/fish_list/pop_up_available_fish.h"
 #include "worldmap/map/world_map_screen.h"
 #include "worldmap/map/world_map_view.h"
@@ -100,6 +102,7 @@ void AddProfile(SceneObject& scene, SceneObject& popUps, const MainMenu& menu, G
     SceneObject& hints =
         ui::NewCanvas(scene, "HintCanvas", data.foundation, theme::order::PopUps - 1);
     const ProfileView profile = BuildProfile({popUps, menu.offers, hints}, data, server, tutorials);
+    BuildLanguagePopUp(popUps, data, server, [] { SceneLoader::Instance->NormalLoadScene(0); });
     Listen(data.fishing.onProceedButtonPressed, profile.prompt,
            &ChooseUsernamePopUp::CountFishCaughtToPopUp);
     Listen(data.fishing.onProceedButtonPressed, profile.tutorial,

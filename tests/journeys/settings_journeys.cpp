@@ -109,3 +109,40 @@ TEST(Settings, OffAndOnWithinASlideEndsOn) {
 
 }  // namespace
 }  // namespace brinvale
+
+namespace brinvale {
+namespace {
+
+void ChooseLanguage(Journey& journey, const std::string& id) {
+    OpenSettings(journey);
+    journey.Tap("Settings/Language");
+    journey.Reach("SelectLanguage/Language_" + id);
+    journey.Tap("SelectLanguage/Language_" + id);
+    journey.Picture("select_language");
+    journey.Tap("SelectLanguage/ConfirmLanguage");
+    journey.WaitFor("the restart", [&] { return !journey.IsPlaying(); });
+}
+
+TEST(Settings, ALanguageWithoutTextsRestartsInEnglishAndTheButtonNamesIt) {
+    Journey journey;
+    journey.device.preferences.SetInt("boosters_minitutorial_showned", 1);
+    journey.Start();
+    ChooseLanguage(journey, "fr");
+    journey.WaitFor("the server", [&] { return journey.Player().language == "fr"; });
+    journey.WaitUntilPlaying();
+    OpenSettings(journey);
+    journey.WaitForText("Settings/Language", "LANGUAGE: FRANÇAIS");
+    journey.Picture("settings_french");
+    journey.Tap("Settings/Close");
+
+    ChooseLanguage(journey, "en");
+    journey.WaitFor("the server", [&] { return journey.Player().language == "en"; });
+    journey.WaitUntilPlaying();
+    OpenSettings(journey);
+    journey.WaitForText("Settings/Language", "LANGUAGE: ENGLISH");
+    journey.Tap("Settings/Close");
+    journey.ExpectCountersMatchServer();
+}
+
+}  // namespace
+}  // namespace brinvale

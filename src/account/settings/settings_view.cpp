@@ -118,6 +118,9 @@ SettingsScreen& BuildSettingsScreen(SceneObject& canvas, const AccountNeeds& dat
 
     const SettingRow languageRow = AddRow(column, "Language", "icons/language", "");
     languageRow.name.SetFontSize(42);
+    ui::Pressable(languageRow.card).onClick.Add(holder, [&account = data.account] {
+        account.onOpenChangeLanguagePopUp.Raise();
+    });
 
     // The account: whether it is bound to an address, and the ways to bind or recover one.
     const SettingRow account = AddRow(column, "Account", "icons/mail", "");

@@ -44,6 +44,7 @@ struct AccountData {
     /// Where the avatar pop-up was opened from, and the request to open it.
     ChangeAvatarOriginVariable changeAvatarOrigin;
     GameEvent onShowChangeAvatarPopUp;
+    GameEvent onOpenChangeLanguagePopUp;
 
     /// The server's word for why an address or a code was refused.
     StringVariable errorType;
