@@ -18,7 +18,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, id, username, renamed, r
                                                 fish, fishCaught, heaviestCatch, fogLayer, dealDays,
                                                 boughtPacks, switchedOff, weightUnit, language,
                                                 avatar, country, seenAt, email, pushToken, tank,
-                                                starBar, buildings, orderReward, orderRewardAmount, rods)
+                                                starBar, buildings, orderReward, orderRewardAmount,
+                                                rods)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MailedCode, purpose, player, salt, hash, issuedAt,
                                                 failures, lockedUntil)
 
