@@ -3,6 +3,8 @@
 #include "account/profile/player_profile_tutorial.h"
 #include "account/profile/profile_view.h"
 #include "account/push/push_notifications_manager.h"
+#include "account/review/ask_for_a_review_pop_up.h"
+#include "account/review/review_view.h"
 #include "account/settings/settings_screen.h"
 #include "account/settings/settings_view.h"
 #include "economy/currency/confirmation_text.h"
@@ -10,6 +12,7 @@
 #include "economy/economy.h"
 #include "economy/flying/flying_view.h"
 #include "economy/tutorials/minitutorials_manager.h"
+#include "engine/core/engine.h"
 #include "engine/world/collider.h"
 #include "fishing/aim/aim_view.h"
 #include "fishing/baits/baits_view.h"
@@ -97,8 +100,10 @@ void AddSettings(SceneObject& screens, const MainMenu& menu, ScreensManager& swi
 
 /// Heads the left rail. The name prompt and the hint count landed fish once the catch screen has
 /// gone, so that neither covers it.
-void AddProfile(SceneObject& scene, SceneObject& popUps, const MainMenu& menu, GameData& data,
-                AccountOperations& server, MinitutorialsManager& tutorials) {
+void AddProfile(SceneObject& scene, SceneObject& popUps, const MainMenu& menu,
+                const SceneContext& context, AccountOperations& server,
+                MinitutorialsManager& tutorials) {
+    GameData& data = context.data;
     SceneObject& hints =
         ui::NewCanvas(scene, "HintCanvas", data.foundation, theme::order::PopUps - 1);
     const ProfileView profile = BuildProfile({popUps, menu.offers, hints}, data, server, tutorials);
@@ -107,6 +112,17 @@ void AddProfile(SceneObject& scene, SceneObject& popUps, const MainMenu& menu, G
            &ChooseUsernamePopUp::CountFishCaughtToPopUp);
     Listen(data.fishing.onProceedButtonPressed, profile.tutorial,
            &PlayerProfileTutorial::UpdateFishCaughtCounter);
+
+    const FishingData& caught = data.fishing;
+    auto& review = BuildReviewPrompt(
+        popUps, data, server, tutorials,
+        [&caught] {
+            return static_cast<long long>(caught.fishCaughtStars.Value) -
+                   static_cast<long long>(caught.fishCaughtStarsLastRecord.Value);
+        },
+        context.settings.sandbox ? SandboxStorePage(popUps)
+                                 : LinkedStorePage(scene.GetEngine().device.shell));
+    Listen(data.fishing.onProceedButtonPressed, review, &AskForAReviewPopUp::CheckIfHasToPopUp);
 }
 
 }  // namespace
@@ -163,7 +179,7 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     BuildBoosters(scene, menu.boosters, data, gateway.Operations<AccountOperations>(), session,
                   tutorials, [&start] { start.PushedButton(); });
 
-    AddProfile(scene, popUps, menu, data, gateway.Operations<AccountOperations>(), tutorials);
+    AddProfile(scene, popUps, menu, context, gateway.Operations<AccountOperations>(), tutorials);
 
     ScreensManager& switcher = BuildScreenSwitcher(scene, data);
     const ScreenCatalogue catalogue = PlayableScreens(context, economy, gateway);

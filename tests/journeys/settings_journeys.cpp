@@ -146,3 +146,32 @@ TEST(Settings, ALanguageWithoutTextsRestartsInEnglishAndTheButtonNamesIt) {
 
 }  // namespace
 }  // namespace brinvale
+
+namespace brinvale {
+namespace {
+
+TEST(Settings, InTheSandboxPushSubscribesTheDeviceAndTheServerHoldsItsId) {
+    Journey journey({.sandbox = true});
+    journey.device.preferences.SetInt("boosters_minitutorial_showned", 1);
+    journey.Start();
+    // Push is on from the start, so the sign-in gave consent and the device subscribed.
+    journey.WaitFor("the push id", [&] { return !journey.Player().pushToken.empty(); });
+    EXPECT_EQ(journey.Player().pushToken.rfind("sandbox-", 0), 0U);
+    EXPECT_EQ(journey.Player().pushToken.size(), std::string("sandbox-").size() + 16);
+    EXPECT_EQ(journey.Logged("sandbox-"), 0) << "the push id stays out of the log";
+
+    OpenSettings(journey);
+    Flip(journey, "PushGeneral");
+    for (const char* kind : kindSwitches)
+        EXPECT_FALSE(journey.CanTap(std::string("Settings/") + kind + "/Switch")) << kind;
+    journey.Picture("settings_push_off");
+    Flip(journey, "PushGeneral");
+    EXPECT_TRUE(journey.CanTap("Settings/PushDuels/Switch"));
+    journey.WaitFor("the updates", [&] { return journey.network.IsIdle(); });
+    EXPECT_FALSE(journey.Player().switchedOff.contains("push_notifications"));
+    journey.Tap("Settings/Close");
+    journey.ExpectCountersMatchServer();
+}
+
+}  // namespace
+}  // namespace brinvale
