@@ -94,6 +94,7 @@ TEST(Account, SecuredAfterABadAddressAndAWrongCodeAndRecoveredOnAWipedDevice) {
     EXPECT_EQ(journey.mail.size(), 2U);
     Send(journey, MailedCode(journey));
     journey.WaitForText("AccountDialog/Description", first.username);
+    journey.RunFor(0.5f);
     journey.Picture("recover_account_sure");
     journey.Tap("AccountDialog/Yes");
     journey.WaitUntilPlaying();

@@ -64,6 +64,7 @@ TEST(Profile, TheNamePromptComesAtTheThirdCatchAndLaterNamesCostPearls) {
     journey.Type("ChooseUsername/UsernameField", "Marlin");
     journey.Tap("ChooseUsername/ConfirmName");
     journey.WaitForText("SimpleDialog/Description", "\"Marlin2\"");
+    journey.RunFor(0.5f);
     journey.Picture("choose_username_taken");
     journey.Tap("SimpleDialog/Yes");
     Answer(journey, "Tight lines, Marlin2!");
