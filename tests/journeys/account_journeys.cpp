@@ -105,3 +105,52 @@ TEST(Account, SecuredAfterABadAddressAndAWrongCodeAndRecoveredOnAWipedDevice) {
 
 }  // namespace
 }  // namespace brinvale
+
+namespace brinvale {
+namespace {
+
+/// Reopens the pop-up, at the code step within the hour, and sends a code.
+std::string SendCode(Journey& journey, const std::string& code) {
+    journey.Tap("Settings/SecureAccount");
+    journey.WaitForText("SecureAccount/Description", address);
+    Send(journey, code);
+    journey.WaitFor("AccountDialog");
+    journey.RunFor(0.5f);
+    const std::string verdict = journey.Text("AccountDialog/Description");
+    journey.Tap("AccountDialog/Yes");
+    journey.WaitUntilGone("AccountDialog");
+    return verdict;
+}
+
+TEST(Account, TooManyWrongCodesLockTheCodeStepForHalfAnHour) {
+    Journey journey;
+    StartPastTheBoostersTutorial(journey);
+    OpenSettings(journey);
+    journey.Tap("Settings/SecureAccount");
+    Send(journey, address);
+    journey.WaitForText("SecureAccount/Description", address);
+    const std::string code = MailedCode(journey);
+    journey.Tap("SecureAccount/Close");
+
+    int tries = 0;
+    while (SendCode(journey, WrongCode(code)).find("Too many") == std::string::npos) {
+        if (++tries > 6) journey.Fail("The server never locked the address");
+    }
+    // The device refuses by itself until half an hour has passed, by its clock.
+    journey.device.wallClock.Advance(29 * 60);
+    std::vector<std::string> sent;
+    journey.network.editMessage = [&sent](std::string& text) { sent.push_back(text); };
+    EXPECT_THAT(SendCode(journey, code), HasSubstr("Too many"));
+    EXPECT_TRUE(sent.empty()) << "the code was refused on the device";
+    journey.network.editMessage = {};
+    EXPECT_TRUE(journey.Player().email.empty());
+
+    journey.device.wallClock.Advance(61);
+    EXPECT_THAT(SendCode(journey, code), HasSubstr("safe"));
+    EXPECT_EQ(journey.Player().email, address);
+    journey.Tap("Settings/Close");
+    journey.ExpectCountersMatchServer();
+}
+
+}  // namespace
+}  // namespace brinvale
