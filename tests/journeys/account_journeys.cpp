@@ -154,3 +154,37 @@ TEST(Account, TooManyWrongCodesLockTheCodeStepForHalfAnHour) {
 
 }  // namespace
 }  // namespace brinvale
+
+namespace brinvale {
+namespace {
+
+TEST(Account, AnInvalidatedDeviceRecoversItsAccountFromTheInvalidatedPopUp) {
+    Journey journey;
+    StartPastTheBoostersTutorial(journey);
+    const devserver::Player player = journey.Player();
+    OpenSettings(journey);
+    journey.Tap("Settings/SecureAccount");
+    Send(journey, address);
+    journey.WaitForText("SecureAccount/Description", address);
+    Send(journey, MailedCode(journey));
+    Answer(journey, "safe");
+    journey.Tap("Settings/Close");
+
+    // Another device recovers the account, which takes this device's token away.
+    journey.store.Retoken(player.id, "another-device");
+    journey.Reach("AccountInvalidated/RecoverAccount");
+    journey.Tap("AccountInvalidated/RecoverAccount");
+    journey.WaitUntilGone("AccountInvalidated");
+    Send(journey, address);
+    journey.WaitForText("SecureAccount/Description", address);
+    Send(journey, MailedCode(journey));
+    journey.WaitForText("AccountDialog/Description", player.username);
+    journey.Tap("AccountDialog/Yes");
+    journey.WaitUntilPlaying();
+    EXPECT_EQ(journey.Player().id, player.id);
+    EXPECT_FALSE(journey.Sees("AccountInvalidated"));
+    journey.ExpectCountersMatchServer();
+}
+
+}  // namespace
+}  // namespace brinvale

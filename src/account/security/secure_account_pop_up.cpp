@@ -228,8 +228,8 @@ const GameEvent* SecureAccountPopUp::ReopenAtThisStep() const {
                                    : &config.data.account.recoverAccountEvent;
 }
 
-void SecureAccountPopUp::ShowVerdict(float delay, Verdict verdict, bool reopening) {
-    willOpenAgain = reopening;
+void SecureAccountPopUp::ShowVerdict(float delay, Verdict verdict) {
+    willOpenAgain = true;
     CloseDialog();
     CallAfter(delay, [this, verdict = std::move(verdict)] {
         SimpleDialogData& dialog = config.dialogData;
@@ -299,17 +299,17 @@ void SecureAccountPopUp::ShowNoAccountFound() {
                        .reopen = &config.data.account.recoverAccountEvent});
 }
 
+// The flow goes on while the confirmation shows, so the account-invalidated pop-up does not come
+// back over it; its No or a tap beside it ends the flow.
 void SecureAccountPopUp::ShowAreYouSure() {
     using enum DictionaryKeys;
-    ShowVerdict(0.5f,
-                {.title = settings_are_you_sure,
-                 .description = config.data.foundation.language.Format(
-                     settings_are_you_sure_you_would_like_to_recover_de,
-                     config.data.account.usedUsername.Value, enteredValidEmail),
-                 .green = SimpleDialog_YES,
-                 .greenAction = [this] { AreYouSureConfirmDelegate(); },
-                 .withRed = true},
-                false);
+    ShowVerdict(0.5f, {.title = settings_are_you_sure,
+                       .description = config.data.foundation.language.Format(
+                           settings_are_you_sure_you_would_like_to_recover_de,
+                           config.data.account.usedUsername.Value, enteredValidEmail),
+                       .green = SimpleDialog_YES,
+                       .greenAction = [this] { AreYouSureConfirmDelegate(); },
+                       .withRed = true});
 }
 
 void SecureAccountPopUp::ConfirmUseMailInUse() {

@@ -77,7 +77,7 @@ private:
     void CodeSent(SecureAccountStep codeStep, const char* sentAtKey, const char* emailKey,
                   const char* wrongAtKey);
     /// Closes the pop-up and shows the dialog after `delay` seconds.
-    void ShowVerdict(float delay, Verdict verdict, bool reopening = true);
+    void ShowVerdict(float delay, Verdict verdict);
     void ShowInvalidEmail();
     void ShowEmailInUseSD();
     void ShowInvalidCode();
