@@ -37,6 +37,7 @@
 #include "shop/screen/shop_screen.h"
 #include "shop/status_bar/status_bar_view.h"
 #include "startup/scenes/location_loader.h"
+#include "startup/scenes/scene_loader.h"
 #include "worldmap/fish_list/pop_up_available_fish.h"
 #include "worldmap/map/world_map_screen.h"
 #include "worldmap/map/world_map_view.h"
@@ -72,6 +73,13 @@ void AddExploration(SceneObject& screens, const MainMenu& menu, ScreensManager& 
     map.onClick.Add(switcher, [&switcher] { switcher.Open(worldMapScreen); });
     switcher.Add(BuildWorldMap({screens, map.object, menu.offers}, context.data, server,
                                context.resourcesLoader));
+}
+
+// The town is a scene of its own.
+void AddTownButton(const MainMenu& menu) {
+    const auto town = ui::MenuButton(menu.screens, "TownButton", "icons/town",
+                                     DictionaryKeys::mainUI_Brinvale_btn);
+    town.onClick.Add(town.object.Add<AreaSwitch>(), &AreaSwitch::SwitchArea);
 }
 
 }  // namespace
@@ -135,6 +143,7 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
         switcher.OpenFromButton(shopScreen);
     });
     AddExploration(screens, menu, switcher, gateway.Operations<WorldMapOperations>(), context);
+    AddTownButton(menu);
     auto& goldStore = catalogue.Build<FishGoldStoreScreen>(goldStoreScreen, screens, switcher);
     BuildOffers({menu.offers, screens, bar, goldStore}, data, economy, shop,
                 context.resourcesLoader);

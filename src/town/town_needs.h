@@ -1,0 +1,26 @@
+#pragma once
+
+#include <type_traits>
+
+namespace brinvale {
+
+struct CurrenciesData;
+struct FoundationData;
+struct MetaData;
+struct TownData;
+
+/// What the town reads and writes of the game's data, each part by reference. It is copied, never
+/// kept by reference. Each file includes the headers of the parts that it uses.
+struct TownNeeds {
+    /// From the whole of the game's data, in a scene or a test.
+    template <class All>
+    requires(!std::is_same_v<std::remove_const_t<All>, TownNeeds>) TownNeeds(All& all)
+        : foundation(all.foundation), currencies(all.currencies), town(all.town), meta(all.meta) {}
+
+    FoundationData& foundation;
+    CurrenciesData& currencies;
+    TownData& town;
+    MetaData& meta;
+};
+
+}  // namespace brinvale

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "driver/journey.h"
+#include "engine/core/engine.h"
+#include "engine/world/camera.h"
+#include "model/game_data.h"
+#include "model/town/town_data.h"
+#include "town/camera/camera_scroll_behaviour.h"
+
+namespace brinvale {
+namespace {
+
+SceneObject& Object(Journey& journey, std::string_view name) {
+    SceneObject* object = journey.GetEngine().scenes.Root().FindDescendant(name);
+    if (!object) journey.Fail("There is no " + std::string(name));
+    return *object;
+}
+
+/// From the fishing scene, through the menu's Town button.
+void GoToTown(Journey& journey) {
+    journey.Start();
+    journey.Tap("TownButton");
+    journey.WaitFor("the town", [&] {
+        return journey.GetEngine().scenes.ActiveName() == "brinvale" && journey.IsPlaying() &&
+               journey.network.IsIdle();
+    });
+    journey.RunFor(0.5f);
+}
+
+/// Where a point of the town shows on the screen.
+Vector2 OnScreen(Journey& journey, Vector3 point) {
+    return Camera::Main(journey.GetEngine())->WorldToScreenPoint(point);
+}
+
+float RigZ(Journey& journey) {
+    return Object(journey, "CameraRig").Position().z;
+}
+
+/// A swipe of a share of the screen's height: up to go back to the shore, down to go inland.
+void Swipe(Journey& journey, float from, float to) {
+    const Vector2 screen = journey.GetEngine().ScreenSize();
+    journey.Press({screen.x / 2, screen.y * from});
+    journey.DragTo({screen.x / 2, screen.y * to}, 0.1f);
+    journey.Release();
+    journey.RunFor(2);
+}
+
+TEST(TownJourneys, ANewPlayerCollectsTheHomeAndTheRestaurantAndGoesBack) {
+    Journey journey;
+    GoToTown(journey);
+    journey.Picture("town_first_visit");
+    const TownData& town = journey.Data().town;
+    EXPECT_TRUE(town.buildings.DoesBuildingHaveNotification(BuildingsEnum::home));
+    EXPECT_TRUE(town.buildings.DoesBuildingHaveNotification(BuildingsEnum::restaurant));
+    EXPECT_FALSE(town.buildings.DoesBuildingHaveNotification(BuildingsEnum::fish_lab));
+
+    // A tap on the home fires its bubble, without selecting it.
+    const auto bucksBefore = journey.Data().currencies.playerBucks.Value;
+    journey.TapAt(OnScreen(journey, Object(journey, "plot_home").Position()));
+    journey.WaitFor("the home's collect",
+                    [&] { return journey.Data().currencies.playerBucks.Value > bucksBefore; });
+    journey.ExpectCountersMatchServer();
+    EXPECT_EQ(town.selectedBuildingEnum.selectedBuilding, BuildingsEnum::None);
+    EXPECT_GT(town.buildings.home.next_collect, 0);
+
+    // A tap on the bubble itself, which is left only over the restaurant.
+    if (!journey.CanTap("Notification/Button")) Swipe(journey, 0.6f, 0.4f);
+    journey.Tap("Notification/Button");
+    journey.WaitFor("the restaurant's collect", [&] {
+        return !town.buildings.DoesBuildingHaveNotification(BuildingsEnum::restaurant) &&
+               journey.network.IsIdle();
+    });
+    journey.RunFor(2);
+    journey.ExpectCountersMatchServer();
+    EXPECT_GT(town.buildings.restaurant.next_collect, 0);
+    EXPECT_FALSE(journey.Sees("Notification/Button"));
+
+    journey.Tap("FishingButton");
+    journey.WaitFor("the fishing scene", [&] {
+        return journey.GetEngine().scenes.ActiveName() == "FishingMode" && journey.IsPlaying();
+    });
+}
+
+TEST(TownJourneys, ATapSelectsABuildingAndASecondTapOrTheGroundClosesIt) {
+    Journey journey;
+    GoToTown(journey);
+    const TownData& town = journey.Data().town;
+    const Vector2 tank = OnScreen(journey, Object(journey, "plot_fish_tank").Position());
+    journey.TapAt(tank);
+    EXPECT_EQ(town.selectedBuildingEnum.selectedBuilding, BuildingsEnum::fish_tank);
+    EXPECT_TRUE(Object(journey, "fish_tank").FindDescendant("glow")->IsActiveInHierarchy());
+    journey.TapAt(tank);
+    EXPECT_EQ(town.selectedBuildingEnum.selectedBuilding, BuildingsEnum::None);
+
+    journey.TapAt(tank);
+    journey.TapAt(OnScreen(journey, {-14, 0, 8}));
+    EXPECT_EQ(town.selectedBuildingEnum.selectedBuilding, BuildingsEnum::None);
+    journey.ExpectCountersMatchServer();
+}
+
+TEST(TownJourneys, TheTownGlidesUnderAFingerAndAShortDragStillSelects) {
+    Journey journey;
+    GoToTown(journey);
+    const TownData& town = journey.Data().town;
+    const float foot = RigZ(journey);
+    const Vector2 screen = journey.GetEngine().ScreenSize();
+
+    // Dragging down the screen brings the far side of the town into view.
+    journey.Press({screen.x / 2, screen.y * 0.6f});
+    journey.DragTo({screen.x / 2, screen.y * 0.3f}, 0.3f);
+    journey.Release();
+    journey.RunFor(1);
+    const float dragged = RigZ(journey);
+    EXPECT_GT(dragged, foot + 5);
+    EXPECT_EQ(town.selectedBuildingEnum.selectedBuilding, BuildingsEnum::None);
+
+    // A swipe glides on and stops at the limit of the explored town.
+    for (int swipe = 0; swipe < 4; ++swipe) Swipe(journey, 0.8f, 0.1f);
+    const auto& scroll = Object(journey, "CameraRig").Get<CameraScrollBehaviour>();
+    EXPECT_NEAR(RigZ(journey), scroll.LayerMax(0), 0.5f);
+    journey.Picture("town_far_end");
+
+    // Back down to the foot, where a drag of a few pixels is still a tap.
+    for (int swipe = 0; swipe < 4; ++swipe) Swipe(journey, 0.1f, 0.8f);
+    EXPECT_NEAR(RigZ(journey), foot, 0.5f);
+    const Vector2 tank = OnScreen(journey, Object(journey, "plot_fish_tank").Position());
+    journey.Press(tank);
+    journey.DragTo(tank + Vector2(0, 20), 0.1f);
+    journey.Release();
+    journey.RunFrame();
+    EXPECT_EQ(town.selectedBuildingEnum.selectedBuilding, BuildingsEnum::fish_tank);
+}
+
+}  // namespace
+}  // namespace brinvale
