@@ -77,8 +77,9 @@ TEST(TownContent, RevealedBuildingsLieUnderTheirCloudsAndInBothGlides) {
         return Named(town, "plot_" + name).Position();
     };
     const auto span = [&](const std::string& bank) {
-        const Bounds bounds = RestBoundsOf(Named(town, bank));
-        return std::pair(bounds.min.z, bounds.max.z);
+        const SceneObject& clouds = Named(town, bank);
+        const Bounds bounds = RestBoundsOf(clouds);
+        return std::pair(clouds.Position().z + bounds.min.z, clouds.Position().z + bounds.max.z);
     };
     // The glides after each removal on a tall phone and on a tablet: centre and view height.
     const struct {

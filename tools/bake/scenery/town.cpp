@@ -155,9 +155,13 @@ void AddCloudBank(Model& model, int root, const Statement& line, const Landscape
                   int material) {
     const vec2 span = line.Pair("span");
     Shape bank = CloudBank(span.x, span.y, line.Seed());
+    std::erase_if(bank.facets, [&](const Facet& facet) { return !landscape.sight.MaySee(facet); });
     Box box;
     box.Take(bank);
-    AddShape(model, line.Text("name"), root, bank, landscape.sight, landscape.daylight, material);
+    // Stands at its middle, so that a puff moved to it covers it.
+    const vec3 middle(0, 0, (span.x + span.y) / 2);
+    AddShape(model, line.Text("name"), root, Shape().Add(bank, Placed(-middle)), landscape.sight,
+             landscape.daylight, material, middle);
     // Just within the cloud, where the button can rest on it.
     if (line.Has("edge"))
         model.AddNode(
@@ -198,6 +202,10 @@ void AddTown(Model& model, int root, const Script& script, const Landscape& land
     addFigure(script.Only("order_board"), "order_board", OrderBoard(), 1.3f, 5.8f);
     for (const Statement& bank : script.All("cloud_bank"))
         AddCloudBank(model, root, bank, landscape, solid);
+    // Waits inside the first bank until a bank dissolves.
+    const vec2 first = script.All("cloud_bank").front().Pair("span");
+    AddShape(model, "CloudPuff", root, CloudPuff(), landscape.sight, landscape.daylight, solid,
+             {0, 0, (first.x + first.y) / 2});
 
     // Taps on the ground deselect; drags are measured on a plane of their own.
     const float meadow = landscape.terrain.HeightAt({0, 60});

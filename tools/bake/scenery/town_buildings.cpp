@@ -364,10 +364,9 @@ TownBuilding Sawmill() {
             .Add(Shape().Lathe({}, 14,
                                {{0.62f, -0.03f, steel}, {0.62f, 0.03f, steel}, {0, 0.03f, {}}}),
                  Placed({0.2f, 1.0f, -3.4f}) * Tilted({1, 0, 0}, 90));
-        const int rows = 2 + look * 2;
-        shape.Add(LogPile({}, rows, 2.4f, 0.3f), Placed({-4.2f, 0, -0.6f}, 90));
+        shape.Add(LogPile({-4.3f, 0, -1.0f}, 2 + look, 2.0f, 0.3f));
         if (look == 2) {
-            shape.Add(LogPile({}, 3, 2.4f, 0.3f), Placed({-4.2f, 0, 1.7f}, 90))
+            shape.Add(LogPile({-4.3f, 0, 1.4f}, 3, 2.0f, 0.3f))
                 .Box({0, 4.2f, 2.0f}, {1.2f, 2.6f, 1.2f}, stone)
                 .Add(Pane({-1.5f, 3.0f, -2.22f}, 0.9f))
                 .Add(Pane({1.5f, 3.0f, -2.22f}, 0.9f));

@@ -97,4 +97,16 @@ Shape CloudBank(float from, float to, unsigned seed) {
     return bank;
 }
 
+Shape CloudPuff() {
+    Chance chance(31);
+    Shape puff;
+    for (int cloud = 0; cloud < 14; ++cloud) {
+        const glm::vec2 out = OnCircle(cloud * fullTurn / 14) * chance.Between(9, 15);
+        const float size = chance.Between(1.6f, 2.8f);
+        puff.Lump({out.x, chance.Between(4, 8), out.y}, vec3(size * 1.2f, size * 0.8f, size),
+                  vec3(1), chance, true);
+    }
+    return puff;
+}
+
 }  // namespace brinvale::bake

@@ -10,5 +10,7 @@ Shape Herb();
 Shape OrderBoard();
 /// Heaped clouds over the ground from `from` to `to` along z, as wide as the town and more.
 Shape CloudBank(float from, float to, unsigned seed);
+/// A loose ring of small clouds about the origin, shown where a bank dissolves.
+Shape CloudPuff();
 
 }  // namespace brinvale::bake
