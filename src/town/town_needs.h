@@ -8,6 +8,8 @@ struct CurrenciesData;
 struct FoundationData;
 struct MetaData;
 struct TownData;
+struct WorldMapData;
+class GameEvent;
 
 /// What the town reads and writes of the game's data, each part by reference. It is copied, never
 /// kept by reference. Each file includes the headers of the parts that it uses.
@@ -15,12 +17,21 @@ struct TownNeeds {
     /// From the whole of the game's data, in a scene or a test.
     template <class All>
     requires(!std::is_same_v<std::remove_const_t<All>, TownNeeds>) TownNeeds(All& all)
-        : foundation(all.foundation), currencies(all.currencies), town(all.town), meta(all.meta) {}
+        : foundation(all.foundation),
+          currencies(all.currencies),
+          town(all.town),
+          meta(all.meta),
+          worldmap(all.worldmap),
+          openGoldStore(all.shop.openGoldStore) {}
 
     FoundationData& foundation;
     CurrenciesData& currencies;
     TownData& town;
     MetaData& meta;
+    /// The lab's list, for the upgrades that ask for a catch.
+    WorldMapData& worldmap;
+    /// Opens the scene's gold store.
+    GameEvent& openGoldStore;
 };
 
 }  // namespace brinvale

@@ -13,7 +13,6 @@
 #include "foundations/foundation_data.h"
 #include "foundations/kit/kit.h"
 #include "foundations/layout/camera_fitting.h"
-#include "foundations/layout/screen_variables.h"
 #include "foundations/util/pool.h"
 #include "model/town/town_data.h"
 #include "server/operations/town.h"
@@ -22,7 +21,10 @@
 #include "town/buildings/building.h"
 #include "town/buildings/track_3d_pos.h"
 #include "town/camera/camera_scroll_behaviour.h"
+#include "town/selection/pointer_over_ui.h"
 #include "town/selection/touch_input.h"
+#include "town/town_signals.h"
+#include "town/upgrade/upgrade_view.h"
 
 namespace brinvale {
 namespace {
@@ -31,21 +33,6 @@ constexpr float pitch = 55;
 constexpr float cameraDistance = 150;
 constexpr int bubblePool = 6;
 constexpr float bubbleSize = 170;
-
-/// The variables and events that the town's parts share, for as long as the scene.
-struct TownSignals : Component {
-    BoolVariable scrollingMap;
-    BoolVariable overMain;
-    BoolVariable overStatusBar;
-    BoolVariable overBubbles;
-    StringVariable selectedBuilding;
-    GameEvent onSelectedBuilding;
-    GameEvent onNotificationTriggered;
-    GameEvent onOpenOrderBeard;
-    GameEvent onHerbWasClicked;
-    BuildingVariable buildingWhoseNotifHasToBeTriggered{BuildingsEnum::None};
-    BuildingVariable buildingThatWaitsConfirmation{BuildingsEnum::None};
-};
 
 /// Every object that a tap may find has an empty child `collider` that gives its box.
 void AddColliders(SceneObject& root) {
@@ -77,9 +64,9 @@ Camera& BuildCamera(SceneObject& scene, const TownNeeds& data, TownSignals& sign
     scroll = &rig->Add<CameraScrollBehaviour>({
         .camera = camera,
         .scrollingMap = signals.scrollingMap,
-        .pointerIsOverUI = signals.overMain,
-        .pointerIsOverSecureAccountCanvasUI = signals.overStatusBar,
-        .pointerIsOverUIOverlay = signals.overBubbles,
+        .pointerIsOverUI = signals.overUI,
+        .pointerIsOverSecureAccountCanvasUI = signals.never,
+        .pointerIsOverUIOverlay = signals.never,
         .fogInfo = data.town.fogInfo,
     });
     return camera;
@@ -183,9 +170,9 @@ TownView BuildTown(SceneObject& scene, const TownCanvases& canvases, const TownN
 
     SceneObject& bubbles =
         ui::NewCanvas(scene, "BubblesCanvas", data.foundation, theme::order::World);
-    canvases.main.Add<IsRaycastOverUI>(signals.overMain);
-    canvases.statusBar.Add<IsRaycastOverUI>(signals.overStatusBar);
-    bubbles.Add<IsRaycastOverUI>(signals.overBubbles);
+    SceneObject& popUps =
+        ui::NewCanvas(scene, "TownPopUpsCanvas", data.foundation, theme::order::PopUps);
+    scene.AddChild("PointerOverUI").Add<PointerOverUI>(signals.overUI);
 
     auto& touch =
         scene.AddChild("TouchInput")
@@ -199,9 +186,9 @@ TownView BuildTown(SceneObject& scene, const TownCanvases& canvases, const TownN
                 .onHerbWasClicked = signals.onHerbWasClicked,
                 .buildingWhoseNotifHasToBeTriggered = signals.buildingWhoseNotifHasToBeTriggered,
                 .scrollingMap = signals.scrollingMap,
-                .isPointerOverUI = signals.overMain,
-                .isPointerOverAccountCanvasUI = signals.overStatusBar,
-                .isPointerOverUIOverlay = signals.overBubbles,
+                .isPointerOverUI = signals.overUI,
+                .isPointerOverAccountCanvasUI = signals.never,
+                .isPointerOverUIOverlay = signals.never,
                 .buildings = town.buildings,
                 .instantPlayerWood = data.currencies.instantPlayerWood,
                 .myCam = camera,
@@ -225,7 +212,7 @@ TownView BuildTown(SceneObject& scene, const TownCanvases& canvases, const TownN
                             .notificationsPool = pool,
                             .buildingWhoseNotificationHasToBeTriggered =
                                 signals.buildingWhoseNotifHasToBeTriggered,
-                            .buildingThatWaitsConfirmation = signals.buildingThatWaitsConfirmation,
+                            .buildingThatWaitsConfirmation = signals.buildingUpgrading,
                         });
     using M = NotificationsManager;
     Listen(town.onUserBuildingsResponseReceived, manager, &M::SetNotifications);
@@ -243,6 +230,8 @@ TownView BuildTown(SceneObject& scene, const TownCanvases& canvases, const TownN
     Listen(town.onBuildingLootCollected, manager, &M::UpdateJustCollectedBuildingNextCollectTimer);
     Listen(town.onBuildingLootCollected, manager, &M::ConcludeNotificationProcess);
     Listen(signals.onNotificationTriggered, manager, &M::TriggerNotification);
+    BuildUpgrade({canvases.main, popUps, bubbles}, data, economy, server, signals, touch, camera);
+    Listen(signals.onBuildingJustFinishedUpgrading, manager, &M::ABuildingJustFinishedUpgrading);
     server.FogInfo();
 
     return {camera, *scroll, touch, manager, signals.onOpenOrderBeard, signals.onHerbWasClicked};

@@ -133,3 +133,53 @@ TEST(TownJourneys, TheTownGlidesUnderAFingerAndAShortDragStillSelects) {
 
 }  // namespace
 }  // namespace brinvale
+
+namespace brinvale {
+namespace {
+
+void Select(Journey& journey, std::string_view building) {
+    journey.TapAt(OnScreen(journey, Object(journey, "plot_" + std::string(building)).Position()));
+    journey.RunFor(0.5f);
+}
+
+TEST(TownJourneys, TheHomeIsUpgradedInAMinuteAndItsConfirmationPaysStars) {
+    Journey journey;
+    GoToTown(journey);
+    const TownData& town = journey.Data().town;
+    // The first tap collects; the next selects.
+    Select(journey, "home");
+    journey.WaitFor("the collect", [&] {
+        return !town.buildings.DoesBuildingHaveNotification(BuildingsEnum::home) &&
+               journey.network.IsIdle();
+    });
+    Select(journey, "home");
+    journey.Picture("town_options_home");
+    journey.Tap("BuildingOptions/UpgradeButton");
+    journey.Reach("UpgradeWindow/Upgrade");
+    journey.Picture("town_upgrade_window_home");
+    journey.Tap("UpgradeWindow/Upgrade");
+    journey.WaitFor("the upgrade to start",
+                    [&] { return town.buildings.GetUpgradeTimeLeftOf(BuildingsEnum::home) > 0; });
+    journey.ExpectCountersMatchServer();
+    journey.RunFor(2);
+    journey.Picture("town_upgrading_home");
+
+    journey.WaitFor(
+        "the confirm bubble",
+        [&] {
+            return town.buildings.DoesBuildingHaveNotification(BuildingsEnum::home) &&
+                   town.buildings.GetNotificationType(BuildingsEnum::home) ==
+                       NotificationType::confirm;
+        },
+        90);
+    const auto stars = journey.Data().currencies.playerStars.Value;
+    Select(journey, "home");
+    journey.WaitFor("the stars",
+                    [&] { return journey.Data().currencies.playerStars.Value > stars; });
+    journey.RunFor(2);
+    EXPECT_EQ(town.buildings.GetCurrentLevelOf(BuildingsEnum::home), 2);
+    journey.ExpectCountersMatchServer();
+}
+
+}  // namespace
+}  // namespace brinvale
