@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "driver/journey.h"
 #include "engine/core/engine.h"
@@ -138,6 +138,8 @@ namespace brinvale {
 namespace {
 
 void Select(Journey& journey, std::string_view building) {
+    // A window that is closing still covers the town with its veil.
+    journey.RunFor(1.2f);
     journey.TapAt(OnScreen(journey, Object(journey, "plot_" + std::string(building)).Position()));
     journey.RunFor(0.5f);
 }
@@ -179,6 +181,107 @@ TEST(TownJourneys, TheHomeIsUpgradedInAMinuteAndItsConfirmationPaysStars) {
     journey.RunFor(2);
     EXPECT_EQ(town.buildings.GetCurrentLevelOf(BuildingsEnum::home), 2);
     journey.ExpectCountersMatchServer();
+}
+
+}  // namespace
+}  // namespace brinvale
+
+namespace brinvale {
+namespace {
+
+/// Collects the two bubbles of a new player, so that taps select.
+void CollectAll(Journey& journey) {
+    const TownData& town = journey.Data().town;
+    for (const auto* building : {"home", "restaurant"}) {
+        Select(journey, building);
+        journey.WaitFor("the collect", [&] { return journey.network.IsIdle(); });
+    }
+    journey.RunFor(2);
+    EXPECT_FALSE(town.buildings.DoesBuildingHaveNotification(BuildingsEnum::home));
+}
+
+void OpenUpgrade(Journey& journey, std::string_view building) {
+    Select(journey, building);
+    journey.Tap("BuildingOptions/UpgradeButton");
+    journey.Reach("UpgradeWindow/Upgrade");
+}
+
+TEST(TownJourneys, UpgradesAreBlockedByRequirementsAndTheBuilderAndAreFinishedOrCancelled) {
+    Journey journey;
+    GoToTown(journey);
+    CollectAll(journey);
+    const TownData& town = journey.Data().town;
+
+    // The restaurant needs the home at level 2: the dialog leads back to the window.
+    OpenUpgrade(journey, "restaurant");
+    journey.Picture("town_upgrade_window_requirement");
+    journey.Tap("UpgradeWindow/Upgrade");
+    journey.Reach("SimpleDialog/Yes");
+    journey.Picture("town_requirements_dialog");
+    journey.Tap("SimpleDialog/Yes");
+    journey.Reach("UpgradeWindow/Upgrade");
+    EXPECT_EQ(town.buildings.GetUpgradeTimeLeftOf(BuildingsEnum::restaurant), -1);
+    journey.Tap("UpgradeWindow/Close");
+
+    OpenUpgrade(journey, "home");
+    journey.Tap("UpgradeWindow/Upgrade");
+    journey.WaitFor("the home's upgrade",
+                    [&] { return town.buildings.GetUpgradeTimeLeftOf(BuildingsEnum::home) > 0; });
+
+    // The builder is busy; finishing the home's job at once lets the tank's start.
+    OpenUpgrade(journey, "fish_tank");
+    journey.Tap("UpgradeWindow/Upgrade");
+    journey.Reach("SimpleDialog/FinishNow");
+    journey.Picture("town_no_builder_dialog");
+    journey.Tap("SimpleDialog/FinishNow");
+    journey.WaitFor("the tank's upgrade", [&] {
+        return town.buildings.GetUpgradeTimeLeftOf(BuildingsEnum::fish_tank) > 0 &&
+               journey.network.IsIdle();
+    });
+    EXPECT_EQ(town.buildings.GetCurrentLevelOf(BuildingsEnum::home), 2);
+    journey.RunFor(3);
+    journey.ExpectCountersMatchServer();
+
+    // Cancelled, the tank's upgrade refunds its bucks.
+    const auto bucks = journey.Player().owned["bucks"];
+    Select(journey, "fish_tank");
+    journey.Picture("town_options_upgrading");
+    journey.Tap("BuildingOptions/CancelButton");
+    journey.Tap("SimpleDialog/Yes");
+    journey.WaitFor("the refund", [&] {
+        return town.buildings.GetUpgradeTimeLeftOf(BuildingsEnum::fish_tank) == -1 &&
+               journey.network.IsIdle();
+    });
+    journey.RunFor(3);
+    EXPECT_GT(journey.Player().owned["bucks"], bucks);
+    journey.ExpectCountersMatchServer();
+}
+
+TEST(TownJourneys, TheHomeIsFinishedNowAndItsInformationShowsItsFigures) {
+    Journey journey;
+    GoToTown(journey);
+    CollectAll(journey);
+    const TownData& town = journey.Data().town;
+    OpenUpgrade(journey, "home");
+    journey.Tap("UpgradeWindow/Upgrade");
+    journey.WaitFor("the home's upgrade",
+                    [&] { return town.buildings.GetUpgradeTimeLeftOf(BuildingsEnum::home) > 0; });
+    Select(journey, "home");
+    journey.Tap("BuildingOptions/FinishButton");
+    journey.WaitFor("the home's new level", [&] {
+        return town.buildings.GetCurrentLevelOf(BuildingsEnum::home) == 2 &&
+               journey.network.IsIdle();
+    });
+    journey.RunFor(3);
+    journey.ExpectCountersMatchServer();
+
+    Select(journey, "home");
+    journey.Tap("BuildingOptions/InfoButton");
+    journey.Reach("BuildingInfo/Close");
+    journey.RunFor(1.5f);
+    EXPECT_THAT(journey.Text("BuildingInfo"), testing::HasSubstr("80"));
+    journey.Picture("town_info_home");
+    journey.Tap("BuildingInfo/Close");
 }
 
 }  // namespace

@@ -18,8 +18,9 @@ void UpgradeBar::CheckAtBeginning() {
         return;
     }
     config.buildingUpgrading.SetValue(building->buildingEnum);
-    if (const auto& main = building->properties.mainTransform)
-        config.bar3DPosTracker.SetTargetTransform(*main);
+    // Where the bubble floats: over the roof, clear of the scaffold.
+    if (const auto& anchor = building->properties.notificationTransform)
+        config.bar3DPosTracker.SetTargetTransform(*anchor);
     const int total = std::max(1, building->next_level.upgrade_time);
     const int left = building->upgrade_time_left;
     fillBarDelta = 1.0f / static_cast<float>(total);

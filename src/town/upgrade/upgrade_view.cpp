@@ -12,6 +12,8 @@
 #include "model/worldmap/worldmap_data.h"
 #include "server/operations/town.h"
 #include "town/buildings/track_3d_pos.h"
+#include "town/info/info_screen.h"
+#include "town/info/info_view.h"
 #include "town/selection/touch_input.h"
 #include "town/town_signals.h"
 #include "town/upgrade/building_options_ui.h"
@@ -36,8 +38,7 @@ struct Options {
     ui::PressableWidget finish;
 };
 
-Options BuildOptions(SceneObject& main, const TownNeeds& data, TownOperations& server,
-                     TownSignals& signals) {
+Options BuildOptions(SceneObject& main, const TownNeeds& data, TownOperations& server) {
     TownData& town = data.town;
     SceneObject& panel =
         ui::Panel(main, "BuildingOptions", theme::panel,
@@ -49,11 +50,16 @@ Options BuildOptions(SceneObject& main, const TownNeeds& data, TownOperations& s
     ui::Spacer(heading);
     Text& level = ui::Label(heading, "", theme::body.Colored(theme::slate).OneLine());
     SceneObject& buttons = ui::Row(column, "Buttons", ui::Sized(0, theme::buttonSize.y));
-    const auto info = ui::TextButton(buttons, "InfoButton", theme::blue, Dk::brinvale_Info);
+    // Three fit side by side: info, cancel and finish-now.
+    const Placement third = ui::Sized(290, theme::buttonSize.y);
+    ui::Spacer(buttons);
+    const auto info = ui::TextButton(buttons, "InfoButton", theme::blue, Dk::brinvale_Info, third);
     const auto upgrade =
-        ui::TextButton(buttons, "UpgradeButton", theme::green, Dk::brinvale_upgrade);
-    const auto cancel = ui::TextButton(buttons, "CancelButton", theme::red, Dk::brinvale_cancel);
-    const auto finish = ui::PriceButton(buttons, "FinishButton", theme::gold, "icons/gold");
+        ui::TextButton(buttons, "UpgradeButton", theme::green, Dk::brinvale_upgrade, third);
+    const auto cancel =
+        ui::TextButton(buttons, "CancelButton", theme::red, Dk::brinvale_cancel, third);
+    const auto finish = ui::PriceButton(buttons, "FinishButton", theme::gold, "icons/gold", third);
+    ui::Spacer(buttons);
 
     auto& finishNow = finish.object.Add<FinishNowButton>({
         .buildings = town.buildings,
@@ -83,7 +89,6 @@ Options BuildOptions(SceneObject& main, const TownNeeds& data, TownOperations& s
                          .finishNow = finishNow,
                          .language = data.foundation.language,
                      });
-    (void)signals;
     return {menu, info, upgrade, cancel, finish};
 }
 
@@ -171,7 +176,9 @@ UpgradeBar& BuildBar(SceneObject& world, const TownNeeds& data, TownSignals& sig
                      Camera& camera) {
     TownData& town = data.town;
     SceneObject& holder = world.AddChild("UpgradeBarHolder", Placement::Fill());
-    SceneObject& bar = holder.AddChild("UpgradeBar", Placement::At(anchors::bottomLeft, {340, 80}));
+    SceneObject& bar = holder.AddChild(
+        "UpgradeBar",
+        {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0.5f, 0}, .size = {360, 80}});
     auto& fade = bar.Add<CanvasGroup>({.alpha = 0, .blocksTouches = false});
     const ui::BarWidget progress =
         ui::IconBar(bar, "Progress", theme::green.color, "icons/clock", Placement::Fill(), 90);
@@ -205,9 +212,11 @@ void BuildUpgrade(const UpgradeCanvases& canvases, const TownNeeds& data, const 
     Listen(town.onBuildingUpgradeCanceled, bar, &UpgradeBar::StopIfCancel);
     Listen(data.foundation.onAppLoosedFocus, bar, &UpgradeBar::StopUpgradeBarWhenLoseFoucs);
 
-    const Options options = BuildOptions(canvases.main, data, server, signals);
+    const Options options = BuildOptions(canvases.main, data, server);
     BuildingUpgradeWindow& window = BuildWindow(canvases.popUps, data, economy, server, signals);
     options.upgrade.onClick.Add(window, &BuildingUpgradeWindow::OpenWindowUpgradePopUp);
+    InfoScreen& info = BuildInfo(canvases.popUps, data, server, touch);
+    options.info.onClick.Add(info, &InfoScreen::OpenPopUp);
 
     // The selection closes once the building's state has changed under it.
     options.finish.onClick.Add(touch, &TouchInput::Deselect);
