@@ -4,6 +4,7 @@
 
 namespace brinvale {
 
+struct AccountData;
 struct CurrenciesData;
 struct FoundationData;
 struct MetaData;
@@ -18,6 +19,7 @@ struct TownNeeds {
     template <class All>
     requires(!std::is_same_v<std::remove_const_t<All>, TownNeeds>) TownNeeds(All& all)
         : foundation(all.foundation),
+          account(all.account),
           currencies(all.currencies),
           town(all.town),
           meta(all.meta),
@@ -25,6 +27,8 @@ struct TownNeeds {
           openGoldStore(all.shop.openGoldStore) {}
 
     FoundationData& foundation;
+    /// The player's name, for Herb to greet.
+    AccountData& account;
     CurrenciesData& currencies;
     TownData& town;
     MetaData& meta;

@@ -24,6 +24,7 @@ struct TownSignals : Component {
     BuildingVariable buildingUpgrading{BuildingsEnum::None};
     BoolVariable currentlyUpgrading;
     GameEvent onBuildingJustFinishedUpgrading;
+    GameEvent cloudHasDisolved;
 };
 
 }  // namespace brinvale

@@ -21,6 +21,7 @@
 #include "town/buildings/building.h"
 #include "town/buildings/track_3d_pos.h"
 #include "town/camera/camera_scroll_behaviour.h"
+#include "town/fog/fog_view.h"
 #include "town/selection/pointer_over_ui.h"
 #include "town/selection/touch_input.h"
 #include "town/town_signals.h"
@@ -131,13 +132,8 @@ void BuildBuildings(SceneObject& ground, const TownNeeds& data, TownSignals& sig
     }
 }
 
-/// Clouds over what is not yet explored; under them the buildings are neither seen nor tapped.
+/// Under the clouds the buildings are neither seen nor tapped.
 void ShowFog(SceneObject& ground, const SOFogInfo& fog) {
-    const auto show = [&ground](std::string_view name, bool shown) {
-        if (SceneObject* object = ground.FindDescendant(name)) object->SetActive(shown);
-    };
-    show("CloudBank1", fog.fog_layer < 1);
-    show("CloudBank2", fog.fog_layer < 2);
     for (const BuildingsEnum id : allBuildings) {
         const std::string name(WireName(id));
         if (SceneObject* plot = ground.FindDescendant("plot_" + name)) {
@@ -231,6 +227,8 @@ TownView BuildTown(SceneObject& scene, const TownCanvases& canvases, const TownN
     Listen(town.onBuildingLootCollected, manager, &M::ConcludeNotificationProcess);
     Listen(signals.onNotificationTriggered, manager, &M::TriggerNotification);
     BuildUpgrade({canvases.main, popUps, bubbles}, data, economy, server, signals, touch, camera);
+    BuildFog({ground, canvases.main, popUps, bubbles}, data, economy, server, signals, touch,
+             *scroll, camera);
     Listen(signals.onBuildingJustFinishedUpgrading, manager, &M::ABuildingJustFinishedUpgrading);
     server.FogInfo();
 

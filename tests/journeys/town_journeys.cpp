@@ -286,3 +286,58 @@ TEST(TownJourneys, TheHomeIsFinishedNowAndItsInformationShowsItsFigures) {
 
 }  // namespace
 }  // namespace brinvale
+
+namespace brinvale {
+namespace {
+
+void Explore(Journey& journey, std::string_view option, int layer) {
+    const TownData& town = journey.Data().town;
+    for (int swipe = 0; swipe < 6 && !journey.CanTap("ExploreButton"); ++swipe)
+        Swipe(journey, 0.6f, 0.45f);
+    journey.Tap("ExploreButton");
+    journey.Reach("Explore/Close");
+    journey.WaitFor("the ways to explore", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(0.5f);
+    if (layer == 1) journey.Picture("town_explore");
+    journey.Tap("Explore/" + std::string(option));
+    journey.WaitFor("the fog to go", [&] { return town.fogInfo.fog_layer == layer; });
+    journey.RunFor(1);
+    journey.Picture("town_fog_melting_" + std::to_string(layer));
+    journey.WaitFor("the new buildings", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(3);
+    journey.Picture("town_revealed_" + std::to_string(layer));
+    journey.ExpectCountersMatchServer();
+}
+
+TEST(TownJourneys, BothFogLayersGoForBucksAndPearlsAndTheLabCollects) {
+    Journey journey({.arrange = [](devserver::Player& player) { player.owned["pearls"] = 2; }});
+    GoToTown(journey);
+    CollectAll(journey);
+    const TownData& town = journey.Data().town;
+    EXPECT_FALSE(Object(journey, "plot_fish_lab").Child(0).IsActive());
+
+    Explore(journey, "Option2", 1);
+    EXPECT_TRUE(Object(journey, "plot_fish_lab").Child(0).IsActive());
+    EXPECT_FALSE(Object(journey, "CloudBank1").IsActive());
+    // Herb shows the lab, and only a tap on it goes on; the lab's crystals are due.
+    EXPECT_TRUE(journey.Sees("NewBuildingsTutorial"));
+    Select(journey, "home");
+    EXPECT_TRUE(journey.Sees("NewBuildingsTutorial"));
+    const auto crystals = journey.Data().currencies.playerCrystals.Value;
+    Select(journey, "fish_lab");
+    journey.WaitFor("the lab's crystals",
+                    [&] { return journey.Data().currencies.playerCrystals.Value > crystals; });
+    journey.RunFor(1);
+    EXPECT_FALSE(journey.Sees("NewBuildingsTutorial"));
+    journey.ExpectCountersMatchServer();
+
+    Explore(journey, "Option3", 2);
+    EXPECT_FALSE(Object(journey, "CloudBank2").IsActive());
+    EXPECT_FALSE(journey.Sees("ExploreButton"));
+    EXPECT_TRUE(Object(journey, "plot_sawmill").Child(0).IsActive());
+    EXPECT_EQ(journey.Data().currencies.playerPearls.Value, 0u);
+    (void)town;
+}
+
+}  // namespace
+}  // namespace brinvale

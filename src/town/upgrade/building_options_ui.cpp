@@ -11,6 +11,11 @@ namespace brinvale {
 
 BuildingOptionsUI::BuildingOptionsUI(Config config) : config(config) {}
 
+// After the menu has slid out of sight for the first time.
+void BuildingOptionsUI::OnStart() {
+    if (!menuIsUp) config.animatedArea.Object().SetActive(false);
+}
+
 void BuildingOptionsUI::OnUpdate() {
     const BuildingsEnum selected = config.selectedBuildingEnum.selectedBuilding;
     if (selected == currentDisplayedBuilding) return;
@@ -24,6 +29,7 @@ void BuildingOptionsUI::OnUpdate() {
 void BuildingOptionsUI::Show() {
     currentDisplayedBuilding = config.selectedBuildingEnum.selectedBuilding;
     FillButtons();
+    config.animatedArea.Object().SetActive(true);
     if (!menuIsUp) config.animatedArea.Unhide();
     menuIsUp = true;
 }
@@ -33,6 +39,10 @@ void BuildingOptionsUI::Hide() {
     config.finishNow.CancelPrice();
     if (menuIsUp) config.animatedArea.HideToBottom();
     menuIsUp = false;
+    // Out of sight, it takes no touches and shows no edge.
+    CallAfter(hideTime, [this] {
+        if (!menuIsUp) config.animatedArea.Object().SetActive(false);
+    });
 }
 
 void BuildingOptionsUI::Refresh() {

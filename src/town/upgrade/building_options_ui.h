@@ -16,6 +16,8 @@ struct SelectedBuildingEnum;
 /// its state allows.
 class BuildingOptionsUI : public Component {
 public:
+    static constexpr float hideTime = 0.6f;
+
     struct Config {
         UIAnimations& animatedArea;
         const SelectedBuildingEnum& selectedBuildingEnum;
@@ -38,6 +40,7 @@ public:
     BuildingsEnum Displayed() const { return currentDisplayedBuilding; }
 
 private:
+    void OnStart() override;
     void OnUpdate() override;
     void Show();
     void Hide();

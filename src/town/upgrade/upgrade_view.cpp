@@ -40,10 +40,12 @@ struct Options {
 
 Options BuildOptions(SceneObject& main, const TownNeeds& data, TownOperations& server) {
     TownData& town = data.town;
-    SceneObject& panel =
-        ui::Panel(main, "BuildingOptions", theme::panel,
-                  Placement::At(anchors::bottom, {1000, optionsHeight}, {0, optionsLift}));
-    UIAnimations& slide = ui::Sliding(panel, Positions::Bottom, true);
+    // The whole height down to the screen's edge slides, so that none of it shows once out.
+    SceneObject& slider = main.AddChild(
+        "BuildingOptions", Placement::At(anchors::bottom, {1000, optionsHeight + optionsLift}));
+    UIAnimations& slide = ui::Sliding(slider, Positions::Bottom, true);
+    SceneObject& panel = ui::Panel(slider, "Panel", theme::panel,
+                                   Placement::At(anchors::top, {1000, optionsHeight}));
     SceneObject& column = ui::Column(panel, "Column", Placement::Fill(Insets::All(36)));
     SceneObject& heading = ui::Row(column, "Heading", ui::Sized(0, 80));
     Text& name = ui::Label(heading, "", theme::heading.Colored(theme::navy).OneLine());
