@@ -341,3 +341,102 @@ TEST(TownJourneys, BothFogLayersGoForBucksAndPearlsAndTheLabCollects) {
 
 }  // namespace
 }  // namespace brinvale
+
+namespace brinvale {
+namespace {
+
+TEST(TownJourneys, AfterTheBackgroundAnUpgradeGoesOnFromTheServersTime) {
+    Journey journey;
+    GoToTown(journey);
+    CollectAll(journey);
+    const TownData& town = journey.Data().town;
+    OpenUpgrade(journey, "home");
+    journey.Tap("UpgradeWindow/Upgrade");
+    journey.WaitFor("the home's upgrade",
+                    [&] { return town.buildings.GetUpgradeTimeLeftOf(BuildingsEnum::home) > 0; });
+
+    journey.Pause(30);
+    journey.WaitFor("the buildings again", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(0.5f);
+    const int left = town.buildings.GetUpgradeTimeLeftOf(BuildingsEnum::home);
+    EXPECT_GE(left, 25);
+    EXPECT_LE(left, 31);
+    EXPECT_TRUE(journey.Sees("UpgradeBar"));
+
+    // Back after the end: the confirm bubble waits, and pays the level's stars.
+    journey.Pause(60);
+    journey.WaitFor("the confirm bubble", [&] {
+        return town.buildings.DoesBuildingHaveNotification(BuildingsEnum::home) &&
+               town.buildings.GetNotificationType(BuildingsEnum::home) == NotificationType::confirm;
+    });
+    journey.Tap("Notification/Button");
+    journey.WaitFor("the new level",
+                    [&] { return town.buildings.GetCurrentLevelOf(BuildingsEnum::home) == 2; });
+    journey.RunFor(3);
+    journey.ExpectCountersMatchServer();
+}
+
+}  // namespace
+}  // namespace brinvale
+
+namespace brinvale {
+namespace {
+
+/// Taps every bubble that the foot of the town shows, until none is left.
+int CollectVisible(Journey& journey) {
+    int taps = 0;
+    for (; taps < 4 && journey.CanTap("Notification/Button"); ++taps) {
+        journey.Tap("Notification/Button");
+        journey.WaitFor("the reward", [&] { return journey.network.IsIdle(); });
+        journey.RunFor(2);
+    }
+    return taps;
+}
+
+// A beginner looks in every ten minutes: collects, upgrades the home in a minute and clears the
+// first fog with the bucks that the town has made.
+TEST(TownPacing, ABeginnersFirstTownHourUpgradesTheHomeAndClearsTheFirstFog) {
+    Journey journey;
+    GoToTown(journey);
+    const TownData& town = journey.Data().town;
+    const auto start = journey.device.wallClock.UtcNow();
+    const auto minutes = [&] {
+        return std::chrono::duration<double>(journey.device.wallClock.UtcNow() - start).count() /
+               60;
+    };
+    double homeUpgraded = -1;
+    double fogCleared = -1;
+    int collects = 0;
+    while (minutes() < 60) {
+        collects += CollectVisible(journey);
+        const auto bucks = journey.Data().currencies.playerBucks.Value;
+        if (town.buildings.GetCurrentLevelOf(BuildingsEnum::home) == 1 &&
+            town.buildings.GetUpgradeTimeLeftOf(BuildingsEnum::home) == -1 && bucks >= 200) {
+            OpenUpgrade(journey, "home");
+            journey.Tap("UpgradeWindow/Upgrade");
+            journey.RunFor(62);
+            collects += CollectVisible(journey);
+            homeUpgraded = minutes();
+        } else if (homeUpgraded >= 0 && fogCleared < 0 && bucks >= 500) {
+            Explore(journey, "Option2", 1);
+            Select(journey, "fish_lab");
+            journey.WaitFor("the lab's crystals", [&] { return journey.network.IsIdle(); });
+            fogCleared = minutes();
+            for (int swipe = 0; swipe < 4; ++swipe) Swipe(journey, 0.1f, 0.8f);
+        }
+        journey.ExpectCountersMatchServer();
+        journey.Pause(600);
+        journey.WaitFor("the buildings", [&] { return journey.network.IsIdle(); });
+        journey.RunFor(1);
+    }
+    RecordProperty("home_upgraded_minute", fmt::format("{:.1f}", homeUpgraded));
+    RecordProperty("fog_cleared_minute", fmt::format("{:.1f}", fogCleared));
+    RecordProperty("collects", collects);
+    EXPECT_THAT(homeUpgraded, testing::AllOf(testing::Ge(0), testing::Lt(3)));
+    EXPECT_THAT(fogCleared, testing::AllOf(testing::Gt(homeUpgraded), testing::Lt(60)));
+    EXPECT_GE(collects, 5);
+    EXPECT_EQ(town.buildings.GetCurrentLevelOf(BuildingsEnum::home), 2);
+}
+
+}  // namespace
+}  // namespace brinvale
