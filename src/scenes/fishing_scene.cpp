@@ -29,6 +29,7 @@
 #include "server/operations/account.h"
 #include "server/operations/fishing.h"
 #include "server/operations/shop.h"
+#include "server/operations/town.h"
 #include "server/operations/worldmap.h"
 #include "server/server_connection_manager.h"
 #include "services/crash_reporter.h"
@@ -38,6 +39,7 @@
 #include "shop/status_bar/status_bar_view.h"
 #include "startup/scenes/location_loader.h"
 #include "startup/scenes/scene_loader.h"
+#include "town/timer/town_timer.h"
 #include "worldmap/fish_list/pop_up_available_fish.h"
 #include "worldmap/map/world_map_screen.h"
 #include "worldmap/map/world_map_view.h"
@@ -75,11 +77,17 @@ void AddExploration(SceneObject& screens, const MainMenu& menu, ScreensManager& 
                                context.resourcesLoader));
 }
 
-// The town is a scene of its own.
-void AddTownButton(const MainMenu& menu) {
+// The town is a scene of its own; its button is marked once something there waits.
+void AddTownButton(const MainMenu& menu, TownData& data, TownOperations& server,
+                   GameEvent& onFocus) {
     const auto town = ui::MenuButton(menu.screens, "TownButton", "icons/town",
                                      DictionaryKeys::mainUI_Brinvale_btn);
     town.onClick.Add(town.object.Add<AreaSwitch>(), &AreaSwitch::SwitchArea);
+    const ui::TagWidget mark = ui::Badge(town.object);
+    mark.object.name = "TownMark";
+    auto& timer = town.object.Add<TownTimer>({data.townTimer, mark.object, server});
+    Listen(data.onTownTimerResponseReceived, timer, &TownTimer::ShowIconOrStartTimer);
+    Listen(onFocus, timer, &TownTimer::CallServer);
 }
 
 }  // namespace
@@ -143,7 +151,8 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
         switcher.OpenFromButton(shopScreen);
     });
     AddExploration(screens, menu, switcher, gateway.Operations<WorldMapOperations>(), context);
-    AddTownButton(menu);
+    AddTownButton(menu, data.town, gateway.Operations<TownOperations>(),
+                  data.foundation.onAppRegainedFocus);
     auto& goldStore = catalogue.Build<FishGoldStoreScreen>(goldStoreScreen, screens, switcher);
     BuildOffers({menu.offers, screens, bar, goldStore}, data, economy, shop,
                 context.resourcesLoader);

@@ -17,8 +17,13 @@ SceneObject& Object(Journey& journey, std::string_view name) {
 }
 
 /// From the fishing scene, through the menu's Town button.
-void GoToTown(Journey& journey) {
+void GoToTown(Journey& journey, bool somethingWaits = false) {
     journey.Start();
+    // The home and the restaurant of a new player are due at once.
+    if (somethingWaits) {
+        journey.WaitFor("TownMark");
+        journey.Picture("fishing_town_button");
+    }
     journey.Tap("TownButton");
     journey.WaitFor("the town", [&] {
         return journey.GetEngine().scenes.ActiveName() == "brinvale" && journey.IsPlaying() &&
@@ -47,7 +52,7 @@ void Swipe(Journey& journey, float from, float to) {
 
 TEST(TownJourneys, ANewPlayerCollectsTheHomeAndTheRestaurantAndGoesBack) {
     Journey journey;
-    GoToTown(journey);
+    GoToTown(journey, true);
     journey.Picture("town_first_visit");
     const TownData& town = journey.Data().town;
     EXPECT_TRUE(town.buildings.DoesBuildingHaveNotification(BuildingsEnum::home));
@@ -77,8 +82,12 @@ TEST(TownJourneys, ANewPlayerCollectsTheHomeAndTheRestaurantAndGoesBack) {
 
     journey.Tap("FishingButton");
     journey.WaitFor("the fishing scene", [&] {
-        return journey.GetEngine().scenes.ActiveName() == "FishingMode" && journey.IsPlaying();
+        return journey.GetEngine().scenes.ActiveName() == "FishingMode" && journey.IsPlaying() &&
+               journey.network.IsIdle();
     });
+    // Nothing waits in the town now.
+    journey.RunFor(1);
+    EXPECT_FALSE(journey.Sees("TownMark"));
 }
 
 TEST(TownJourneys, ATapSelectsABuildingAndASecondTapOrTheGroundClosesIt) {
