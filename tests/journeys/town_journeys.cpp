@@ -449,3 +449,39 @@ TEST(TownPacing, ABeginnersFirstTownHourUpgradesTheHomeAndClearsTheFirstFog) {
 
 }  // namespace
 }  // namespace brinvale
+
+namespace brinvale {
+namespace {
+
+TEST(TownJourneys, SellingFromTheTankPaysBucksAndStarsOnceTheBarIsFull) {
+    Journey journey({.arrange = [](devserver::Player& player) {
+        player.tank["aetobatus_narinari"] = 3;
+        player.starBar = 96;
+    }});
+    GoToTown(journey);
+    CollectAll(journey);
+    Select(journey, "fish_tank");
+    journey.Tap("BuildingOptions/ManageButton");
+    journey.Reach("FishTank/Close");
+    journey.WaitFor("the fish", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(1);
+    journey.Picture("town_fish_tank");
+    journey.Tap("FishTankButton");
+    journey.RunFor(1.5f);
+    journey.Picture("town_fish_tank_picked");
+    EXPECT_THAT(journey.Text("FishTank/Sell"), testing::HasSubstr("1"));
+
+    const auto stars = journey.Player().owned["stars"];
+    journey.Tap("FishTank/Sell");
+    journey.WaitFor("the sale", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(4);
+    // The bar passed 100 and paid its stars.
+    EXPECT_EQ(journey.Player().tank["aetobatus_narinari"], 2);
+    EXPECT_GT(journey.Player().owned["stars"], stars);
+    EXPECT_EQ(journey.Data().town.buildings.fish_tank.fishes, 2u);
+    journey.ExpectCountersMatchServer();
+    journey.Tap("FishTank/Close");
+}
+
+}  // namespace
+}  // namespace brinvale

@@ -15,6 +15,8 @@
 #include "town/info/info_screen.h"
 #include "town/info/info_view.h"
 #include "town/selection/touch_input.h"
+#include "town/tank/manage_fish_tank.h"
+#include "town/tank/tank_view.h"
 #include "town/town_signals.h"
 #include "town/upgrade/building_options_ui.h"
 #include "town/upgrade/building_upgrade_window.h"
@@ -36,6 +38,7 @@ struct Options {
     ui::PressableWidget upgrade;
     ui::PressableWidget cancel;
     ui::PressableWidget finish;
+    ui::PressableWidget manage;
 };
 
 Options BuildOptions(SceneObject& main, const TownNeeds& data, TownOperations& server) {
@@ -61,6 +64,8 @@ Options BuildOptions(SceneObject& main, const TownNeeds& data, TownOperations& s
     const auto cancel =
         ui::TextButton(buttons, "CancelButton", theme::red, Dk::brinvale_cancel, third);
     const auto finish = ui::PriceButton(buttons, "FinishButton", theme::gold, "icons/gold", third);
+    const auto manage = ui::TextButton(buttons, "ManageButton", theme::blue,
+                                       Dk::fishtank_options_btn_manage, third);
     ui::Spacer(buttons);
 
     auto& finishNow = finish.object.Add<FinishNowButton>({
@@ -87,11 +92,11 @@ Options BuildOptions(SceneObject& main, const TownNeeds& data, TownOperations& s
                          .upgradeBtn = upgrade.object,
                          .cancelBtn = cancel.object,
                          .finishBtn = finish.object,
-                         .manageBtn = nullptr,
+                         .manageBtn = &manage.object,
                          .finishNow = finishNow,
                          .language = data.foundation.language,
                      });
-    return {menu, info, upgrade, cancel, finish};
+    return {menu, info, upgrade, cancel, finish, manage};
 }
 
 StatRow Stat(SceneObject& parent, int index) {
@@ -219,6 +224,8 @@ void BuildUpgrade(const UpgradeCanvases& canvases, const TownNeeds& data, const 
     options.upgrade.onClick.Add(window, &BuildingUpgradeWindow::OpenWindowUpgradePopUp);
     InfoScreen& info = BuildInfo(canvases.popUps, data, server, touch);
     options.info.onClick.Add(info, &InfoScreen::OpenPopUp);
+    PopUp_ManageFishTank& tank = BuildFishTank(canvases.popUps, data, economy, server);
+    options.manage.onClick.Add(tank, &PopUp_ManageFishTank::PopUp);
 
     // The selection closes once the building's state has changed under it.
     options.finish.onClick.Add(touch, &TouchInput::Deselect);
