@@ -39,6 +39,8 @@
 #include "shop/status_bar/status_bar_view.h"
 #include "startup/scenes/location_loader.h"
 #include "startup/scenes/scene_loader.h"
+#include "town/gear/equipment_upgrade_screen.h"
+#include "town/gear/gear_view.h"
 #include "town/timer/town_timer.h"
 #include "worldmap/fish_list/pop_up_available_fish.h"
 #include "worldmap/map/world_map_screen.h"
@@ -88,6 +90,15 @@ void AddTownButton(const MainMenu& menu, TownData& data, TownOperations& server,
     auto& timer = town.object.Add<TownTimer>({data.townTimer, mark.object, server});
     Listen(data.onTownTimerResponseReceived, timer, &TownTimer::ShowIconOrStartTimer);
     Listen(onFocus, timer, &TownTimer::CallServer);
+}
+
+// The gear of the current location, upgraded with what the town earns.
+void AddGearButton(const MainMenu& menu, SceneObject& popUps, GameData& data,
+                   CurrenciesExchanger& exchanger, TownOperations& server) {
+    const auto gear = ui::MenuButton(menu.screens, "GearButton", "icons/hook",
+                                     DictionaryKeys::mainUI_Equipment_btn);
+    auto& screen = BuildGear(popUps, data, exchanger, server);
+    gear.onClick.Add(screen, &PopUp_EquipmentUpgradeScreen::OpenEquipmentUpgradePopUp);
 }
 
 }  // namespace
@@ -153,6 +164,7 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     AddExploration(screens, menu, switcher, gateway.Operations<WorldMapOperations>(), context);
     AddTownButton(menu, data.town, gateway.Operations<TownOperations>(),
                   data.foundation.onAppRegainedFocus);
+    AddGearButton(menu, popUps, data, economy.exchanger, gateway.Operations<TownOperations>());
     auto& goldStore = catalogue.Build<FishGoldStoreScreen>(goldStoreScreen, screens, switcher);
     BuildOffers({menu.offers, screens, bar, goldStore}, data, economy, shop,
                 context.resourcesLoader);

@@ -485,3 +485,46 @@ TEST(TownJourneys, SellingFromTheTankPaysBucksAndStarsOnceTheBarIsFull) {
 
 }  // namespace
 }  // namespace brinvale
+
+namespace brinvale {
+namespace {
+
+TEST(TownJourneys, GearIsRefusedForStarsThenBoughtWithBucksAndTooLittleGoldOpensTheStore) {
+    Journey journey({.arrange = [](devserver::Player& player) { player.owned["bucks"] = 5000; }});
+    journey.Start();
+    // Read afresh: a restart makes the game's data anew.
+    const auto town = [&journey]() -> const TownData& { return journey.Data().town; };
+    journey.Tap("GearButton");
+    journey.Reach("Gear/BuyWithBucks");
+    journey.Picture("gear_upgrade");
+    // Without the stars that the level asks for, the requirement is told and nothing is bought.
+    journey.Tap("Gear/BuyWithBucks");
+    journey.Reach("SimpleDialog/Yes");
+    journey.Tap("SimpleDialog/Yes");
+    journey.Reach("Gear/BuyWithBucks");
+    EXPECT_EQ(journey.Player().owned["bucks"], 5000);
+    journey.Tap("Gear/Close");
+    // Back another day with the stars.
+    journey.EditPlayer([](auto& player) { player.owned["stars"] = 150; });
+    journey.Start();
+    journey.Tap("GearButton");
+    journey.Reach("Gear/BuyWithBucks");
+    journey.RunFor(0.5f);
+    const int level = town().playerEquipment.equipment.level;
+    journey.Tap("Gear/BuyWithBucks");
+    journey.WaitFor("the better gear",
+                    [&] { return town().playerEquipment.equipment.level == level + 1; });
+    journey.WaitFor("the next level", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(1);
+    journey.ExpectCountersMatchServer();
+    journey.Picture("gear_upgraded");
+
+    // The next level costs more gold than a new player has.
+    journey.Tap("Gear/BuyWithGold");
+    journey.WaitFor("the gold store", [&] { return journey.Sees("GoldStore"); });
+    EXPECT_EQ(town().playerEquipment.equipment.level, level + 1);
+    journey.ExpectCountersMatchServer();
+}
+
+}  // namespace
+}  // namespace brinvale

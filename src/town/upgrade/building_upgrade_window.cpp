@@ -19,6 +19,7 @@
 #include "model/town/town_data.h"
 #include "model/worldmap/fish_lab_list.h"
 #include "server/operations/town.h"
+#include "town/upgrade/requirement_text.h"
 #include "town/upgrade/upgrade_buttons.h"
 
 namespace brinvale {
@@ -146,46 +147,13 @@ void BuildingUpgradeWindow::FillCosts() {
 
 bool BuildingUpgradeWindow::ShowRequirement(const RequirementRow& row,
                                             const UpgradeRequirementItem& item) const {
-    const auto& language = config.currentLanguage;
-    const auto levelOf = [this](BuildingsEnum id) {
-        return config.buildings.GetCurrentLevelOf(id);
-    };
-    bool isMet = false;
-    using Type = UpgradeRequirementType;
-    switch (item.type) {
-        case Type::home:
-            row.text.SetText(
-                language.Format(Dk::equipmentupgrade_req_home_level_format, item.value));
-            isMet = levelOf(BuildingsEnum::home) >= item.value;
-            break;
-        case Type::fish_tank:
-            row.text.SetText(
-                language.Format(Dk::equipmentupgrade_req_fish_tank_level_format, item.value));
-            isMet = levelOf(BuildingsEnum::fish_tank) >= item.value;
-            break;
-        case Type::fish_lab:
-            row.text.SetText(
-                language.Format(Dk::equipmentupgrade_req_fish_lab_level_format, item.value));
-            isMet = levelOf(BuildingsEnum::fish_lab) >= item.value;
-            break;
-        case Type::stars:
-            row.text.SetText(
-                language.Format(Dk::equipmentupgrade_req_stars_collected_format, item.value));
-            isMet = static_cast<long long>(config.currencies.playerStars.Value) >= item.value;
-            break;
-        case Type::fish:
-            row.text.SetText(language.Format(Dk::building_upgrade_req_fish_catch,
-                                             language.GetTranslation("fish_" + item.stringValue)));
-            isMet = config.fishLabList.HasCaught(item.stringValue);
-            break;
-        case Type::restaurant:
-            row.text.SetText(language.Format(Dk::upgrade_requirement_restaurant, item.value));
-            isMet = levelOf(BuildingsEnum::restaurant) >= item.value;
-            break;
-        default: break;
-    }
-    row.text.SetColor(isMet ? met : unmet);
-    return isMet;
+    const RequirementJudge judge{config.buildings, config.fishLabList, config.currentLanguage,
+                                 static_cast<long long>(config.currencies.playerStars.Value)};
+    const JudgedRequirement judged = judge(item);
+    // An unknown type keeps the row's last text.
+    if (!judged.text.empty()) row.text.SetText(judged.text);
+    row.text.SetColor(judged.met ? met : unmet);
+    return judged.met;
 }
 
 bool BuildingUpgradeWindow::ShortOf(int bucks, int wood) {
