@@ -127,7 +127,8 @@ void BuildBuildings(SceneObject& ground, const TownNeeds& data, TownSignals& sig
         Listen(signals.onSelectedBuilding, building, &Building::SelectBuilding);
         for (GameEvent* changed :
              {&town.onBuildingJustStartedUpgradeProgress, &town.onBuildingUpgradeConfirmed,
-              &town.onBuildingUpgradedInstantaneously, &town.onBuildingUpgradeCanceled})
+              &town.onBuildingUpgradedInstantaneously, &town.onBuildingUpgradeCanceled,
+              &town.onFishTankSellDone})
             Listen(*changed, building, &Building::ShowLevel);
     }
 }

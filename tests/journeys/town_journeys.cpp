@@ -528,3 +528,28 @@ TEST(TownJourneys, GearIsRefusedForStarsThenBoughtWithBucksAndTooLittleGoldOpens
 
 }  // namespace
 }  // namespace brinvale
+
+namespace brinvale {
+namespace {
+
+TEST(TownJourneys, AVeteransTownShowsEveryBuildingAtItsMiddleLookAndNoFog) {
+    Journey journey({.starter = "veteran"});
+    GoToTown(journey);
+    const TownData& town = journey.Data().town;
+    EXPECT_EQ(town.fogInfo.fog_layer, 2);
+    EXPECT_FALSE(journey.Sees("ExploreButton"));
+    for (const char* building :
+         {"home", "restaurant", "fish_tank", "fish_lab", "sawmill", "wood_storage"}) {
+        SceneObject& model = Object(journey, building);
+        EXPECT_TRUE(model.IsActiveInHierarchy()) << building;
+        EXPECT_TRUE(model.FindDescendant("look_2")->IsActive()) << building;
+        EXPECT_FALSE(model.FindDescendant("look_1")->IsActive()) << building;
+    }
+    journey.Picture("town_veteran");
+    for (int swipe = 0; swipe < 3; ++swipe) Swipe(journey, 0.7f, 0.3f);
+    journey.Picture("town_veteran_inland");
+    journey.ExpectCountersMatchServer();
+}
+
+}  // namespace
+}  // namespace brinvale

@@ -42,6 +42,12 @@ void Building::ShowLevel() {
     const int look = LookOf(config.buildings.GetCurrentLevelOf(config.thisBuilding));
     for (int each = 1; each <= 3; ++each) Show("look_" + std::to_string(each), each == look);
     Show("scaffold", config.buildings.GetUpgradeTimeLeftOf(config.thisBuilding) >= 0);
+    // The tank's small fish: one for each fish it holds, up to eight.
+    if (config.thisBuilding == BuildingsEnum::fish_tank) {
+        const unsigned fishes = config.buildings.fish_tank.fishes;
+        for (unsigned each = 1; each <= 8; ++each)
+            Show("fish_" + std::to_string(each), each <= fishes);
+    }
 }
 
 void Building::SelectBuilding() {
