@@ -40,6 +40,7 @@
 #include "server/operations/account.h"
 #include "server/operations/fishing.h"
 #include "server/operations/shop.h"
+#include "server/operations/town.h"
 #include "server/operations/worldmap.h"
 #include "server/server_connection_manager.h"
 #include "services/crash_reporter.h"
@@ -49,6 +50,9 @@
 #include "shop/status_bar/status_bar_view.h"
 #include "startup/scenes/location_loader.h"
 #include "startup/scenes/scene_loader.h"
+#include "town/gear/equipment_upgrade_screen.h"
+#include "town/gear/gear_view.h"
+#include "town/timer/town_timer.h"
 #include "worldmap/fish_list/pop_up_available_fish.h"
 #include "worldmap/map/world_map_screen.h"
 #include "worldmap/map/world_map_view.h"
@@ -84,6 +88,28 @@ void AddExploration(SceneObject& screens, const MainMenu& menu, ScreensManager& 
     map.onClick.Add(switcher, [&switcher] { switcher.Open(worldMapScreen); });
     switcher.Add(BuildWorldMap({screens, map.object, menu.offers}, context.data, server,
                                context.resourcesLoader));
+}
+
+// The town is a scene of its own; its button is marked once something there waits.
+void AddTownButton(const MainMenu& menu, TownData& data, TownOperations& server,
+                   GameEvent& onFocus) {
+    const auto town = ui::MenuButton(menu.screens, "TownButton", "icons/town",
+                                     DictionaryKeys::mainUI_Brinvale_btn);
+    town.onClick.Add(town.object.Add<AreaSwitch>(), &AreaSwitch::SwitchArea);
+    const ui::TagWidget mark = ui::Badge(town.object);
+    mark.object.name = "TownMark";
+    auto& timer = town.object.Add<TownTimer>({data.townTimer, mark.object, server});
+    Listen(data.onTownTimerResponseReceived, timer, &TownTimer::ShowIconOrStartTimer);
+    Listen(onFocus, timer, &TownTimer::CallServer);
+}
+
+// The gear of the current location, upgraded with what the town earns.
+void AddGearButton(const MainMenu& menu, SceneObject& popUps, GameData& data,
+                   CurrenciesExchanger& exchanger, TownOperations& server) {
+    const auto gear = ui::MenuButton(menu.screens, "GearButton", "icons/hook",
+                                     DictionaryKeys::mainUI_Equipment_btn);
+    auto& screen = BuildGear(popUps, data, exchanger, server);
+    gear.onClick.Add(screen, &PopUp_EquipmentUpgradeScreen::OpenEquipmentUpgradePopUp);
 }
 
 /// Ends the right rail.
@@ -188,6 +214,9 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
         switcher.OpenFromButton(shopScreen);
     });
     AddExploration(screens, menu, switcher, gateway.Operations<WorldMapOperations>(), context);
+    AddTownButton(menu, data.town, gateway.Operations<TownOperations>(),
+                  data.foundation.onAppRegainedFocus);
+    AddGearButton(menu, popUps, data, economy.exchanger, gateway.Operations<TownOperations>());
     AddSettings(screens, menu, switcher, gateway, context);
     auto& goldStore = catalogue.Build<FishGoldStoreScreen>(goldStoreScreen, screens, switcher);
     BuildOffers({menu.offers, screens, bar, goldStore}, data, economy, shop,

@@ -1,12 +1,10 @@
-#include "engine/core/engine.h"
-#include "engine/world/camera.h"
-#include "engine/world/model/model.h"
 #include "foundations/data/listen.h"
 #include "foundations/dialog/simple_dialog.h"
 #include "foundations/kit/kit.h"
 #include "model/game_data.h"
 #include "scenes/scene_context.h"
 #include "scenes/screen_switcher.h"
+#include "server/operations/town.h"
 #include "server/server_connection_manager.h"
 #include "services/crash_reporter.h"
 #include "shop/gold_store/gold_store_screen.h"
@@ -14,6 +12,7 @@
 #include "shop/status_bar/status_bar_view.h"
 #include "startup/app_state.h"
 #include "startup/scenes/scene_loader.h"
+#include "town/town_view.h"
 
 namespace brinvale {
 
@@ -24,12 +23,6 @@ void BuildTownScene(SceneObject& scene, const SceneContext& context) {
     auto& manager = scene.AddChild("BrinvaleManager").Add<BrinvaleManager>();
     Listen(foundation.onAppRegainedFocus, manager, &BrinvaleManager::AppHasRegainFocus);
 
-    scene.GetEngine().resources.GetModel("scenes/town_ground").Instantiate(scene);
-    SceneObject& eye = scene.AddChild("Main Camera");
-    eye.SetLocalPosition({0, 42, -42});
-    eye.SetLocalEulerAngles({45, 0, 0});
-    eye.Add<Camera>({.isMain = true, .fieldOfView = 40});
-
     const auto canvas = [&](const char* name, int order) -> SceneObject& {
         return ui::NewCanvas(scene, name, foundation, order);
     };
@@ -38,6 +31,9 @@ void BuildTownScene(SceneObject& scene, const SceneContext& context) {
     SceneObject& statusBar = canvas("StatusBarCanvas", theme::order::StatusBar);
     const Economy economy = BuildEconomy(canvas("EffectsCanvas", theme::order::Effects), data);
     BuildStatusBar(statusBar, data, economy.flying, WoodCounter::Always);
+    ServerConnectionManager& gateway = *ServerConnectionManager::Instance;
+    BuildTown(scene, {main, statusBar, screens}, data, economy,
+              gateway.Operations<TownOperations>());
 
     const auto back = ui::MenuButton(
         main, "FishingButton", "icons/fishing", DictionaryKeys::brinvale_fishing_mode,
@@ -46,8 +42,7 @@ void BuildTownScene(SceneObject& scene, const SceneContext& context) {
 
     // What is spent in the town may be bought here: too little gold opens the store.
     ScreensManager& switcher = BuildScreenSwitcher(scene, data);
-    const ScreenCatalogue catalogue =
-        PlayableScreens(context, economy, *ServerConnectionManager::Instance);
+    const ScreenCatalogue catalogue = PlayableScreens(context, economy, gateway);
     catalogue.Build(shopScreen, screens, switcher);
     catalogue.Build(goldStoreScreen, screens, switcher);
     BuildSimpleDialog(canvas("DialogCanvas", theme::order::Dialog),

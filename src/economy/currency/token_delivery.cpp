@@ -4,7 +4,7 @@ namespace brinvale {
 namespace {
 
 constexpr Currencies deliverable[] = {Currencies::FishBuck, Currencies::ResearchCrystal,
-                                      Currencies::FishGold, Currencies::Wood};
+                                      Currencies::Star, Currencies::FishGold, Currencies::Wood};
 
 }  // namespace
 

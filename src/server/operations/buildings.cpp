@@ -78,6 +78,9 @@ void SetUpgradeCancelResponse(BuildingsEnum building, const TownParts& data,
                               const Message& message) {
     const auto reply = message.Read<BuildingUpgradeResponse>();
     TownData& town = data.town;
+    // The refund, for the amount that flies up from the building.
+    const Total before = data.currencies.instantPlayerBucks.Value;
+    town.amountCollected.SetValue(static_cast<int>(std::max<Total>(reply.bucks - before, 0)));
     data.currencies.SetTotal(Currencies::FishBuck, reply.bucks);
     data.currencies.SetTotal(Currencies::Wood, reply.wood);
     town.buildings.SetBuildingUpgradeCanceledOf(building, reply.next_collect);

@@ -1,0 +1,29 @@
+#include "town/buildings/track_3d_pos.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/world/camera.h"
+
+namespace brinvale {
+
+void Track3dPosToUIPos::SetTargetTransform(SceneObject& object) {
+    target = object;
+    mode = Mode::Normal;
+    SetPosition();
+}
+
+void Track3dPosToUIPos::SetVerticalTargetTransform(SceneObject& object) {
+    target = object;
+    mode = Mode::Vertical;
+    SetPosition();
+}
+
+void Track3dPosToUIPos::SetPosition() {
+    if (!target) return;
+    Vector2 point = config.camera.WorldToScreenPoint(target->Position());
+    if (mode == Mode::Vertical) point.x = GetEngine().ScreenSize().x / 2;
+    Object().Frame().SetAnchoredPosition(point / config.canvas.ScaleFactor());
+}
+
+}  // namespace brinvale

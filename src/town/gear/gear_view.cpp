@@ -1,0 +1,80 @@
+#include "town/gear/gear_view.h"
+
+#include "engine/core/scene_object.h"
+#include "foundations/data/listen.h"
+#include "foundations/kit/kit.h"
+#include "model/town/town_data.h"
+#include "town/gear/equipment_upgrade_screen.h"
+
+namespace brinvale {
+namespace {
+
+using Dk = DictionaryKeys;
+
+Text& Line(SceneObject& parent, const theme::TextStyle& style, float height = 70) {
+    return ui::Label(parent, "", style, ui::Sized(0, height));
+}
+
+}  // namespace
+
+PopUp_EquipmentUpgradeScreen& BuildGear(SceneObject& popUps, const TownNeeds& data,
+                                        CurrenciesExchanger& exchanger, TownOperations& server) {
+    const auto popUp = ui::PopUp(popUps, "Gear", "");
+    SceneObject& current = ui::Row(popUp.body, "Current", ui::Sized(0, 200));
+    ui::Icon(current, "icons/hook", ui::Sized(180, 180));
+    SceneObject& texts =
+        ui::Column(current, "Texts", ui::Sized(640, 200), {.spacing = 4, .stretch = true});
+    Text& level = Line(texts, theme::heading.Colored(theme::deepSea).OneLine());
+    Text& stars = Line(texts, theme::body.Colored(theme::navy));
+    Text& description = Line(popUp.body, theme::body.Colored(theme::slate), 130);
+    SceneObject& loading = ui::LoadingIcon(popUp.body);
+
+    SceneObject& next =
+        ui::Column(popUp.body, "Next", ui::Sized(0, 330), {.spacing = 8, .stretch = true});
+    Text& upgradeTo = Line(next, theme::heading.Colored(theme::navy).OneLine());
+    Text& nextStars = Line(next, theme::body.Colored(theme::navy));
+    Text& requirement = Line(next, theme::body);
+    SceneObject& buttons = ui::Row(next, "Buttons", ui::Sized(0, theme::buttonSize.y));
+    ui::Spacer(buttons);
+    const auto bucks = ui::PriceButton(buttons, "BuyWithBucks", theme::green, "icons/bucks");
+    const auto gold = ui::PriceButton(buttons, "BuyWithGold", theme::gold, "icons/gold");
+    ui::Spacer(buttons);
+    Text& top = ui::Label(popUp.body, Dk::equipmentupgrade_completely_upgraded,
+                          theme::heading.Colored(theme::deepSea), ui::Sized(0, 120));
+    const ui::FlyUpWidget notice = ui::FlyUpLabel(popUp.window, "Upgraded", theme::title,
+                                                  Placement::Around({0.5f, 0.5f}, {900, 100}));
+
+    auto& screen = popUp.holder.Add<PopUp_EquipmentUpgradeScreen>({
+        .uiAnimations = popUp.animations,
+        .titleText = popUp.title,
+        .descriptionText = description,
+        .lvlFrameText = level,
+        .currentStarsText = stars,
+        .upgradeToNextLevelText = upgradeTo,
+        .nextLevelStarsText = nextStars,
+        .requirementsText = requirement,
+        .bucksPriceText = bucks.label,
+        .goldPriceText = gold.label,
+        .bucksBttn = bucks.object,
+        .goldBttn = gold.object,
+        .loadingGO = loading,
+        .hasUpgradeGO = next,
+        .hasntUpgradeGO = top.Object(),
+        .hasRequirementsGO = requirement.Object(),
+        .equipmentUpgradedNotificationtxt = notice.text,
+        .equipmentUpgradedNotification = notice.animations,
+        .data = data,
+        .exchanger = exchanger,
+        .server = server,
+    });
+    bucks.onClick.Add(screen, &PopUp_EquipmentUpgradeScreen::BuyUpgradeWithBucks);
+    gold.onClick.Add(screen, &PopUp_EquipmentUpgradeScreen::BuyUpgradeWithGold);
+    popUp.close.onClick.Add(screen, &PopUp_EquipmentUpgradeScreen::CloseWindow);
+    Listen(data.town.equipmentInfoResponseReceivedEvent, screen,
+           &PopUp_EquipmentUpgradeScreen::DislpayData);
+    Listen(data.town.equipmentUpgradeResponseReceivedEvent, screen,
+           &PopUp_EquipmentUpgradeScreen::EquipmentHasBeenUpgraded);
+    return screen;
+}
+
+}  // namespace brinvale

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "model/town/fish_tank_info.h"
+
+namespace brinvale {
+
+class Image;
+class LanguageDictionaryDefinition;
+class Pool;
+class Text;
+class TokenDelivery;
+class TownOperations;
+class UIAnimations;
+struct CurrenciesData;
+struct SOBuildings;
+struct SOFishTankInfo;
+namespace ui {
+class BarFill;
+}
+
+/// One fish of the tank's list, picked or not by a tap.
+class FishTankButton : public Component {
+public:
+    using Callback = std::function<void(const std::string&, int, SceneObject&)>;
+    struct Config {
+        Image& background;
+        Text& name;
+        Text& reward;
+        const LanguageDictionaryDefinition& language;
+        /// Taps are ignored while this is true.
+        const bool& resting;
+    };
+    explicit FishTankButton(Config config) : config(config) {}
+
+    void SetFish(std::string fish, int bucksReward, Callback add, Callback remove);
+    void ButtonTouched();
+    const std::string& FishName() const { return fishName; }
+    bool IsSelected() const { return isSelected; }
+
+private:
+    Config config;
+    std::string fishName;
+    int bucksReward = 0;
+    Callback addFishCallback;
+    Callback removeFishCallback;
+    bool isSelected = false;
+};
+
+/// The fish in the tank: pick some and sell them for bucks, which fill the bar towards stars.
+class PopUp_ManageFishTank : public Component {
+public:
+    static constexpr int FISH_OBJECTIVE = 100;
+
+    struct Config {
+        UIAnimations& popUpAnimations;
+        SceneObject& loadingIcon;
+        Text& title;
+        Text& progressBarLbl;
+        SceneObject& fishContainer;
+        SceneObject& herbDialog;
+        SceneObject& bucksRewars;
+        Text& bucksRewardText;
+        SceneObject& sellButton;
+        Text& sellButtonText;
+        ui::BarFill& progressBar;
+        Text& progressText;
+        SceneObject& bucksTransform;
+        SceneObject& starTransform;
+        const SOBuildings& buildings;
+        const SOFishTankInfo& fishTankInfo;
+        const LanguageDictionaryDefinition& currentLanguage;
+        TokenDelivery& tokens;
+        Pool& fishButtonPool;
+        TownOperations& server;
+    };
+    explicit PopUp_ManageFishTank(Config config);
+
+    void PopUp();
+    void DisplayFishes();
+    void AddFishToSelection(const std::string& name, int reward, SceneObject& object);
+    void RemoveFishFromSelection(const std::string& name, int reward, SceneObject& object);
+    void SellFish();
+    void FishSold();
+    void ApplyFishBucksChange();
+    void ApplyStarsChange();
+    void ClosePopUp();
+
+    /// True from a sale until its bar has filled: taps on fish and on the close are ignored.
+    const bool& WaitingSellFinishAnimation() const { return waitingSellFinishAnimation; }
+
+private:
+    void SetTitle();
+    void ShowSelection();
+    void ShowProgress(float progress);
+    Routine List(std::vector<FishTankFish> fishes);
+    Routine Fill(float from, float to, float seconds);
+    Routine FillPastTheGoal(float from, float to);
+
+    Config config;
+    std::map<std::string, int> fishSelection;
+    int fisheSelectionAcumulatedFish = 0;
+    int fishSelectionBucksReward = 0;
+    std::vector<Handle<SceneObject>> activeFishButtons;
+    std::vector<Handle<SceneObject>> selectedFishButtons;
+    bool waitingSellFinishAnimation = false;
+    bool waitingBucksToArrive = false;
+    bool waitingStarToArrive = false;
+    RoutineHandle listing;
+    RoutineHandle filling;
+};
+
+}  // namespace brinvale

@@ -1,0 +1,555 @@
+#include <gmock/gmock.h>
+
+#include "driver/journey.h"
+#include "engine/core/engine.h"
+#include "engine/world/camera.h"
+#include "model/game_data.h"
+#include "model/town/town_data.h"
+#include "town/camera/camera_scroll_behaviour.h"
+
+namespace brinvale {
+namespace {
+
+SceneObject& Object(Journey& journey, std::string_view name) {
+    SceneObject* object = journey.GetEngine().scenes.Root().FindDescendant(name);
+    if (!object) journey.Fail("There is no " + std::string(name));
+    return *object;
+}
+
+/// From the fishing scene, through the menu's Town button.
+void GoToTown(Journey& journey, bool somethingWaits = false) {
+    journey.Start();
+    // The home and the restaurant of a new player are due at once.
+    if (somethingWaits) {
+        journey.WaitFor("TownMark");
+        journey.Picture("fishing_town_button");
+    }
+    journey.Tap("TownButton");
+    journey.WaitFor("the town", [&] {
+        return journey.GetEngine().scenes.ActiveName() == "brinvale" && journey.IsPlaying() &&
+               journey.network.IsIdle();
+    });
+    journey.RunFor(0.5f);
+}
+
+/// Where a point of the town shows on the screen.
+Vector2 OnScreen(Journey& journey, Vector3 point) {
+    return Camera::Main(journey.GetEngine())->WorldToScreenPoint(point);
+}
+
+float RigZ(Journey& journey) {
+    return Object(journey, "CameraRig").Position().z;
+}
+
+/// A swipe of a share of the screen's height: up to go back to the shore, down to go inland.
+void Swipe(Journey& journey, float from, float to) {
+    const Vector2 screen = journey.GetEngine().ScreenSize();
+    journey.Press({screen.x / 2, screen.y * from});
+    journey.DragTo({screen.x / 2, screen.y * to}, 0.1f);
+    journey.Release();
+    journey.RunFor(2);
+}
+
+TEST(TownJourneys, ANewPlayerCollectsTheHomeAndTheRestaurantAndGoesBack) {
+    Journey journey;
+    GoToTown(journey, true);
+    journey.Picture("town_first_visit");
+    const TownData& town = journey.Data().town;
+    EXPECT_TRUE(town.buildings.DoesBuildingHaveNotification(BuildingsEnum::home));
+    EXPECT_TRUE(town.buildings.DoesBuildingHaveNotification(BuildingsEnum::restaurant));
+    EXPECT_FALSE(town.buildings.DoesBuildingHaveNotification(BuildingsEnum::fish_lab));
+
+    // A tap on the home fires its bubble, without selecting it.
+    const auto bucksBefore = journey.Data().currencies.playerBucks.Value;
+    journey.TapAt(OnScreen(journey, Object(journey, "plot_home").Position()));
+    journey.WaitFor("the home's collect",
+                    [&] { return journey.Data().currencies.playerBucks.Value > bucksBefore; });
+    journey.ExpectCountersMatchServer();
+    EXPECT_EQ(town.selectedBuildingEnum.selectedBuilding, BuildingsEnum::None);
+    EXPECT_GT(town.buildings.home.next_collect, 0);
+
+    // A tap on the bubble itself, which is left only over the restaurant.
+    if (!journey.CanTap("Notification/Button")) Swipe(journey, 0.6f, 0.4f);
+    journey.Tap("Notification/Button");
+    journey.WaitFor("the restaurant's collect", [&] {
+        return !town.buildings.DoesBuildingHaveNotification(BuildingsEnum::restaurant) &&
+               journey.network.IsIdle();
+    });
+    journey.RunFor(2);
+    journey.ExpectCountersMatchServer();
+    EXPECT_GT(town.buildings.restaurant.next_collect, 0);
+    EXPECT_FALSE(journey.Sees("Notification/Button"));
+
+    journey.Tap("FishingButton");
+    journey.WaitFor("the fishing scene", [&] {
+        return journey.GetEngine().scenes.ActiveName() == "FishingMode" && journey.IsPlaying() &&
+               journey.network.IsIdle();
+    });
+    // Nothing waits in the town now.
+    journey.RunFor(1);
+    EXPECT_FALSE(journey.Sees("TownMark"));
+}
+
+TEST(TownJourneys, ATapSelectsABuildingAndASecondTapOrTheGroundClosesIt) {
+    Journey journey;
+    GoToTown(journey);
+    const TownData& town = journey.Data().town;
+    const Vector2 tank = OnScreen(journey, Object(journey, "plot_fish_tank").Position());
+    journey.TapAt(tank);
+    EXPECT_EQ(town.selectedBuildingEnum.selectedBuilding, BuildingsEnum::fish_tank);
+    EXPECT_TRUE(Object(journey, "fish_tank").FindDescendant("glow")->IsActiveInHierarchy());
+    journey.TapAt(tank);
+    EXPECT_EQ(town.selectedBuildingEnum.selectedBuilding, BuildingsEnum::None);
+
+    journey.TapAt(tank);
+    journey.TapAt(OnScreen(journey, {-14, 0, 8}));
+    EXPECT_EQ(town.selectedBuildingEnum.selectedBuilding, BuildingsEnum::None);
+    journey.ExpectCountersMatchServer();
+}
+
+TEST(TownJourneys, TheTownGlidesUnderAFingerAndAShortDragStillSelects) {
+    Journey journey;
+    GoToTown(journey);
+    const TownData& town = journey.Data().town;
+    const float foot = RigZ(journey);
+    const Vector2 screen = journey.GetEngine().ScreenSize();
+
+    // Dragging down the screen brings the far side of the town into view.
+    journey.Press({screen.x / 2, screen.y * 0.6f});
+    journey.DragTo({screen.x / 2, screen.y * 0.3f}, 0.3f);
+    journey.Release();
+    journey.RunFor(1);
+    const float dragged = RigZ(journey);
+    EXPECT_GT(dragged, foot + 5);
+    EXPECT_EQ(town.selectedBuildingEnum.selectedBuilding, BuildingsEnum::None);
+
+    // A swipe glides on and stops at the limit of the explored town.
+    for (int swipe = 0; swipe < 4; ++swipe) Swipe(journey, 0.8f, 0.1f);
+    const auto& scroll = Object(journey, "CameraRig").Get<CameraScrollBehaviour>();
+    EXPECT_NEAR(RigZ(journey), scroll.LayerMax(0), 0.5f);
+    journey.Picture("town_far_end");
+
+    // Back down to the foot, where a drag of a few pixels is still a tap.
+    for (int swipe = 0; swipe < 4; ++swipe) Swipe(journey, 0.1f, 0.8f);
+    EXPECT_NEAR(RigZ(journey), foot, 0.5f);
+    const Vector2 tank = OnScreen(journey, Object(journey, "plot_fish_tank").Position());
+    journey.Press(tank);
+    journey.DragTo(tank + Vector2(0, 20), 0.1f);
+    journey.Release();
+    journey.RunFrame();
+    EXPECT_EQ(town.selectedBuildingEnum.selectedBuilding, BuildingsEnum::fish_tank);
+}
+
+}  // namespace
+}  // namespace brinvale
+
+namespace brinvale {
+namespace {
+
+void Select(Journey& journey, std::string_view building) {
+    // A window that is closing still covers the town with its veil.
+    journey.RunFor(1.2f);
+    journey.TapAt(OnScreen(journey, Object(journey, "plot_" + std::string(building)).Position()));
+    journey.RunFor(0.5f);
+}
+
+TEST(TownJourneys, TheHomeIsUpgradedInAMinuteAndItsConfirmationPaysStars) {
+    Journey journey;
+    GoToTown(journey);
+    const TownData& town = journey.Data().town;
+    // The first tap collects; the next selects.
+    Select(journey, "home");
+    journey.WaitFor("the collect", [&] {
+        return !town.buildings.DoesBuildingHaveNotification(BuildingsEnum::home) &&
+               journey.network.IsIdle();
+    });
+    Select(journey, "home");
+    journey.Picture("town_options_home");
+    journey.Tap("BuildingOptions/UpgradeButton");
+    journey.Reach("UpgradeWindow/Upgrade");
+    journey.Picture("town_upgrade_window_home");
+    journey.Tap("UpgradeWindow/Upgrade");
+    journey.WaitFor("the upgrade to start",
+                    [&] { return town.buildings.GetUpgradeTimeLeftOf(BuildingsEnum::home) > 0; });
+    journey.ExpectCountersMatchServer();
+    journey.RunFor(2);
+    journey.Picture("town_upgrading_home");
+
+    journey.WaitFor(
+        "the confirm bubble",
+        [&] {
+            return town.buildings.DoesBuildingHaveNotification(BuildingsEnum::home) &&
+                   town.buildings.GetNotificationType(BuildingsEnum::home) ==
+                       NotificationType::confirm;
+        },
+        90);
+    const auto stars = journey.Data().currencies.playerStars.Value;
+    Select(journey, "home");
+    journey.WaitFor("the stars",
+                    [&] { return journey.Data().currencies.playerStars.Value > stars; });
+    journey.RunFor(2);
+    EXPECT_EQ(town.buildings.GetCurrentLevelOf(BuildingsEnum::home), 2);
+    journey.ExpectCountersMatchServer();
+}
+
+}  // namespace
+}  // namespace brinvale
+
+namespace brinvale {
+namespace {
+
+/// Collects the two bubbles of a new player, so that taps select.
+void CollectAll(Journey& journey) {
+    const TownData& town = journey.Data().town;
+    for (const auto* building : {"home", "restaurant"}) {
+        Select(journey, building);
+        journey.WaitFor("the collect", [&] { return journey.network.IsIdle(); });
+    }
+    journey.RunFor(2);
+    EXPECT_FALSE(town.buildings.DoesBuildingHaveNotification(BuildingsEnum::home));
+}
+
+void OpenUpgrade(Journey& journey, std::string_view building) {
+    Select(journey, building);
+    journey.Tap("BuildingOptions/UpgradeButton");
+    journey.Reach("UpgradeWindow/Upgrade");
+}
+
+TEST(TownJourneys, UpgradesAreBlockedByRequirementsAndTheBuilderAndAreFinishedOrCancelled) {
+    Journey journey;
+    GoToTown(journey);
+    CollectAll(journey);
+    const TownData& town = journey.Data().town;
+
+    // The restaurant needs the home at level 2: the dialog leads back to the window.
+    OpenUpgrade(journey, "restaurant");
+    journey.Picture("town_upgrade_window_requirement");
+    journey.Tap("UpgradeWindow/Upgrade");
+    journey.Reach("SimpleDialog/Yes");
+    journey.Picture("town_requirements_dialog");
+    journey.Tap("SimpleDialog/Yes");
+    journey.Reach("UpgradeWindow/Upgrade");
+    EXPECT_EQ(town.buildings.GetUpgradeTimeLeftOf(BuildingsEnum::restaurant), -1);
+    journey.Tap("UpgradeWindow/Close");
+
+    OpenUpgrade(journey, "home");
+    journey.Tap("UpgradeWindow/Upgrade");
+    journey.WaitFor("the home's upgrade",
+                    [&] { return town.buildings.GetUpgradeTimeLeftOf(BuildingsEnum::home) > 0; });
+
+    // The builder is busy; finishing the home's job at once lets the tank's start.
+    OpenUpgrade(journey, "fish_tank");
+    journey.Tap("UpgradeWindow/Upgrade");
+    journey.Reach("SimpleDialog/FinishNow");
+    journey.Picture("town_no_builder_dialog");
+    journey.Tap("SimpleDialog/FinishNow");
+    journey.WaitFor("the tank's upgrade", [&] {
+        return town.buildings.GetUpgradeTimeLeftOf(BuildingsEnum::fish_tank) > 0 &&
+               journey.network.IsIdle();
+    });
+    EXPECT_EQ(town.buildings.GetCurrentLevelOf(BuildingsEnum::home), 2);
+    journey.RunFor(3);
+    journey.ExpectCountersMatchServer();
+
+    // Cancelled, the tank's upgrade refunds its bucks.
+    const auto bucks = journey.Player().owned["bucks"];
+    Select(journey, "fish_tank");
+    journey.Picture("town_options_upgrading");
+    journey.Tap("BuildingOptions/CancelButton");
+    journey.Tap("SimpleDialog/Yes");
+    journey.WaitFor("the refund", [&] {
+        return town.buildings.GetUpgradeTimeLeftOf(BuildingsEnum::fish_tank) == -1 &&
+               journey.network.IsIdle();
+    });
+    journey.RunFor(3);
+    EXPECT_GT(journey.Player().owned["bucks"], bucks);
+    journey.ExpectCountersMatchServer();
+}
+
+TEST(TownJourneys, TheHomeIsFinishedNowAndItsInformationShowsItsFigures) {
+    Journey journey;
+    GoToTown(journey);
+    CollectAll(journey);
+    const TownData& town = journey.Data().town;
+    OpenUpgrade(journey, "home");
+    journey.Tap("UpgradeWindow/Upgrade");
+    journey.WaitFor("the home's upgrade",
+                    [&] { return town.buildings.GetUpgradeTimeLeftOf(BuildingsEnum::home) > 0; });
+    Select(journey, "home");
+    journey.Tap("BuildingOptions/FinishButton");
+    journey.WaitFor("the home's new level", [&] {
+        return town.buildings.GetCurrentLevelOf(BuildingsEnum::home) == 2 &&
+               journey.network.IsIdle();
+    });
+    journey.RunFor(3);
+    journey.ExpectCountersMatchServer();
+
+    Select(journey, "home");
+    journey.Tap("BuildingOptions/InfoButton");
+    journey.Reach("BuildingInfo/Close");
+    journey.RunFor(1.5f);
+    EXPECT_THAT(journey.Text("BuildingInfo"), testing::HasSubstr("80"));
+    journey.Picture("town_info_home");
+    journey.Tap("BuildingInfo/Close");
+}
+
+}  // namespace
+}  // namespace brinvale
+
+namespace brinvale {
+namespace {
+
+void Explore(Journey& journey, std::string_view option, int layer) {
+    const TownData& town = journey.Data().town;
+    for (int swipe = 0; swipe < 6 && !journey.CanTap("ExploreButton"); ++swipe)
+        Swipe(journey, 0.6f, 0.45f);
+    journey.Tap("ExploreButton");
+    journey.Reach("Explore/Close");
+    journey.WaitFor("the ways to explore", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(0.5f);
+    if (layer == 1) journey.Picture("town_explore");
+    journey.Tap("Explore/" + std::string(option));
+    journey.WaitFor("the fog to go", [&] { return town.fogInfo.fog_layer == layer; });
+    journey.RunFor(1);
+    journey.Picture("town_fog_melting_" + std::to_string(layer));
+    journey.WaitFor("the new buildings", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(3);
+    journey.Picture("town_revealed_" + std::to_string(layer));
+    journey.ExpectCountersMatchServer();
+}
+
+TEST(TownJourneys, BothFogLayersGoForBucksAndPearlsAndTheLabCollects) {
+    Journey journey({.arrange = [](devserver::Player& player) { player.owned["pearls"] = 2; }});
+    GoToTown(journey);
+    CollectAll(journey);
+    const TownData& town = journey.Data().town;
+    EXPECT_FALSE(Object(journey, "plot_fish_lab").Child(0).IsActive());
+
+    Explore(journey, "Option2", 1);
+    EXPECT_TRUE(Object(journey, "plot_fish_lab").Child(0).IsActive());
+    EXPECT_FALSE(Object(journey, "CloudBank1").IsActive());
+    // Herb shows the lab, and only a tap on it goes on; the lab's crystals are due.
+    EXPECT_TRUE(journey.Sees("NewBuildingsTutorial"));
+    Select(journey, "home");
+    EXPECT_TRUE(journey.Sees("NewBuildingsTutorial"));
+    const auto crystals = journey.Data().currencies.playerCrystals.Value;
+    Select(journey, "fish_lab");
+    journey.WaitFor("the lab's crystals",
+                    [&] { return journey.Data().currencies.playerCrystals.Value > crystals; });
+    journey.RunFor(1);
+    EXPECT_FALSE(journey.Sees("NewBuildingsTutorial"));
+    journey.ExpectCountersMatchServer();
+
+    Explore(journey, "Option3", 2);
+    EXPECT_FALSE(Object(journey, "CloudBank2").IsActive());
+    EXPECT_FALSE(journey.Sees("ExploreButton"));
+    EXPECT_TRUE(Object(journey, "plot_sawmill").Child(0).IsActive());
+    EXPECT_EQ(journey.Data().currencies.playerPearls.Value, 0u);
+    (void)town;
+}
+
+}  // namespace
+}  // namespace brinvale
+
+namespace brinvale {
+namespace {
+
+TEST(TownJourneys, AfterTheBackgroundAnUpgradeGoesOnFromTheServersTime) {
+    Journey journey;
+    GoToTown(journey);
+    CollectAll(journey);
+    const TownData& town = journey.Data().town;
+    OpenUpgrade(journey, "home");
+    journey.Tap("UpgradeWindow/Upgrade");
+    journey.WaitFor("the home's upgrade",
+                    [&] { return town.buildings.GetUpgradeTimeLeftOf(BuildingsEnum::home) > 0; });
+
+    journey.Pause(30);
+    journey.WaitFor("the buildings again", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(0.5f);
+    const int left = town.buildings.GetUpgradeTimeLeftOf(BuildingsEnum::home);
+    EXPECT_GE(left, 25);
+    EXPECT_LE(left, 31);
+    EXPECT_TRUE(journey.Sees("UpgradeBar"));
+
+    // Back after the end: the confirm bubble waits, and pays the level's stars.
+    journey.Pause(60);
+    journey.WaitFor("the confirm bubble", [&] {
+        return town.buildings.DoesBuildingHaveNotification(BuildingsEnum::home) &&
+               town.buildings.GetNotificationType(BuildingsEnum::home) == NotificationType::confirm;
+    });
+    journey.Tap("Notification/Button");
+    journey.WaitFor("the new level",
+                    [&] { return town.buildings.GetCurrentLevelOf(BuildingsEnum::home) == 2; });
+    journey.RunFor(3);
+    journey.ExpectCountersMatchServer();
+}
+
+}  // namespace
+}  // namespace brinvale
+
+namespace brinvale {
+namespace {
+
+/// Taps every bubble that the foot of the town shows, until none is left.
+int CollectVisible(Journey& journey) {
+    int taps = 0;
+    for (; taps < 4 && journey.CanTap("Notification/Button"); ++taps) {
+        journey.Tap("Notification/Button");
+        journey.WaitFor("the reward", [&] { return journey.network.IsIdle(); });
+        journey.RunFor(2);
+    }
+    return taps;
+}
+
+// A beginner looks in every ten minutes: collects, upgrades the home in a minute and clears the
+// first fog with the bucks that the town has made.
+TEST(TownPacing, ABeginnersFirstTownHourUpgradesTheHomeAndClearsTheFirstFog) {
+    Journey journey;
+    GoToTown(journey);
+    const TownData& town = journey.Data().town;
+    const auto start = journey.device.wallClock.UtcNow();
+    const auto minutes = [&] {
+        return std::chrono::duration<double>(journey.device.wallClock.UtcNow() - start).count() /
+               60;
+    };
+    double homeUpgraded = -1;
+    double fogCleared = -1;
+    int collects = 0;
+    while (minutes() < 60) {
+        collects += CollectVisible(journey);
+        const auto bucks = journey.Data().currencies.playerBucks.Value;
+        if (town.buildings.GetCurrentLevelOf(BuildingsEnum::home) == 1 &&
+            town.buildings.GetUpgradeTimeLeftOf(BuildingsEnum::home) == -1 && bucks >= 200) {
+            OpenUpgrade(journey, "home");
+            journey.Tap("UpgradeWindow/Upgrade");
+            journey.RunFor(62);
+            collects += CollectVisible(journey);
+            homeUpgraded = minutes();
+        } else if (homeUpgraded >= 0 && fogCleared < 0 && bucks >= 500) {
+            Explore(journey, "Option2", 1);
+            Select(journey, "fish_lab");
+            journey.WaitFor("the lab's crystals", [&] { return journey.network.IsIdle(); });
+            fogCleared = minutes();
+            for (int swipe = 0; swipe < 4; ++swipe) Swipe(journey, 0.1f, 0.8f);
+        }
+        journey.ExpectCountersMatchServer();
+        journey.Pause(600);
+        journey.WaitFor("the buildings", [&] { return journey.network.IsIdle(); });
+        journey.RunFor(1);
+    }
+    RecordProperty("home_upgraded_minute", fmt::format("{:.1f}", homeUpgraded));
+    RecordProperty("fog_cleared_minute", fmt::format("{:.1f}", fogCleared));
+    RecordProperty("collects", collects);
+    EXPECT_THAT(homeUpgraded, testing::AllOf(testing::Ge(0), testing::Lt(3)));
+    EXPECT_THAT(fogCleared, testing::AllOf(testing::Gt(homeUpgraded), testing::Lt(60)));
+    EXPECT_GE(collects, 5);
+    EXPECT_EQ(town.buildings.GetCurrentLevelOf(BuildingsEnum::home), 2);
+}
+
+}  // namespace
+}  // namespace brinvale
+
+namespace brinvale {
+namespace {
+
+TEST(TownJourneys, SellingFromTheTankPaysBucksAndStarsOnceTheBarIsFull) {
+    Journey journey({.arrange = [](devserver::Player& player) {
+        player.tank["aetobatus_narinari"] = 3;
+        player.starBar = 96;
+    }});
+    GoToTown(journey);
+    CollectAll(journey);
+    Select(journey, "fish_tank");
+    journey.Tap("BuildingOptions/ManageButton");
+    journey.Reach("FishTank/Close");
+    journey.WaitFor("the fish", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(1);
+    journey.Picture("town_fish_tank");
+    journey.Tap("FishTankButton");
+    journey.RunFor(1.5f);
+    journey.Picture("town_fish_tank_picked");
+    EXPECT_THAT(journey.Text("FishTank/Sell"), testing::HasSubstr("1"));
+
+    const auto stars = journey.Player().owned["stars"];
+    journey.Tap("FishTank/Sell");
+    journey.WaitFor("the sale", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(4);
+    // The bar passed 100 and paid its stars.
+    EXPECT_EQ(journey.Player().tank["aetobatus_narinari"], 2);
+    EXPECT_GT(journey.Player().owned["stars"], stars);
+    EXPECT_EQ(journey.Data().town.buildings.fish_tank.fishes, 2u);
+    journey.ExpectCountersMatchServer();
+    journey.Tap("FishTank/Close");
+}
+
+}  // namespace
+}  // namespace brinvale
+
+namespace brinvale {
+namespace {
+
+TEST(TownJourneys, GearIsRefusedForStarsThenBoughtWithBucksAndTooLittleGoldOpensTheStore) {
+    Journey journey({.arrange = [](devserver::Player& player) { player.owned["bucks"] = 5000; }});
+    journey.Start();
+    // Read afresh: a restart makes the game's data anew.
+    const auto town = [&journey]() -> const TownData& { return journey.Data().town; };
+    journey.Tap("GearButton");
+    journey.Reach("Gear/BuyWithBucks");
+    journey.Picture("gear_upgrade");
+    // Without the stars that the level asks for, the requirement is told and nothing is bought.
+    journey.Tap("Gear/BuyWithBucks");
+    journey.Reach("SimpleDialog/Yes");
+    journey.Tap("SimpleDialog/Yes");
+    journey.Reach("Gear/BuyWithBucks");
+    EXPECT_EQ(journey.Player().owned["bucks"], 5000);
+    journey.Tap("Gear/Close");
+    // Back another day with the stars.
+    journey.EditPlayer([](auto& player) { player.owned["stars"] = 150; });
+    journey.Start();
+    journey.Tap("GearButton");
+    journey.Reach("Gear/BuyWithBucks");
+    journey.RunFor(0.5f);
+    const int level = town().playerEquipment.equipment.level;
+    journey.Tap("Gear/BuyWithBucks");
+    journey.WaitFor("the better gear",
+                    [&] { return town().playerEquipment.equipment.level == level + 1; });
+    journey.WaitFor("the next level", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(1);
+    journey.ExpectCountersMatchServer();
+    journey.Picture("gear_upgraded");
+
+    // The next level costs more gold than a new player has.
+    journey.Tap("Gear/BuyWithGold");
+    journey.WaitFor("the gold store", [&] { return journey.Sees("GoldStore"); });
+    EXPECT_EQ(town().playerEquipment.equipment.level, level + 1);
+    journey.ExpectCountersMatchServer();
+}
+
+}  // namespace
+}  // namespace brinvale
+
+namespace brinvale {
+namespace {
+
+TEST(TownJourneys, AVeteransTownShowsEveryBuildingAtItsMiddleLookAndNoFog) {
+    Journey journey({.starter = "veteran"});
+    GoToTown(journey);
+    const TownData& town = journey.Data().town;
+    EXPECT_EQ(town.fogInfo.fog_layer, 2);
+    EXPECT_FALSE(journey.Sees("ExploreButton"));
+    for (const char* building :
+         {"home", "restaurant", "fish_tank", "fish_lab", "sawmill", "wood_storage"}) {
+        SceneObject& model = Object(journey, building);
+        EXPECT_TRUE(model.IsActiveInHierarchy()) << building;
+        EXPECT_TRUE(model.FindDescendant("look_2")->IsActive()) << building;
+        EXPECT_FALSE(model.FindDescendant("look_1")->IsActive()) << building;
+    }
+    journey.Picture("town_veteran");
+    for (int swipe = 0; swipe < 3; ++swipe) Swipe(journey, 0.7f, 0.3f);
+    journey.Picture("town_veteran_inland");
+    journey.ExpectCountersMatchServer();
+}
+
+}  // namespace
+}  // namespace brinvale
