@@ -22,7 +22,9 @@
 #include "foundations/data/listen.h"
 #include "foundations/dialog/simple_dialog.h"
 #include "foundations/kit/kit.h"
+#include "meta/orders/order_board_pop_up.h"
 #include "model/game_data.h"
+#include "scenes/meta_screens.h"
 #include "scenes/scene_context.h"
 #include "scenes/screen_switcher.h"
 #include "server/callers.h"
@@ -129,12 +131,17 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
                   tutorials, [&start] { start.PushedButton(); });
 
     ScreensManager& switcher = BuildScreenSwitcher(scene, data);
-    const ScreenCatalogue catalogue = PlayableScreens(context, economy, gateway);
+    ScreenCatalogue catalogue = PlayableScreens(context, economy, gateway);
+    RegisterMetaScreens(catalogue, context, gateway, true);
     catalogue.Build(shopScreen, screens, switcher);
     BuildShopButton(menu.screens, data).Add(switcher, [&switcher] {
         switcher.OpenFromButton(shopScreen);
     });
     AddExploration(screens, menu, switcher, gateway.Operations<WorldMapOperations>(), context);
+
+    // Orders, the golden machine, competitions and records.
+    catalogue.Build(orderBoardScreen, screens, switcher);
+    AddOrdersButton(menu.screens, switcher, context, true);
     auto& goldStore = catalogue.Build<FishGoldStoreScreen>(goldStoreScreen, screens, switcher);
     BuildOffers({menu.offers, screens, bar, goldStore}, data, economy, shop,
                 context.resourcesLoader);

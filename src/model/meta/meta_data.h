@@ -24,6 +24,8 @@ struct MetaData {
     GameEvent onOrderSkipTimeResponseReceived;
     GameEvent onOrderSkipDayResponseReceived;
     GameEvent onOrderUsePearlResponseReceived;
+    /// The board found no order to serve.
+    GameEvent onRestaurantClosed;
 
     GoldenMachineStatus goldenMachineStatus;
     GameEvent onGoldenMachinePrepareResponseReceived;

@@ -1,0 +1,69 @@
+#include "scenes/meta_screens.h"
+
+#include "foundations/data/listen.h"
+#include "foundations/screens/screen_catalogue.h"
+#include "foundations/screens/screens_manager.h"
+#include "meta/orders/order_board_pop_up.h"
+#include "meta/orders/order_board_view.h"
+#include "meta/orders/orders_button.h"
+#include "model/game_data.h"
+#include "scenes/scene_context.h"
+#include "server/operations/account.h"
+#include "server/operations/meta.h"
+#include "server/operations/worldmap.h"
+#include "server/server_connection_manager.h"
+#include "startup/scenes/scene_loader.h"
+#include "worldmap/live_fish/fish_ui_instancer.h"
+
+namespace brinvale {
+namespace {
+
+void LoadTown() {
+    if (SceneLoader::Instance) SceneLoader::Instance->LoadScene(townSceneName);
+}
+
+LiveFishMaker LiveFish(const SceneContext& context, WorldMapOperations& server) {
+    return [&context, &server](SceneObject& place) {
+        auto& fish = place.Add<FishUIInstancer>({context.data, context.resourcesLoader, server});
+        return LiveFishSlot{
+            .show =
+                [&fish](const std::string& name, const std::string& location) {
+                    fish.InstantiateFish(name, location, false);
+                },
+            .toggle = [&fish](bool shown) { fish.ToggleFish(shown); },
+        };
+    };
+}
+
+}  // namespace
+
+void RegisterMetaScreens(ScreenCatalogue& catalogue, const SceneContext& context,
+                         ServerConnectionManager& gateway, bool fishing) {
+    catalogue.Register(
+        orderBoardScreen, [&context, &gateway, fishing](SceneObject& canvas) -> IScreenable& {
+            GameData& data = context.data;
+            auto& account = gateway.Operations<AccountOperations>();
+            return BuildOrderBoard(
+                canvas, data, gateway.Operations<MetaOperations>(),
+                {
+                    .liveFish = LiveFish(context, gateway.Operations<WorldMapOperations>()),
+                    .requestProfile = [&account] { account.ProfileGet(); },
+                    .openGoldStore = [&data] { data.shop.openGoldStore.Raise(); },
+                    .loadTown = fishing ? std::function<void()>(LoadTown) : nullptr,
+                });
+        });
+}
+
+void AddOrdersButton(SceneObject& column, ScreensManager& switcher, const SceneContext& context,
+                     bool fishing) {
+    GameData& data = context.data;
+    auto& button = BuildOrdersButton(
+        column, data, [&switcher] { switcher.OpenFromButton(orderBoardScreen); },
+        fishing ? std::function<void()>(LoadTown) : nullptr);
+    Listen(data.town.onUserBuildingsResponseReceived, button,
+           &OrderBoard_MainUIBtn::EnableButtonAfterUserBuildingsResponse);
+    Listen(data.fishing.onProceedButtonPressed, button,
+           &OrderBoard_MainUIBtn::CheckIfProgressAfterCatch);
+}
+
+}  // namespace brinvale

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace brinvale {
+
+class ScreenCatalogue;
+class ScreensManager;
+class ServerConnectionManager;
+class SceneObject;
+struct SceneContext;
+
+/// Orders, the golden machine, competitions and records, as every playable scene builds them.
+/// `fishing` tells the fishing scene from the town, where a delivered reward is collected.
+void RegisterMetaScreens(ScreenCatalogue& catalogue, const SceneContext& context,
+                         ServerConnectionManager& gateway, bool fishing);
+
+/// The Orders button of a main interface, opening the board that the switcher holds.
+void AddOrdersButton(SceneObject& column, ScreensManager& switcher, const SceneContext& context,
+                     bool fishing);
+
+}  // namespace brinvale
