@@ -33,6 +33,7 @@ void OrderBoard_card::DisplayOrder(const Order& order, OrderBoardCardDelegate se
     config.statusIconGO.SetActive(false);
     config.timerGO.SetActive(false);
     config.herbIcon.SetActive(false);
+    config.vipIcon.SetActive(false);
     config.prizeContainer.SetActive(false);
     config.completedIcon.SetActive(false);
     config.unlockRequirementGO.SetActive(false);
@@ -53,6 +54,7 @@ void OrderBoard_card::DisplayOrder(const Order& order, OrderBoardCardDelegate se
                 SetSprite(config.prizeIcon, "icons/bucks");
             } else if (order.type == "vip") {
                 SetSprite(config.cardBackground, "ui/order_card_vip");
+                config.vipIcon.SetActive(true);
                 SetSprite(config.prizeIcon, "icons/gold");
             }
             config.completedIcon.SetActive(IsComplete(order));

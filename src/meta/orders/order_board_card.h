@@ -24,6 +24,8 @@ public:
         MetaNeeds data;
         Image& cardBackground;
         SceneObject& herbIcon;
+        /// Stands in the town character's place on a VIP order.
+        SceneObject& vipIcon;
         SceneObject& completedIcon;
         SceneObject& timerGO;
         SceneObject& statusIconGO;

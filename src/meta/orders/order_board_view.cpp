@@ -55,6 +55,7 @@ OrderBoard_card& AddCard(SceneObject& row, const MetaNeeds& data, int index) {
     SceneObject& face = wiggle.AddChild("Face", Placement::Fill(Insets::All(14)));
 
     Image& herb = ui::Icon(face, "icons/herb", Placement::At(anchors::top, {130, 130}, {0, -20}));
+    Image& vip = ui::Icon(face, "icons/crown", Placement::At(anchors::top, {120, 120}, {0, -24}));
     Image& done = ui::Icon(face, "icons/check", Placement::At(anchors::topRight, {76, 76}));
     SceneObject& status =
         face.AddChild("Status", Placement::At(anchors::top, {130, 130}, {0, -30}));
@@ -78,6 +79,7 @@ OrderBoard_card& AddCard(SceneObject& row, const MetaNeeds& data, int index) {
         .data = data,
         .cardBackground = background,
         .herbIcon = herb.Object(),
+        .vipIcon = vip.Object(),
         .completedIcon = done.Object(),
         .timerGO = timer,
         .statusIconGO = status,
@@ -190,7 +192,7 @@ Countdown AddCountdown(SceneObject& room, std::string name,
 
 SceneObject& AddPearlTutorial(SceneObject& room) {
     SceneObject& bubble = ui::Panel(room, "PearlTutorial", theme::card,
-                                    Placement::At(anchors::bottom, {760, 230}, {0, 190}));
+                                    Placement::At(anchors::bottom, {760, 210}, {0, 200}));
     ui::Label(bubble, DictionaryKeys::order_board_minitutorial_pearl_description,
               theme::body.Sized(38), Placement::Fill(Insets::All(26)));
     bubble.SetActive(false);
