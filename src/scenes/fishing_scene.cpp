@@ -142,6 +142,7 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     // Orders, the golden machine, competitions and records.
     catalogue.Build(orderBoardScreen, screens, switcher);
     AddOrdersButton(menu.screens, switcher, context, true);
+    AddGoldenMachine(popUps, menu.offers, context, economy, gateway);
     auto& goldStore = catalogue.Build<FishGoldStoreScreen>(goldStoreScreen, screens, switcher);
     BuildOffers({menu.offers, screens, bar, goldStore}, data, economy, shop,
                 context.resourcesLoader);

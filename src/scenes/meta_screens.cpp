@@ -3,6 +3,7 @@
 #include "foundations/data/listen.h"
 #include "foundations/screens/screen_catalogue.h"
 #include "foundations/screens/screens_manager.h"
+#include "meta/golden_machine/golden_machine_view.h"
 #include "meta/orders/order_board_pop_up.h"
 #include "meta/orders/order_board_view.h"
 #include "meta/orders/orders_button.h"
@@ -64,6 +65,11 @@ void AddOrdersButton(SceneObject& column, ScreensManager& switcher, const SceneC
            &OrderBoard_MainUIBtn::EnableButtonAfterUserBuildingsResponse);
     Listen(data.fishing.onProceedButtonPressed, button,
            &OrderBoard_MainUIBtn::CheckIfProgressAfterCatch);
+}
+
+void AddGoldenMachine(SceneObject& popUps, SceneObject& column, const SceneContext& context,
+                      const Economy& economy, ServerConnectionManager& gateway) {
+    BuildGoldenMachine(popUps, column, context.data, economy, gateway.Operations<MetaOperations>());
 }
 
 }  // namespace brinvale

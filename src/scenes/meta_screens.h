@@ -3,6 +3,7 @@
 namespace brinvale {
 
 class ScreenCatalogue;
+struct Economy;
 class ScreensManager;
 class ServerConnectionManager;
 class SceneObject;
@@ -16,5 +17,9 @@ void RegisterMetaScreens(ScreenCatalogue& catalogue, const SceneContext& context
 /// The Orders button of a main interface, opening the board that the switcher holds.
 void AddOrdersButton(SceneObject& column, ScreensManager& switcher, const SceneContext& context,
                      bool fishing);
+
+/// The golden machine on the pop-ups canvas, its button at the top of the column.
+void AddGoldenMachine(SceneObject& popUps, SceneObject& column, const SceneContext& context,
+                      const Economy& economy, ServerConnectionManager& gateway);
 
 }  // namespace brinvale
