@@ -8,6 +8,7 @@ struct AccountData;
 struct CurrenciesData;
 struct FoundationData;
 struct MetaData;
+struct StartupData;
 struct WorldMapData;
 
 /// What orders, the golden machine, competitions and records read and write of the game's data,
@@ -17,12 +18,14 @@ struct MetaNeeds {
     template <class All>
     requires(!std::is_same_v<std::remove_const_t<All>, MetaNeeds>) MetaNeeds(All& all)
         : foundation(all.foundation),
+          startup(all.startup),
           currencies(all.currencies),
           account(all.account),
           worldmap(all.worldmap),
           meta(all.meta) {}
 
     FoundationData& foundation;
+    StartupData& startup;
     CurrenciesData& currencies;
     AccountData& account;
     WorldMapData& worldmap;

@@ -23,6 +23,7 @@
 #include "foundations/dialog/simple_dialog.h"
 #include "foundations/kit/kit.h"
 #include "meta/orders/order_board_pop_up.h"
+#include "meta/records/fish_records_screen.h"
 #include "model/game_data.h"
 #include "scenes/meta_screens.h"
 #include "scenes/scene_context.h"
@@ -143,6 +144,8 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     catalogue.Build(orderBoardScreen, screens, switcher);
     AddOrdersButton(menu.screens, switcher, context, true);
     AddGoldenMachine(popUps, menu.offers, context, economy, gateway);
+    catalogue.Build(fishRankingsScreen, screens, switcher);
+    AddFishInformation(popUps, switcher, context, gateway, true);
     auto& goldStore = catalogue.Build<FishGoldStoreScreen>(goldStoreScreen, screens, switcher);
     BuildOffers({menu.offers, screens, bar, goldStore}, data, economy, shop,
                 context.resourcesLoader);

@@ -7,12 +7,15 @@
 #include "meta/orders/order_board_pop_up.h"
 #include "meta/orders/order_board_view.h"
 #include "meta/orders/orders_button.h"
+#include "meta/records/fish_records_screen.h"
+#include "meta/records/records_view.h"
 #include "model/game_data.h"
 #include "scenes/scene_context.h"
 #include "server/operations/account.h"
 #include "server/operations/meta.h"
 #include "server/operations/worldmap.h"
 #include "server/server_connection_manager.h"
+#include "startup/content/resources_loader.h"
 #include "startup/scenes/scene_loader.h"
 #include "worldmap/live_fish/fish_ui_instancer.h"
 
@@ -28,7 +31,8 @@ LiveFishMaker LiveFish(const SceneContext& context, WorldMapOperations& server) 
         auto& fish = place.Add<FishUIInstancer>({context.data, context.resourcesLoader, server});
         return LiveFishSlot{
             .show =
-                [&fish](const std::string& name, const std::string& location) {
+                [&fish](const std::string& name, const std::string& location, bool dark) {
+                    if (dark) return fish.InstantiateDarkFish(name, location, true);
                     fish.InstantiateFish(name, location, false);
                 },
             .toggle = [&fish](bool shown) { fish.ToggleFish(shown); },
@@ -53,6 +57,35 @@ void RegisterMetaScreens(ScreenCatalogue& catalogue, const SceneContext& context
                     .loadTown = fishing ? std::function<void()>(LoadTown) : nullptr,
                 });
         });
+    catalogue.Register(
+        fishRankingsScreen, [&context, &gateway](SceneObject& canvas) -> IScreenable& {
+            return BuildFishRecords(canvas, context.data, gateway.Operations<MetaOperations>());
+        });
+}
+
+void AddFishInformation(SceneObject& popUps, ScreensManager& switcher, const SceneContext& context,
+                        ServerConnectionManager& gateway, bool fishing) {
+    GameData& data = context.data;
+    auto& worldmap = gateway.Operations<WorldMapOperations>();
+    ResourcesLoader& loader = context.resourcesLoader;
+    BuildFishInfo(popUps, data, gateway.Operations<MetaOperations>(),
+                  {
+                      .liveFish = LiveFish(context, worldmap),
+                      .sprite =
+                          [&loader](const std::string& name) {
+                              return name.starts_with("LocationPreview")
+                                         ? loader.GetLocationPreview(name)
+                                         : loader.GetSprite(name);
+                          },
+                      .locationSelect =
+                          [&worldmap, &data](const std::string& location) {
+                              worldmap.LocationSelect(location);
+                              data.worldmap.onStartedSwitchingLocation.Raise();
+                          },
+                      .closeAnyScreenOpen = [&switcher] { switcher.CloseAnyScreenOpen(); },
+                      .openFishRecords = [&switcher] { switcher.Open(fishRankingsScreen); },
+                      .inTown = !fishing,
+                  });
 }
 
 void AddOrdersButton(SceneObject& column, ScreensManager& switcher, const SceneContext& context,

@@ -22,4 +22,9 @@ void AddOrdersButton(SceneObject& column, ScreensManager& switcher, const SceneC
 void AddGoldenMachine(SceneObject& popUps, SceneObject& column, const SceneContext& context,
                       const Economy& economy, ServerConnectionManager& gateway);
 
+/// The scene's one fish information pop-up, on the pop-ups canvas, leading to the fish's world
+/// records, which the switcher holds, or to its location.
+void AddFishInformation(SceneObject& popUps, ScreensManager& switcher, const SceneContext& context,
+                        ServerConnectionManager& gateway, bool fishing);
+
 }  // namespace brinvale

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "meta/live_fish_slot.h"
 #include "meta/meta_needs.h"
 
 namespace brinvale {
@@ -11,13 +12,6 @@ class MetaOperations;
 class OrderBoardPopUp;
 class OrderBoard_MainUIBtn;
 class SceneObject;
-
-/// A live fish in a place of a screen, made by whoever can show one.
-struct LiveFishSlot {
-    std::function<void(const std::string& name, const std::string& location)> show;
-    std::function<void(bool shown)> toggle;
-};
-using LiveFishMaker = std::function<LiveFishSlot(SceneObject& place)>;
 
 struct OrderBoardLinks {
     LiveFishMaker liveFish;

@@ -30,7 +30,7 @@ void OrderBoard_FishItem::SetItem(bool completed, bool catched, bool enableLine,
                                   const std::string& amount, const std::string& fishname,
                                   const std::string& fishLocation) {
     (void)catched;
-    config.showFish(fishname, fishLocation);
+    config.showFish(fishname, fishLocation, false);
     config.catchedAmount.SetText(amount);
     config.line.SetActive(enableLine);
     config.completedCheck.SetActive(completed);

@@ -20,7 +20,8 @@ class Text;
 class OrderBoard_FishItem : public Component {
 public:
     /// Shows a live fish of that name and location, or hides it.
-    using ShowFish = std::function<void(const std::string& name, const std::string& location)>;
+    using ShowFish =
+        std::function<void(const std::string& name, const std::string& location, bool dark)>;
     using ToggleLiveFish = std::function<void(bool shown)>;
 
     struct Config {
