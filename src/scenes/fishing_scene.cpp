@@ -145,6 +145,8 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     AddOrdersButton(menu.screens, switcher, context, true);
     AddGoldenMachine(popUps, menu.offers, context, economy, gateway);
     catalogue.Build(fishRankingsScreen, screens, switcher);
+    catalogue.Build(rankingsScreen, screens, switcher);
+    AddRankingButton(menu.screens, switcher);
     AddFishInformation(popUps, switcher, context, gateway, true);
     auto& goldStore = catalogue.Build<FishGoldStoreScreen>(goldStoreScreen, screens, switcher);
     BuildOffers({menu.offers, screens, bar, goldStore}, data, economy, shop,

@@ -1,6 +1,7 @@
 #include "scenes/meta_screens.h"
 
 #include "foundations/data/listen.h"
+#include "foundations/kit/kit.h"
 #include "foundations/screens/screen_catalogue.h"
 #include "foundations/screens/screens_manager.h"
 #include "meta/golden_machine/golden_machine_view.h"
@@ -61,6 +62,9 @@ void RegisterMetaScreens(ScreenCatalogue& catalogue, const SceneContext& context
         fishRankingsScreen, [&context, &gateway](SceneObject& canvas) -> IScreenable& {
             return BuildFishRecords(canvas, context.data, gateway.Operations<MetaOperations>());
         });
+    catalogue.Register(rankingsScreen, [&context, &gateway](SceneObject& canvas) -> IScreenable& {
+        return BuildRankings(canvas, context.data, gateway.Operations<MetaOperations>());
+    });
 }
 
 void AddFishInformation(SceneObject& popUps, ScreensManager& switcher, const SceneContext& context,
@@ -86,6 +90,11 @@ void AddFishInformation(SceneObject& popUps, ScreensManager& switcher, const Sce
                       .openFishRecords = [&switcher] { switcher.Open(fishRankingsScreen); },
                       .inTown = !fishing,
                   });
+}
+
+void AddRankingButton(SceneObject& column, ScreensManager& switcher) {
+    ui::MenuButton(column, "RankingButton", "icons/trophy", DictionaryKeys::mainUI_Ranking_btn)
+        .onClick.Add(switcher, [&switcher] { switcher.OpenFromButton(rankingsScreen); });
 }
 
 void AddOrdersButton(SceneObject& column, ScreensManager& switcher, const SceneContext& context,

@@ -18,6 +18,9 @@ void RegisterMetaScreens(ScreenCatalogue& catalogue, const SceneContext& context
 void AddOrdersButton(SceneObject& column, ScreensManager& switcher, const SceneContext& context,
                      bool fishing);
 
+/// The Ranking button of a main interface, opening the rankings that the switcher holds.
+void AddRankingButton(SceneObject& column, ScreensManager& switcher);
+
 /// The golden machine on the pop-ups canvas, its button at the top of the column.
 void AddGoldenMachine(SceneObject& popUps, SceneObject& column, const SceneContext& context,
                       const Economy& economy, ServerConnectionManager& gateway);

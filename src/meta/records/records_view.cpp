@@ -34,33 +34,6 @@ Text& AddStat(SceneObject& column, std::optional<DictionaryKeys> name, std::stri
     return value;
 }
 
-FishWorldRecord_Item AddRow(SceneObject& content) {
-    SceneObject& row = content.AddChild("RecordRow", ui::Sized(0, 150));
-    row.Add<LayoutElement>({.height = 150});
-    Image& frame = ui::Skin(row, {"ui/row", Insets::All(48)});
-    SceneObject& line =
-        ui::Row(row, "Line", Placement::Fill(Insets::Symmetric(20, 10)), {.spacing = 14});
-    SceneObject& medalPlace = line.AddChild("Medal", ui::Sized(110, 110));
-    Image& medal = ui::Icon(medalPlace, "icons/medal");
-    Text& place = ui::Label(medalPlace, "", theme::caption.Sized(40).OneLine());
-    Image& avatar = ui::Icon(line, "", ui::Sized(110, 110));
-    SceneObject& names =
-        ui::Column(line, "Names", ui::Sized(0, 120), {.spacing = 4, .stretch = true});
-    names.Add<LayoutElement>({.flexibleWidth = 1});
-    Text& name = ui::Label(names, "", theme::heading.Sized(42).Aligned(anchors::left).OneLine());
-    name.SetLiteral(true);
-    name.Object().name = "Name";
-    Image& flag = ui::Icon(names, "", ui::Sized(60, 40));
-    SceneObject& starsFrame =
-        ui::Panel(line, "Stars", {"ui/stars_frame", Insets::All(48)}, ui::Sized(170, 90));
-    SceneObject& starsRow = ui::Row(starsFrame, "Row", Placement::Fill(), {.spacing = 4});
-    ui::Icon(starsRow, "icons/stars", ui::Sized(50, 50));
-    Text& stars = ui::Label(starsRow, "", theme::caption.Sized(38).OneLine(), ui::Sized(90, 60));
-    Text& weight = ui::Label(line, "", theme::heading.Sized(38).OneLine(), ui::Sized(210, 90));
-    weight.Object().name = "Weight";
-    return {row, frame, medal, place, avatar, flag, name, stars, weight};
-}
-
 }  // namespace
 
 PopUp_FishInfo& BuildFishInfo(SceneObject& popUps, const MetaNeeds& data, MetaOperations& server,
@@ -127,22 +100,37 @@ PopUp_FishInfo& BuildFishInfo(SceneObject& popUps, const MetaNeeds& data, MetaOp
     return info;
 }
 
-FishWorldRecordScreen& BuildFishRecords(SceneObject& screens, const MetaNeeds& data,
-                                        MetaOperations& server) {
-    const auto screen = ui::FullScreen(screens, "FishRecords", "");
+template <class Screen>
+Screen& BuildList(SceneObject& screens, std::string name, const MetaNeeds& data,
+                  MetaOperations& server, ui::Caption title) {
+    const auto screen = ui::FullScreen(screens, std::move(name), std::move(title));
     const auto list = ui::ScrollList(screen.body);
-    auto& records = screen.holder.Add<FishWorldRecordScreen>({
+    auto& component = screen.holder.Add<Screen>({
         .data = data,
         .server = server,
         .animation = screen.animation,
         .title = screen.title,
         .loadingIcon = ui::LoadingIcon(screen.body),
         .content = list.content,
-        .makeRow = AddRow,
+        .scroll = list.view,
     });
-    screen.close.onClick.Add(records, [&records] { records.CloseScreen(true); });
-    Listen(data.meta.onFishRankingsResponseReceived, records, &FishWorldRecordScreen::LoadRankings);
+    screen.close.onClick.Add(component, [&component] { component.CloseScreen(true); });
+    return component;
+}
+
+FishWorldRecordScreen& BuildFishRecords(SceneObject& screens, const MetaNeeds& data,
+                                        MetaOperations& server) {
+    // Titled by the fish when it opens.
+    auto& records = BuildList<FishWorldRecordScreen>(screens, "FishRecords", data, server, "");
+    Listen(data.meta.onFishRankingsResponseReceived, records, &RankingListScreen::LoadRankings);
     return records;
+}
+
+RankingScreen& BuildRankings(SceneObject& screens, const MetaNeeds& data, MetaOperations& server) {
+    auto& rankings = BuildList<RankingScreen>(screens, "Rankings", data, server,
+                                              DictionaryKeys::rankingsScreen_titel);
+    Listen(data.meta.rankingsResponceReceivedEvent, rankings, &RankingListScreen::LoadRankings);
+    return rankings;
 }
 
 }  // namespace brinvale

@@ -12,6 +12,7 @@ namespace brinvale {
 class FishWorldRecordScreen;
 class MetaOperations;
 class PopUp_FishInfo;
+class RankingScreen;
 class SceneObject;
 
 struct FishInfoLinks {
@@ -29,5 +30,8 @@ PopUp_FishInfo& BuildFishInfo(SceneObject& popUps, const MetaNeeds& data, MetaOp
 
 FishWorldRecordScreen& BuildFishRecords(SceneObject& screens, const MetaNeeds& data,
                                         MetaOperations& server);
+
+/// The players with the most stars.
+RankingScreen& BuildRankings(SceneObject& screens, const MetaNeeds& data, MetaOperations& server);
 
 }  // namespace brinvale
