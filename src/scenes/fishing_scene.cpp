@@ -22,6 +22,7 @@
 #include "foundations/data/listen.h"
 #include "foundations/dialog/simple_dialog.h"
 #include "foundations/kit/kit.h"
+#include "meta/competition/competition_screen.h"
 #include "meta/orders/order_board_pop_up.h"
 #include "meta/records/fish_records_screen.h"
 #include "model/game_data.h"
@@ -146,6 +147,8 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     AddGoldenMachine(popUps, menu.offers, context, economy, gateway);
     catalogue.Build(fishRankingsScreen, screens, switcher);
     catalogue.Build(rankingsScreen, screens, switcher);
+    catalogue.Build(dailyCompetitionScreen, screens, switcher);
+    AddCompetition(popUps, menu.offers, switcher, context, economy, gateway);
     AddRankingButton(menu.screens, switcher);
     AddFishInformation(popUps, switcher, context, gateway, true);
     auto& goldStore = catalogue.Build<FishGoldStoreScreen>(goldStoreScreen, screens, switcher);

@@ -4,6 +4,9 @@
 #include "foundations/kit/kit.h"
 #include "foundations/screens/screen_catalogue.h"
 #include "foundations/screens/screens_manager.h"
+#include "meta/competition/competition_result_pop_up.h"
+#include "meta/competition/competition_screen.h"
+#include "meta/competition/competition_view.h"
 #include "meta/golden_machine/golden_machine_view.h"
 #include "meta/orders/order_board_pop_up.h"
 #include "meta/orders/order_board_view.h"
@@ -62,6 +65,12 @@ void RegisterMetaScreens(ScreenCatalogue& catalogue, const SceneContext& context
         fishRankingsScreen, [&context, &gateway](SceneObject& canvas) -> IScreenable& {
             return BuildFishRecords(canvas, context.data, gateway.Operations<MetaOperations>());
         });
+    catalogue.Register(dailyCompetitionScreen,
+                       [&context, &gateway](SceneObject& canvas) -> IScreenable& {
+                           return BuildCompetitionScreen(
+                               canvas, context.data, gateway.Operations<MetaOperations>(),
+                               LiveFish(context, gateway.Operations<WorldMapOperations>()));
+                       });
     catalogue.Register(rankingsScreen, [&context, &gateway](SceneObject& canvas) -> IScreenable& {
         return BuildRankings(canvas, context.data, gateway.Operations<MetaOperations>());
     });
@@ -107,6 +116,18 @@ void AddOrdersButton(SceneObject& column, ScreensManager& switcher, const SceneC
            &OrderBoard_MainUIBtn::EnableButtonAfterUserBuildingsResponse);
     Listen(data.fishing.onProceedButtonPressed, button,
            &OrderBoard_MainUIBtn::CheckIfProgressAfterCatch);
+}
+
+void AddCompetition(SceneObject& popUps, SceneObject& column, ScreensManager& switcher,
+                    const SceneContext& context, const Economy& economy,
+                    ServerConnectionManager& gateway) {
+    GameData& data = context.data;
+    auto& server = gateway.Operations<MetaOperations>();
+    const auto openScreen = [&switcher] { switcher.OpenFromButton(dailyCompetitionScreen); };
+    auto& result = BuildCompetitionResult(popUps, data, server, economy,
+                                          [&switcher] { switcher.Open(dailyCompetitionScreen); });
+    BuildCompetitionButton(
+        column, data, server, [&result] { result.PopUp(); }, openScreen);
 }
 
 void AddGoldenMachine(SceneObject& popUps, SceneObject& column, const SceneContext& context,

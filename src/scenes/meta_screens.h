@@ -21,6 +21,12 @@ void AddOrdersButton(SceneObject& column, ScreensManager& switcher, const SceneC
 /// The Ranking button of a main interface, opening the rankings that the switcher holds.
 void AddRankingButton(SceneObject& column, ScreensManager& switcher);
 
+/// The daily competition: its button second on the column, its screen in the switcher and its
+/// result pop-up on the pop-ups canvas.
+void AddCompetition(SceneObject& popUps, SceneObject& column, ScreensManager& switcher,
+                    const SceneContext& context, const Economy& economy,
+                    ServerConnectionManager& gateway);
+
 /// The golden machine on the pop-ups canvas, its button at the top of the column.
 void AddGoldenMachine(SceneObject& popUps, SceneObject& column, const SceneContext& context,
                       const Economy& economy, ServerConnectionManager& gateway);

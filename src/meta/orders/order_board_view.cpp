@@ -13,6 +13,7 @@
 #include "meta/orders/order_board_pop_up.h"
 #include "meta/orders/order_panel.h"
 #include "meta/orders/orders_button.h"
+#include "meta/shake.h"
 #include "model/account/account_data.h"
 #include "model/meta/meta_data.h"
 
@@ -26,21 +27,6 @@ constexpr float panelHeight = 900;
 constexpr theme::Surface orderCard{"ui/order_card", Insets::All(56)};
 constexpr theme::Surface prizeFrame{"ui/prize_frame", Insets::All(48)};
 constexpr theme::TextStyle cardText = theme::caption.Sized(40).OneLine();
-
-/// A wiggle of a little over half a second, played on "shake".
-Animator& AddShake(SceneObject& element) {
-    auto& animator = element.Add<Animator>();
-    animator.AddState({.name = "rest"});
-    const Property turn = property::EulerAngle(element, property::Z);
-    animator.AddState({
-        .name = "shake",
-        .clip = {{{turn,
-                   {{0, 0}, {0.1f, 9}, {0.2f, -9}, {0.3f, 6}, {0.4f, -5}, {0.5f, 2}, {0.6f, 0}}}}},
-        .trigger = "shake",
-        .next = "rest",
-    });
-    return animator;
-}
 
 OrderBoard_card& AddCard(SceneObject& row, const MetaNeeds& data, int index) {
     SceneObject& card =

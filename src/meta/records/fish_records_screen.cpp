@@ -18,7 +18,7 @@ void RankingListScreen::OpenScreen() {
     SetOpened(true);
     config.data.foundation.onPopUpOpened.Raise();
     config.data.foundation.onScreenOpened.Raise();
-    for (const RankingRow& row : rows) row.object.SetActive(false);
+    HideRows();
     config.loadingIcon.SetActive(true);
     Request();
     config.animation.Open();
@@ -30,6 +30,7 @@ void RankingListScreen::CloseScreen(bool triggerEvent) {
     config.animation.Close([this, triggerEvent] {
         SetOpened(false);
         if (triggerEvent) config.data.foundation.onScreenClosed.Raise();
+        Closed();
     });
 }
 
@@ -41,9 +42,13 @@ void RankingListScreen::LoadRankings() {
 
 Routine RankingListScreen::WaitForOpening() {
     while (config.animation.IsOpening()) co_await NextFrame();
+    HideRows();
+    SetAllData();
+}
+
+void RankingListScreen::HideRows() {
     // The last fill's rows go first, so that a shorter list leaves none behind.
     for (const RankingRow& row : rows) row.object.SetActive(false);
-    SetAllData();
 }
 
 const RankingRow& RankingListScreen::Row(std::size_t k) {

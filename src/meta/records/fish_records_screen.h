@@ -41,11 +41,14 @@ protected:
         : IScreenable(key), config(std::move(config)), weighed(weighed) {}
 
     virtual void Request() = 0;
+    /// Told at the end of every closing.
+    virtual void Closed() {}
     virtual void SetAllData() = 0;
     /// Row k of this fill, made when the list has none yet, shown.
     const RankingRow& Row(std::size_t k);
     void ScrollToRow(std::size_t k, std::size_t count);
     void FinishFill();
+    void HideRows();
 
     Config config;
 

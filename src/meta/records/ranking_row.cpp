@@ -42,10 +42,15 @@ RankingRow AddRankingRow(SceneObject& content, bool weighed) {
     Text& stars = ui::Label(starsRow, "", theme::caption.Sized(38).OneLine(),
                             ui::Sized(weighed ? 90 : 180, 60));
     stars.Object().name = "StarCount";
-    Text& weight = ui::Label(line, "", theme::heading.Sized(38).OneLine(), ui::Sized(210, 90));
+    SceneObject& end = line.AddChild("End", ui::Sized(210, 90));
+    end.SetActive(weighed);
+    // A prize's icon lies at the left, its amount to the right of it.
+    Image& reward = ui::Icon(end, "", Placement::At(anchors::left, {64, 64}));
+    reward.Object().SetActive(false);
+    Text& weight = ui::Label(end, "", theme::heading.Sized(38).OneLine().Aligned(anchors::right));
     weight.Object().name = "Weight";
-    weight.Object().SetActive(weighed);
-    return {row, frame, medal, place, avatar, flag, name, *starsFrame.Find<Image>(), stars, weight};
+    return {row,   frame,  medal, place, avatar, flag, name, *starsFrame.Find<Image>(),
+            stars, reward, weight};
 }
 
 void SetAspect(const RankingRow& row, Resources& resources, int pos, bool self, bool ownTopMedal) {

@@ -20,6 +20,8 @@ struct RankingRow {
     Text& name;
     Image& starsFrame;
     Text& stars;
+    /// A weight, or a prize beside its icon.
+    Image& rewardIcon;
     Text& weight;
 };
 
