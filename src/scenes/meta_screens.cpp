@@ -135,4 +135,13 @@ void AddGoldenMachine(SceneObject& popUps, SceneObject& column, const SceneConte
     BuildGoldenMachine(popUps, column, context.data, economy, gateway.Operations<MetaOperations>());
 }
 
+void AddMetaToTown(SceneObject& screens, SceneObject& popUps, ScreensManager& switcher,
+                   ScreenCatalogue& catalogue, const SceneContext& context,
+                   ServerConnectionManager& gateway) {
+    RegisterMetaScreens(catalogue, context, gateway, false);
+    for (ScreenKey screen : {orderBoardScreen, fishRankingsScreen, rankingsScreen})
+        catalogue.Build(screen, screens, switcher);
+    AddFishInformation(popUps, switcher, context, gateway, false);
+}
+
 }  // namespace brinvale

@@ -36,4 +36,10 @@ void AddGoldenMachine(SceneObject& popUps, SceneObject& column, const SceneConte
 void AddFishInformation(SceneObject& popUps, ScreensManager& switcher, const SceneContext& context,
                         ServerConnectionManager& gateway, bool fishing);
 
+/// What the town holds of these: the order board, which its restaurant's board opens by
+/// `orderBoardScreen`, the rankings, and fish information with its world records.
+void AddMetaToTown(SceneObject& screens, SceneObject& popUps, ScreensManager& switcher,
+                   ScreenCatalogue& catalogue, const SceneContext& context,
+                   ServerConnectionManager& gateway);
+
 }  // namespace brinvale

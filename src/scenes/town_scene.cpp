@@ -5,6 +5,7 @@
 #include "foundations/dialog/simple_dialog.h"
 #include "foundations/kit/kit.h"
 #include "model/game_data.h"
+#include "scenes/meta_screens.h"
 #include "scenes/scene_context.h"
 #include "scenes/screen_switcher.h"
 #include "server/server_connection_manager.h"
@@ -46,10 +47,12 @@ void BuildTownScene(SceneObject& scene, const SceneContext& context) {
 
     // What is spent in the town may be bought here: too little gold opens the store.
     ScreensManager& switcher = BuildScreenSwitcher(scene, data);
-    const ScreenCatalogue catalogue =
+    ScreenCatalogue catalogue =
         PlayableScreens(context, economy, *ServerConnectionManager::Instance);
     catalogue.Build(shopScreen, screens, switcher);
     catalogue.Build(goldStoreScreen, screens, switcher);
+    AddMetaToTown(screens, canvas("PopUpsCanvas", theme::order::PopUps), switcher, catalogue,
+                  context, *ServerConnectionManager::Instance);
     BuildSimpleDialog(canvas("DialogCanvas", theme::order::Dialog),
                       [](const std::string& line) { CrashReporter::Log(line); });
 }

@@ -64,7 +64,7 @@ void CompetitionMainButton::ShowJoin(const std::string& title) {
 Routine CompetitionMainButton::Shake() {
     while (true) {
         config.shaker.SetTrigger("shake");
-        const int seconds = GetEngine().random.Range(15, 30);
+        const int seconds = pauses.Range(15, 30);
         co_await Seconds(static_cast<float>(seconds));
     }
 }
@@ -72,7 +72,7 @@ Routine CompetitionMainButton::Shake() {
 Routine CompetitionMainButton::Bounce(UIAnimations& arrow) {
     while (true) {
         arrow.Bounce();
-        const int seconds = GetEngine().random.Range(5, 15);
+        const int seconds = pauses.Range(5, 15);
         co_await Seconds(static_cast<float>(seconds));
     }
 }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/component.h"
+#include "engine/maths/random.h"
 #include "meta/meta_needs.h"
 
 namespace brinvale {
@@ -44,6 +45,8 @@ private:
     Routine Bounce(UIAnimations& arrow);
 
     Config config;
+    /// The pauses between shakes are for show: they leave the game's own draws as they were.
+    RandomSource pauses{0x5ec0};
     RoutineHandle animation;
     bool updatingPositionFromStart = false;
 };

@@ -30,7 +30,7 @@ void OrderBoard_MainUIBtn::CheckIfProgressAfterCatch() {
 Routine OrderBoard_MainUIBtn::Shake() {
     while (true) {
         config.shakeAnimator.SetTrigger("shake");
-        const int seconds = GetEngine().random.Range(15, 30);
+        const int seconds = pauses.Range(15, 30);
         co_await Seconds(static_cast<float>(seconds));
     }
 }
