@@ -32,8 +32,12 @@
 #include "foundations/data/listen.h"
 #include "foundations/dialog/simple_dialog.h"
 #include "foundations/kit/kit.h"
+#include "meta/competition/competition_screen.h"
+#include "meta/orders/order_board_pop_up.h"
+#include "meta/records/fish_records_screen.h"
 #include "model/game_data.h"
 #include "scenes/game.h"
+#include "scenes/meta_screens.h"
 #include "scenes/scene_context.h"
 #include "scenes/screen_switcher.h"
 #include "server/callers.h"
@@ -208,7 +212,8 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     AddProfile(scene, popUps, menu, context, gateway.Operations<AccountOperations>(), tutorials);
 
     ScreensManager& switcher = BuildScreenSwitcher(scene, data);
-    const ScreenCatalogue catalogue = PlayableScreens(context, economy, gateway);
+    ScreenCatalogue catalogue = PlayableScreens(context, economy, gateway);
+    RegisterMetaScreens(catalogue, context, gateway, true);
     catalogue.Build(shopScreen, screens, switcher);
     BuildShopButton(menu.screens, data).Add(switcher, [&switcher] {
         switcher.OpenFromButton(shopScreen);
@@ -218,6 +223,17 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
                   data.foundation.onAppRegainedFocus);
     AddGearButton(menu, popUps, data, economy.exchanger, gateway.Operations<TownOperations>());
     AddSettings(screens, menu, switcher, gateway, context);
+
+    // Orders, the golden machine, competitions and records.
+    catalogue.Build(orderBoardScreen, screens, switcher);
+    AddOrdersButton(menu.screens, switcher, context, true);
+    AddGoldenMachine(popUps, menu.offers, context, economy, gateway);
+    catalogue.Build(fishRankingsScreen, screens, switcher);
+    catalogue.Build(rankingsScreen, screens, switcher);
+    catalogue.Build(dailyCompetitionScreen, screens, switcher);
+    AddCompetition(popUps, menu.offers, switcher, context, economy, gateway);
+    AddRankingButton(menu.screens, switcher);
+    AddFishInformation(popUps, switcher, context, gateway, true);
     auto& goldStore = catalogue.Build<FishGoldStoreScreen>(goldStoreScreen, screens, switcher);
     BuildOffers({menu.offers, screens, bar, goldStore}, data, economy, shop,
                 context.resourcesLoader);

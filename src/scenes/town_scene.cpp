@@ -2,6 +2,7 @@
 #include "foundations/dialog/simple_dialog.h"
 #include "foundations/kit/kit.h"
 #include "model/game_data.h"
+#include "scenes/meta_screens.h"
 #include "scenes/scene_context.h"
 #include "scenes/screen_switcher.h"
 #include "server/operations/town.h"
@@ -42,9 +43,11 @@ void BuildTownScene(SceneObject& scene, const SceneContext& context) {
 
     // What is spent in the town may be bought here: too little gold opens the store.
     ScreensManager& switcher = BuildScreenSwitcher(scene, data);
-    const ScreenCatalogue catalogue = PlayableScreens(context, economy, gateway);
+    ScreenCatalogue catalogue = PlayableScreens(context, economy, gateway);
     catalogue.Build(shopScreen, screens, switcher);
     catalogue.Build(goldStoreScreen, screens, switcher);
+    AddMetaToTown(screens, canvas("PopUpsCanvas", theme::order::PopUps), switcher, catalogue,
+                  context, gateway);
     BuildSimpleDialog(canvas("DialogCanvas", theme::order::Dialog),
                       [](const std::string& line) { CrashReporter::Log(line); });
 }

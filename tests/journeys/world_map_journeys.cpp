@@ -292,6 +292,8 @@ TEST(FishList, CaughtAndUncaughtFishSwimAndATapAsksForTheFish) {
     EXPECT_EQ(LookOf(jack), "none");
     EXPECT_TRUE(journey.Sees("LegendaryLock"));
     EXPECT_EQ(journey.Data().meta.currentFishInfo.fish_name, "aetobatus_narinari");
+    journey.Tap("FishInfo/Close");
+    journey.WaitUntilGone("FishInfo");
     Close(journey, "FishList");
 
     journey.EditPlayer([&](auto& player) {

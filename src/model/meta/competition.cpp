@@ -10,7 +10,8 @@ void SOCurrentCompetition::SetCompetition(const CompetitionsRankingsResponse& co
     time_left = competition.time_left;
     time_left_date = SecondsFromNow(clock, time_left);
     const auto own = std::ranges::find_if(rankings, &CompetitionsRankingsItem::self);
-    if (own != rankings.end()) UpdatePosition(own->pos);
+    // A row without a place is a player yet to score, not an ended competition.
+    if (own != rankings.end()) UpdatePosition(std::max(own->pos, 0));
 }
 
 void SOCurrentCompetition::UpdatePosition(int newPosition) {

@@ -24,6 +24,8 @@ struct MetaData {
     GameEvent onOrderSkipTimeResponseReceived;
     GameEvent onOrderSkipDayResponseReceived;
     GameEvent onOrderUsePearlResponseReceived;
+    /// The board found no order to serve.
+    GameEvent onRestaurantClosed;
 
     GoldenMachineStatus goldenMachineStatus;
     GameEvent onGoldenMachinePrepareResponseReceived;
@@ -34,6 +36,10 @@ struct MetaData {
     GameEvent onCompetitionResultsReceived;
     GameEvent onCompetitionRewardCollected;
     GameEvent onCompetitionPositionUpdated;
+    /// The competition screen closed on its end: the result pop-up asks for the result.
+    GameEvent mustOpenCompetitionResultsPopUp;
+    /// The competition screen closed on a result that is already known.
+    GameEvent onOpenAlreadyGottenResultPopUp;
 
     RankingsList rankingsList;
     GameEvent rankingsResponceReceivedEvent;

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/graphics/sprite.h"
+#include "meta/live_fish_slot.h"
+#include "meta/meta_needs.h"
+
+namespace brinvale {
+
+class Image;
+class MetaOperations;
+class Text;
+class UIAnimations;
+
+/// What is known of one fish: where it lives, the player's record and the world's.
+class PopUp_FishInfo : public Component {
+public:
+    struct Config {
+        MetaNeeds data;
+        MetaOperations& server;
+        SceneObject& popUp;
+        UIAnimations& popUpAnimations;
+        Text& title;
+        Text& locationName;
+        Image& locationPreview;
+        LiveFishSlot fish;
+        Text& starsNumber;
+        Text& timesCaught;
+        Text& yourRecord;
+        Text& worldRecord;
+        Text& recordHolder;
+        Image& recordHolerAvatar;
+        SceneObject& loadingIcon;
+        /// A sprite by name, or null.
+        std::function<SpritePtr(const std::string& location)> preview;
+        /// Sends the player to fish at a location.
+        std::function<void(const std::string& location)> locationSelect;
+        std::function<void()> closeAnyScreenOpen;
+        std::function<void()> openFishRecords;
+        /// In the town every Go Fishing switches location.
+        bool inTown = false;
+    };
+    explicit PopUp_FishInfo(Config config) : config(std::move(config)) {}
+
+    void PopUp();
+    void SetFishInfo();
+    void GOTO();
+    void Top100();
+    void ClosePopUp();
+    void LocationSelectFish();
+    void ShowSceneDownloaderOverlay();
+    void DownloadHasFinished();
+
+private:
+    Config config;
+    std::string locationToJoin;
+    bool shouldSelectANewLocation = false;
+    bool shouldOpenFishRecords = false;
+    bool imWaitingForStartDownloadOfALocation = false;
+    bool waitingForJoinLocation = false;
+};
+
+}  // namespace brinvale

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/graphics/sprite.h"
+#include "meta/live_fish_slot.h"
+#include "meta/meta_needs.h"
+
+namespace brinvale {
+
+class FishWorldRecordScreen;
+class MetaOperations;
+class PopUp_FishInfo;
+class RankingScreen;
+class SceneObject;
+
+struct FishInfoLinks {
+    LiveFishMaker liveFish;
+    std::function<SpritePtr(const std::string& name)> sprite;
+    std::function<void(const std::string& location)> locationSelect;
+    std::function<void()> closeAnyScreenOpen;
+    std::function<void()> openFishRecords;
+    bool inTown = false;
+};
+
+/// The scene's one fish information pop-up, which every open-fish-information event opens.
+PopUp_FishInfo& BuildFishInfo(SceneObject& popUps, const MetaNeeds& data, MetaOperations& server,
+                              FishInfoLinks links);
+
+FishWorldRecordScreen& BuildFishRecords(SceneObject& screens, const MetaNeeds& data,
+                                        MetaOperations& server);
+
+/// The players with the most stars.
+RankingScreen& BuildRankings(SceneObject& screens, const MetaNeeds& data, MetaOperations& server);
+
+}  // namespace brinvale

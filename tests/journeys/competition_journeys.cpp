@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+
+#include <chrono>
+
+#include "driver/journey.h"
+#include "engine/core/scene_object.h"
+#include "model/game_data.h"
+
+namespace brinvale {
+namespace {
+
+using testing::HasSubstr;
+
+void OpenCompetition(Journey& journey) {
+    journey.Tap("CompetitionButton");
+    journey.Reach("DailyCompetition/Close");
+    journey.WaitFor("the standings", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(0.5f);
+}
+
+void CloseCompetition(Journey& journey) {
+    journey.Tap("DailyCompetition/Close");
+    journey.WaitUntilGone("DailyCompetition");
+}
+
+double SecondsToMidnight(Journey& journey) {
+    const auto now = std::chrono::system_clock::to_time_t(journey.device.wallClock.UtcNow());
+    return static_cast<double>(86400 - now % 86400);
+}
+
+TEST(Competition, FromJoiningThroughAPlaceAndAnOvertakingToThePrize) {
+    Journey journey;
+    // An hour into the day, when few rivals have begun to score.
+    journey.device.wallClock.Advance(SecondsToMidnight(journey) + 3600);
+    journey.Start();
+    EXPECT_EQ(journey.Text("CompetitionButton/Place"), "#?");
+    EXPECT_TRUE(journey.Sees("CompetitionButton/Badge"));
+    OpenCompetition(journey);
+    journey.Picture("competition_joining");
+    EXPECT_THAT(journey.Text("CompetitionTimer"), HasSubstr("Ends in"));
+    const auto fishes = journey.Data().meta.currentCompetition.fishes;
+    ASSERT_EQ(fishes.size(), 3u);
+    EXPECT_FALSE(journey.Text("CompetitionFish0/FishName").empty());
+    EXPECT_EQ(journey.Text("OwnRow/Place"), "...");
+    CloseCompetition(journey);
+
+    // A score that places the player, told by the server's next step.
+    // Half of what the three fish allow: the first place this early, the middle by night.
+    journey.EditPlayer([&](auto& player) {
+        player.meta.competition.score = {player.meta.competition.potential / 2, 0, 0};
+        player.meta.competition.scoredAt = 3600;
+    });
+    journey.WaitFor(
+        "a place", [&] { return journey.Text("CompetitionButton/Place") != "#?"; }, 90);
+    const std::string first = journey.Text("CompetitionButton/Place");
+    EXPECT_THAT(first, HasSubstr("#"));
+    OpenCompetition(journey);
+    journey.Picture("competition_placed");
+    if (std::stoi(first.substr(1)) > 3) {
+        EXPECT_EQ(journey.Text("OwnRow/Place"), first.substr(1));
+    } else {
+        EXPECT_FALSE(journey.Sees("OwnRow/Place")) << "the medal carries the place";
+    }
+    CloseCompetition(journey);
+
+    // The rivals catch up during the day.
+    journey.Pause(SecondsToMidnight(journey) - 600);
+    journey.WaitFor(
+        "an overtaking", [&] { return journey.Text("CompetitionButton/Place") != first; }, 90);
+    EXPECT_TRUE(journey.Sees("CompetitionButton/Down"));
+
+    // At midnight the place is final and its prize waits.
+    journey.Pause(1200);
+    journey.WaitFor(
+        "the result",
+        [&] {
+            return journey.Data().meta.currentCompetition.competition_position == -1 &&
+                   journey.Sees("CompetitionButton/Badge");
+        },
+        90);
+    const std::string final = journey.Text("CompetitionButton/Place");
+    journey.Tap("CompetitionButton");
+    journey.WaitFor("CompetitionResult/ClaimPrize");
+    EXPECT_EQ(journey.Text("FinalPosition"), final);
+    journey.RunFor(0.6f);
+    journey.Picture("competition_result");
+    journey.Tap("CompetitionResult/ClaimPrize");
+    journey.WaitUntilGone("CompetitionResult", 20);
+    journey.ExpectCountersMatchServer();
+    EXPECT_EQ(journey.network.Count("competition_reward_collect"), 1);
+    EXPECT_EQ(journey.Text("CompetitionButton/Place"), "#?");
+}
+
+}  // namespace
+}  // namespace brinvale

@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include "driver/journey.h"
+#include "engine/core/scene_object.h"
+#include "model/game_data.h"
+
+namespace brinvale {
+namespace {
+
+using testing::HasSubstr;
+
+void WaitForFishInfo(Journey& journey) {
+    journey.Reach("FishInfo/Close");
+    journey.WaitFor("the fish's records", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(0.5f);
+}
+
+int VisibleRows(Journey& journey) {
+    const SceneObject& first = journey.WaitFor("RecordRow");
+    int shown = 0;
+    for (int i = 0; i < first.Parent()->ChildCount(); ++i)
+        shown += first.Parent()->Child(i).IsActive() ? 1 : 0;
+    return shown;
+}
+
+TEST(FishInformation, OpensFromTheFishListAndLeadsToTheWorldRecordsOnce) {
+    Journey journey({.arrange = [](auto& player) {
+        player.fishCaught = 9;
+        player.fish["caranx_ruber"] = {.catches = 9, .stars = 42};
+    }});
+    journey.Start();
+    journey.Tap("FishListButton");
+    journey.Reach("FishList/Close");
+    journey.Tap("Fish_caranx_ruber");
+    WaitForFishInfo(journey);
+    journey.Picture("fish_info");
+    EXPECT_EQ(journey.Text("FishInfo/TitleBar"), "BAR JACK");
+    EXPECT_EQ(journey.Text("FishInfo/Stars/Value"), "42 stars");
+    EXPECT_EQ(journey.Text("FishInfo/TimesCaught/Value"), "9");
+    EXPECT_THAT(journey.Text("FishInfo/WorldRecord/Value"), HasSubstr(" KG"));
+    EXPECT_FALSE(journey.Text("FishInfo/RecordHolder/Value").empty());
+
+    journey.Tap("FishInfo/Top100");
+    journey.Reach("FishRecords/Close");
+    journey.WaitFor("the records", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(0.5f);
+    journey.Picture("fish_records");
+    EXPECT_EQ(journey.Text("FishRecords/TitleBar"), "Bar Jack");
+    const int rows = VisibleRows(journey);
+    EXPECT_EQ(rows, 13);
+    journey.Tap("FishRecords/Close");
+    journey.WaitUntilGone("FishRecords");
+
+    // A second fill lists every angler once.
+    journey.Tap("FishListButton");
+    journey.Reach("FishList/Close");
+    journey.Tap("Fish_caranx_ruber");
+    WaitForFishInfo(journey);
+    journey.Tap("FishInfo/Top100");
+    journey.Reach("FishRecords/Close");
+    journey.WaitFor("the records", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(0.5f);
+    EXPECT_EQ(VisibleRows(journey), rows);
+    journey.ExpectCountersMatchServer();
+}
+
+TEST(FishInformation, GoFishingFromAnOrderAtTheFishsOwnLocationClosesTheScreens) {
+    Journey journey({.arrange = [](auto& player) { player.fishCaught = 1; }});
+    journey.Start();
+    journey.Tap("OrdersButton");
+    journey.Reach("OrderBoard/Close");
+    journey.WaitFor("the board", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(0.3f);
+    journey.Tap("OrderFish0/Well");
+    WaitForFishInfo(journey);
+    journey.Picture("fish_info_from_order");
+    EXPECT_TRUE(journey.Sees("OrderBoard"));
+    journey.Tap("FishInfo/GoFishing");
+    journey.WaitUntilGone("FishInfo");
+    journey.WaitUntilGone("OrderBoard");
+    EXPECT_EQ(journey.network.Count("location_select"), 0);
+    journey.Reach("Start");
+    journey.ExpectCountersMatchServer();
+}
+
+}  // namespace
+}  // namespace brinvale
