@@ -23,6 +23,7 @@
 #include "foundations/dialog/simple_dialog.h"
 #include "foundations/kit/kit.h"
 #include "model/game_data.h"
+#include "scenes/fishing_duels.h"
 #include "scenes/scene_context.h"
 #include "scenes/screen_switcher.h"
 #include "server/callers.h"
@@ -110,7 +111,7 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
               [&fishing](int bigFishBonus, std::string_view boosters, std::string_view duelId) {
                   fishing.FishCast(bigFishBonus, boosters, duelId);
               });
-    StartCastButton& start = BuildFishingFlow(main, data, session);
+    StartCastButton& start = BuildFishingFlow(main, data, session, {.duelsAvailable = true});
     ReportOutcome(scene, data, BuildFight(main, data, session));
     BuildExplainer(popUps, session);
     AddTensionBarMinigameTest(popUps);
@@ -138,6 +139,7 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     auto& goldStore = catalogue.Build<FishGoldStoreScreen>(goldStoreScreen, screens, switcher);
     BuildOffers({menu.offers, screens, bar, goldStore}, data, economy, shop,
                 context.resourcesLoader);
+    AddDuels({scene, screens, popUps}, switcher, gateway, context);
 
     BuildSimpleDialog(canvas("DialogCanvas", theme::order::Dialog),
                       [](const std::string& line) { CrashReporter::Log(line); });

@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "driver/journey.h"
+#include "model/game_data.h"
+#include "support/server_tables.h"
+
+namespace brinvale {
+namespace {
+
+/// Phases short enough for the sanitizer run.
+std::string QuickDuels() {
+    return ServerContentWith(BRINVALE_SERVER_CONTENT, "duels",
+                             {{"search_wait", "2"},
+                              {"choose_fish", "8"},
+                              {"buy_bait", "8"},
+                              {"load_location", "10"},
+                              {"fishing", "30"},
+                              {"rival_pick_min", "1"},
+                              {"rival_pick_max", "2"},
+                              {"rival_ready_min", "1"},
+                              {"rival_ready_max", "2"}});
+}
+
+void Duellist(devserver::Player& player) {
+    player.owned["stars"] = 100;
+    player.owned["bucks"] = 5000;
+    player.owned["gold"] = 200;
+}
+
+JourneyOptions DuelOptions() {
+    return {.arrange = Duellist, .serverContent = QuickDuels()};
+}
+
+const SODuelFound& Duel(const Journey& journey) {
+    return journey.Data().duels.duelFound;
+}
+
+FishingGameStatus Status(const Journey& journey) {
+    return journey.Data().foundation.fishingGameStatus.Value;
+}
+
+/// The free duels that the server holds for the player, and those that the client was told of.
+void ExpectFreeDuelsMatchServer(Journey& journey, int expected) {
+    journey.WaitFor("the server's replies", [&] { return journey.network.IsIdle(); });
+    const auto record = journey.store.Record("dueller", journey.Player().id);
+    const int held = record && !record->empty() ? nlohmann::json::parse(*record).value("free", 5) : 5;
+    EXPECT_EQ(held, expected);
+    EXPECT_EQ(journey.Data().duels.playerFreeDuels.free, held);
+}
+
+void OpenEntry(Journey& journey) {
+    journey.Tap("DuelAndCast/Duel");
+    journey.Reach("DuelEntry/FreeDuel");
+    journey.WaitFor("the premium spin's status", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(0.5f);
+}
+
+void SearchAndMeet(Journey& journey) {
+    journey.Tap("DuelEntry/FreeDuel");
+    journey.Reach("Matchmaking/CancelSearch");
+    EXPECT_EQ(Status(journey), FishingGameStatus::Matchmaking);
+    journey.WaitFor("the opponent", [&] { return !Duel(journey).duel_id.empty(); });
+    journey.Reach("FishOption0", 15);
+}
+
+TEST(Duels, AFirstDuelIsFoundChosenBoughtForAndLoaded) {
+    Journey journey(DuelOptions());
+    journey.Start();
+    OpenEntry(journey);
+    EXPECT_THAT(journey.Text("FreeDuels"), testing::HasSubstr("5/5"));
+    journey.Picture("duel_entry");
+
+    SearchAndMeet(journey);
+    ExpectFreeDuelsMatchServer(journey, 4);
+    journey.RunFor(0.3f);
+    journey.Picture("duel_choose_fish");
+    EXPECT_FALSE(journey.Text("LocationTitle").empty());
+
+    const std::string own = Duel(journey).fishes_to_choose_from.at(0).fish_name;
+    journey.Tap("FishOption0");
+    journey.WaitFor("the opponent's fish", [&] { return !Duel(journey).opponent_fish.empty(); });
+    EXPECT_EQ(Duel(journey).your_fish, own);
+    journey.Reach("ImReady");
+    journey.RunFor(0.6f);
+    journey.Picture("duel_buy_bait");
+
+    const auto bucks = journey.Player().Count("bucks");
+    const int price = Duel(journey).your_bait.bucks;
+    const std::string bait = Duel(journey).your_bait.bait_name;
+    const int before = journey.Player().Count(bait);
+    journey.Tap("Bait0/BuyWithBucks");
+    journey.WaitFor("the bucks bait", [&] { return journey.Player().Count(bait) == before + 10; });
+    EXPECT_EQ(journey.Player().Count("bucks"), bucks - price);
+    journey.Tap("Bait1/BuyWithGold");
+    journey.WaitFor("the gold bait", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(0.5f);
+
+    journey.Tap("ImReady");
+    journey.WaitFor("the duel's scene", [&] {
+        return journey.IsPlaying() && Status(journey) == FishingGameStatus::Duel &&
+               Duel(journey).phase == "fishing";
+    }, 40);
+    EXPECT_FALSE(journey.Sees("Matchmaking"));
+    journey.ExpectCountersMatchServer();
+}
+
+TEST(Duels, ACancelledSearchGivesTheFreeDuelBack) {
+    Journey journey(DuelOptions());
+    journey.Start();
+    OpenEntry(journey);
+    journey.Tap("DuelEntry/FreeDuel");
+    journey.Reach("Matchmaking/CancelSearch");
+    journey.Tap("Matchmaking/CancelSearch");
+    journey.WaitUntilGone("Matchmaking");
+    EXPECT_EQ(Status(journey), FishingGameStatus::Normal);
+    ExpectFreeDuelsMatchServer(journey, 5);
+    journey.ExpectCountersMatchServer();
+    journey.Reach("DuelAndCast/Duel");
+}
+
+}  // namespace
+}  // namespace brinvale
