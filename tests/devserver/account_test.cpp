@@ -117,6 +117,31 @@ TEST_F(NewPlayer, KeepsSettings) {
     EXPECT_EQ(settings["weight_unit"], "lbs");
 }
 
+/// A key's text in a language file as the server hands it out; empty when it has none.
+std::string TextIn(const std::string& file, const std::string& key) {
+    for (const Json& item : Json::parse(file)) {
+        if (item["key"] == key) return item["value"];
+    }
+    return {};
+}
+
+TEST_F(NewPlayer, HandsEachLanguageItsOwnFile) {
+    const std::string german = server.Answer({"/json/brin-vale/de/2"}).body;
+    const std::string english = server.Answer({"/json/brin-vale/en/2"}).body;
+    EXPECT_EQ(german, FileContents(BRINVALE_SERVER_CONTENT "/languages/de.json"));
+    EXPECT_EQ(TextIn(german, "mainUI_cast_btn"), "Auswerfen");
+    EXPECT_EQ(TextIn(german, "fish_esox_lucius"), "Hecht");
+    EXPECT_EQ(TextIn(german, "fish_location_konigssee"), "Königssee");
+    EXPECT_EQ(TextIn(german, "country_de"), "Deutschland");
+    EXPECT_EQ(TextIn(english, "country_de"), "Germany");
+    // Each language is named in its own words, whatever the file's language.
+    for (const std::string& file : {german, english}) {
+        EXPECT_EQ(TextIn(file, "language_de"), "Deutsch");
+        EXPECT_EQ(TextIn(file, "language_cs"), "Čeština");
+        EXPECT_EQ(TextIn(file, "language_el"), "Ελληνικά");
+    }
+}
+
 TEST_F(NewPlayer, TellsNamesApartIgnoringTheCaseOfEveryLetter) {
     EXPECT_EQ(Ask("settings_update", {{"username", "Ödön Ürgé"}})["username"], "Ödön Ürgé");
     Ask("user_auth", Ask("user_register"));

@@ -188,8 +188,8 @@ TEST_F(Mailroom, RecoversTheAccountOnAWipedDevice) {
     EXPECT_EQ(Recover(address)["recover_ok"], "verification_sent");
     EXPECT_EQ(Recover(address)["recover_ok"], "verification_already_sent");
     ASSERT_EQ(letters.size(), 2u);
-    // There is no German yet.
-    EXPECT_EQ(letters.back().subject, "Recover your Brinvale account");
+    // In the player's language.
+    EXPECT_EQ(letters.back().subject, "Dein Brinvale-Konto wiederherstellen");
     const std::string code = MailedCode();
     for (int asked = 0; asked < 2; ++asked) {
         Json confirm = RecoverVerify(address, code);

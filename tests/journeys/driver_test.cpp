@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "driver/back_to_english.h"
 #include "driver/journey.h"
 #include "engine/core/engine.h"
 #include "foundations/kit/kit.h"
@@ -45,6 +46,27 @@ TEST(JourneyDriver, FailsOnWhatAPlayerShouldNeverSee) {
 
     journey.EditPlayer([](devserver::Player& player) { player.owned["gold"] = 7; });
     EXPECT_THAT([&] { journey.ExpectCountersMatchServer(); }, FailsWith("7 gold"));
+}
+
+TEST(JourneyDriver, ReadsGermanAsEnglish) {
+    const BackToEnglish read("de");
+    const std::pair<const char*, const char*> cases[] = {
+        {"Fisch am Haken!", "Fish on!"},
+        {"Hecht", "Northern Pike"},
+        {"Gelbschwanz-Riffbarsch-Köder", "Yellowtail Damselfish Bait"},
+        {"Download: Lake George 16 %", "Downloading Lake George 16 %"},
+        {"Neue Verbindung wird aufgebaut...", "Trying to reconnect..."},
+        {"NEUES ANGEBOT IN 3H 33M", "NEXT DEAL IN 3H 33M"},
+        {"Nächstes Geschenk in 3h 33m", "Next gift in 3h 33m"},
+        {"2T 23h", "2d 23h"},
+        {"Den Rest mit Gold bezahlen?<br><br>- Taler (30)",
+         "Use gold to get what's missing?<br><br>- Bucks (30)"},
+        // Left as they stand: numbers, names, and English before the language has arrived.
+        {"24", "24"},
+        {"Angler1001", "Angler1001"},
+        {"Connection lost", "Connection lost"},
+    };
+    for (const auto& [shown, english] : cases) EXPECT_EQ(read(shown), english) << shown;
 }
 
 }  // namespace

@@ -6,16 +6,17 @@
 namespace {
 
 thread_local bool counting = false;
+thread_local bool paused = false;
 thread_local std::uint64_t allocations = 0;
 
 void* Allocate(std::size_t size) {
-    if (counting) ++allocations;
+    if (counting && !paused) ++allocations;
     if (void* memory = std::malloc(size ? size : 1)) return memory;
     throw std::bad_alloc();
 }
 
 void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
-    if (counting) ++allocations;
+    if (counting && !paused) ++allocations;
     const auto align = static_cast<std::size_t>(alignment);
     if (void* memory = std::aligned_alloc(align, (size + align - 1) / align * align ?: align))
         return memory;
@@ -79,6 +80,10 @@ AllocationCount::AllocationCount() : start(allocations) {
 
 AllocationCount::~AllocationCount() {
     counting = false;
+}
+
+void AllocationCount::Pause(bool pause) {
+    paused = pause;
 }
 
 std::uint64_t AllocationCount::Taken() const {

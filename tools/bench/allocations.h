@@ -14,6 +14,8 @@ public:
     AllocationCount& operator=(const AllocationCount&) = delete;
 
     std::uint64_t Taken() const;
+    /// While paused, this thread's allocations are not the game's: the stand-in server's, say.
+    static void Pause(bool paused);
 
 private:
     std::uint64_t start;

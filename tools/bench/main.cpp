@@ -9,6 +9,7 @@
 #include <map>
 #include <thread>
 
+#include "allocations.h"
 #include "child.h"
 #include "driver/angling.h"
 #include "driver/journey.h"
@@ -161,6 +162,8 @@ void RunBench() {
     ScratchCache cache;
     Journey journey(
         {.starter = "veteran", .window = windowSize, .draw = true, .cache = &cache.Get()});
+    // The development server stands in for another machine: its allocations are not the game's.
+    journey.network.onServing = &AllocationCount::Pause;
 
     journey.Start();
     FrameMeter meter(journey);

@@ -15,7 +15,9 @@ namespace brinvale {
 namespace {
 
 constexpr auto usage = R"(Draws models into a PNG, with no display.
-usage: brinvale-view [OPTION...] OUT.png MODEL.glb...
+usage: brinvale-view [OPTION...] OUT.png MODEL.glb[@NODE]...
+  MODEL.glb@NODE   stands the model at the node of that name in the models before it
+  --hide A,B,...   hides every node of these names
   --sheet          each model side-on in a cell of its own, instead of all in one scene
   --size WxH       default 540x1170, or 1600x1000 for a sheet
   --time SECONDS   how long the scene plays first
@@ -30,6 +32,7 @@ struct Options {
     glm::ivec2 size{0};
     float time = 0;
     std::string trigger;
+    std::vector<std::string> hidden;
     Vector3 turn{0};
     Vector3 from{0, 5, 0};
     Vector3 look{11, 0, 0};
@@ -47,10 +50,11 @@ void ReadNumbers(const char* text, Numbers&... numbers) {
 }
 
 Options ParseOptions(int argc, char** argv) {
-    const option known[] = {
-        {"sheet", 0, nullptr, 'c'},   {"size", 1, nullptr, 's'},  {"time", 1, nullptr, 't'},
-        {"trigger", 1, nullptr, 'g'}, {"turn", 1, nullptr, 'r'},  {"from", 1, nullptr, 'f'},
-        {"look", 1, nullptr, 'l'},    {"ortho", 1, nullptr, 'o'}, {}};
+    const option known[] = {{"sheet", 0, nullptr, 'c'}, {"size", 1, nullptr, 's'},
+                            {"time", 1, nullptr, 't'},  {"trigger", 1, nullptr, 'g'},
+                            {"turn", 1, nullptr, 'r'},  {"from", 1, nullptr, 'f'},
+                            {"look", 1, nullptr, 'l'},  {"ortho", 1, nullptr, 'o'},
+                            {"hide", 1, nullptr, 'h'},  {}};
     Options options;
     const auto readVector = [](Vector3& vector) {
         ReadNumbers(optarg, vector.x, vector.y, vector.z);
@@ -65,6 +69,12 @@ Options ParseOptions(int argc, char** argv) {
             case 'f': readVector(options.from); break;
             case 'l': readVector(options.look); break;
             case 'o': ReadNumbers(optarg, options.orthographicSize); break;
+            case 'h': {
+                std::istringstream names(optarg);
+                for (std::string name; std::getline(names, name, ',');)
+                    options.hidden.push_back(name);
+                break;
+            }
             default: throw std::runtime_error(usage);
         }
     }
@@ -76,11 +86,22 @@ Options ParseOptions(int argc, char** argv) {
     return options;
 }
 
-void AddModel(const std::string& path, SceneObject& parent, const Options& options) {
+void HideNamed(SceneObject& object, const std::vector<std::string>& names) {
+    if (std::ranges::find(names, object.name) != names.end()) object.SetActive(false);
+    for (int child = 0; child < object.ChildCount(); ++child) HideNamed(object.Child(child), names);
+}
+
+void AddModel(std::string path, SceneObject& shelf, const Options& options) {
+    SceneObject* parent = &shelf.AddChild("Holder");
+    if (const size_t at = path.find('@'); at != std::string::npos) {
+        parent = shelf.FindDescendant(path.substr(at + 1));
+        if (!parent) throw std::runtime_error("no node " + path.substr(at + 1));
+        path.resize(at);
+    }
     std::ostringstream bytes;
     if (!(bytes << std::ifstream(path, std::ios::binary).rdbuf()))
         throw std::runtime_error("cannot read " + path);
-    SceneObject& object = Model(path, bytes.view()).Instantiate(parent);
+    SceneObject& object = Model(path, bytes.view()).Instantiate(*parent);
     object.SetLocalEulerAngles(options.turn);
     if (auto* animator = object.FindInChildren<Animator>()) {
         if (!options.trigger.empty()) animator->SetTrigger(options.trigger);
@@ -115,8 +136,8 @@ void Run(const Options& options) {
     Renderer renderer(window, stage.engine);
 
     SceneObject& shelf = stage.scene.AddChild("Models");
-    for (const std::string& path : options.models)
-        AddModel(path, shelf.AddChild("Holder"), options);
+    for (const std::string& path : options.models) AddModel(path, shelf, options);
+    HideNamed(shelf, options.hidden);
     auto& camera =
         stage.scene.AddChild("Camera").Add<Camera>({.fieldOfView = 63,
                                                     .orthographic = options.orthographicSize > 0,
@@ -130,8 +151,9 @@ void Run(const Options& options) {
     }
     stage.RunFrame(0);
     stage.RunFor(options.time);
+    const std::uint64_t before = DrawCallCount();
     renderer.Capture().SavePng(options.output);
-    fmt::print("{}: {} draw calls\n", options.output, DrawCallCount());
+    fmt::print("{}: {} draw calls\n", options.output, DrawCallCount() - before);
 }
 
 }  // namespace

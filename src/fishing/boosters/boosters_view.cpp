@@ -102,7 +102,7 @@ BoostersMiniTutorial& AddTutorial(SceneObject& canvas, BoostersManager& manager,
     Text& dialog = AddSpeech(content);
     const auto skip = ui::TextButton(*dialog.Object().Parent(), "SkipTutorial", theme::blue,
                                      DictionaryKeys::player_profile_toturial_SKIP,
-                                     Placement::Around(anchors::bottom, {280, theme::touchTarget}));
+                                     Placement::Around(anchors::bottom, {320, theme::touchTarget}));
     const auto start = ui::TextButton(content, "TutorialStart", theme::green,
                                       DictionaryKeys::mainUI_start_btn, fishing_layout::mainButton);
     start.label.SetFontSize(88);

@@ -4,9 +4,12 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "driver/back_to_english.h"
 #include "driver/sight.h"
 #include "engine/core/engine.h"
+#include "engine/ui/text.h"
 #include "foundations/data/scene_names.h"
+#include "foundations/language/languages_definition.h"
 #include "foundations/text/number_formater.h"
 #include "platform/canvas/sdl_typeface.h"
 #include "platform/render/renderer.h"
@@ -20,6 +23,9 @@ namespace {
 
 constexpr float screenWidth = 1125;
 constexpr std::size_t logLinesInFailure = 8;
+/// Below this share of its size a label is too small to read comfortably: its text needs a shorter
+/// wording or its layout more room.
+constexpr float smallestTextShare = 0.6f;
 
 const char* PictureFolder() {
     return std::getenv("BRINVALE_PICTURES");
@@ -62,6 +68,12 @@ Journey::Journey(JourneyOptions chosen)
     glm::ivec2& size = options.window;
     if (const char* shape = std::getenv("BRINVALE_WINDOW"))
         std::sscanf(shape, "%dx%d", &size.x, &size.y);
+    if (const char* locale = std::getenv("BRINVALE_LOCALE")) options.locale = locale;
+    device.shell.facts.locale = options.locale;
+    const std::string_view language = LanguagesDefinition::GetLanguageID(options.locale);
+    if (language != LanguagesDefinition::DefaultLanguage) {
+        english = std::make_unique<BackToEnglish>(std::string(language));
+    }
     device.screenSize = {screenWidth, std::round(screenWidth * size.y / size.x)};
     if (options.draw || PictureFolder())
         window = std::make_unique<Window>(Window::Config{.size = size, .headless = true});
@@ -137,10 +149,14 @@ void Journey::WaitForText(std::string_view name, std::string_view part, float li
     WaitFor(fmt::format("\"{}\" in {}", part, name), shown, limitSeconds);
 }
 
+std::string Journey::InEnglish(const std::string& shown) const {
+    return english ? (*english)(shown) : shown;
+}
+
 void Journey::AnswerNativeDialog(std::string_view title) {
     const auto& dialogs = device.shell.dialogs;
     WaitFor(fmt::format("the dialog \"{}\"", title),
-            [&] { return !dialogs.empty() && dialogs.front().title == title; });
+            [&] { return !dialogs.empty() && InEnglish(dialogs.front().title) == title; });
     device.shell.Choose();
     RunFrame();
 }
@@ -159,14 +175,15 @@ bool Journey::CanTap(std::string_view name) const {
 }
 
 std::string Journey::Text(std::string_view name) {
-    return sight::TextOf(WaitFor(name));
+    return english ? sight::TextOf(WaitFor(name), *english) : sight::TextOf(WaitFor(name));
 }
 
 void Journey::Picture(std::string_view name) {
     if (!PictureFolder()) return;
     std::filesystem::create_directories(PictureFolder());
-    const std::string path =
-        fmt::format("{}/{}_{}x{}.png", PictureFolder(), name, options.window.x, options.window.y);
+    const std::string picture = fmt::format("{}_{}x{}", name, options.window.x, options.window.y);
+    const std::string path = fmt::format("{}/{}.png", PictureFolder(), picture);
+    NoteShrunkTexts(picture);
     if (device.shell.dialogs.empty()) return GetRenderer()->Capture().SavePng(path);
 
     // The fake shell only lists its dialogs, so the real presenter steps in for the picture.
@@ -178,6 +195,18 @@ void Journey::Picture(std::string_view name) {
     GetRenderer()->Capture().SavePng(path);
     presenter.Destroy();
     GetEngine().RunFrame(0);
+}
+
+void Journey::NoteShrunkTexts(std::string_view picture) {
+    const std::vector<brinvale::Text*> shrunk = sight::ShrunkTexts(GetEngine(), smallestTextShare);
+    if (shrunk.empty()) return;
+    std::FILE* notes = std::fopen(fmt::format("{}/shrunk.txt", PictureFolder()).c_str(), "a");
+    if (!notes) return;
+    for (brinvale::Text* text : shrunk) {
+        fmt::print(notes, "{}: {} at {:.0f} %: {}\n", picture, text->Object().Path(),
+                   100 * text->ShownFontSize() / text->FontSize(), text->GetText());
+    }
+    std::fclose(notes);
 }
 
 Vector2 Journey::Reach(std::string_view name, float limitSeconds) {

@@ -13,6 +13,7 @@
 
 namespace brinvale {
 
+class BackToEnglish;
 class Engine;
 class Renderer;
 class SceneObject;
@@ -43,6 +44,9 @@ struct JourneyOptions {
     std::string serverContent = BRINVALE_SERVER_CONTENT;
     /// The window that the game is laid out for. BRINVALE_WINDOW=768x1024 overrides it.
     glm::ivec2 window{540, 1170};
+    /// The device's language and region. BRINVALE_LOCALE=de_DE overrides it, to see the pictures
+    /// in German.
+    std::string locale = "en_US";
     /// Has a renderer even when no pictures are asked for.
     bool draw = false;
     /// As --sandbox: there are adverts and a store.
@@ -96,6 +100,7 @@ public:
     bool Sees(std::string_view name) const { return Find(name) != nullptr; }
     bool CanTap(std::string_view name) const;
     /// A label's text, or all the texts under an object with a blank between. Waits to see it.
+    /// In another language it is read as English, so that a journey's checks hold in any.
     std::string Text(std::string_view name);
     /// Writes <name>_<width>x<height>.png into the folder that BRINVALE_PICTURES names, if any.
     void Picture(std::string_view name);
@@ -145,6 +150,9 @@ private:
     struct Client;
 
     void Hear(LogKind kind, std::string_view line);
+    std::string InEnglish(const std::string& shown) const;
+    /// Adds the labels shrunk too far in the picture to shrunk.txt beside it.
+    void NoteShrunkTexts(std::string_view picture);
     devserver::PlayerId PlayerId() const;
 
     JourneyOptions options;
@@ -152,6 +160,7 @@ private:
     std::string firstError;
     Vector2 finger{0};
     LogListener logListener;
+    std::unique_ptr<BackToEnglish> english;
     std::unique_ptr<Typeface> typeface;
     std::unique_ptr<Window> window;
     std::unique_ptr<Client> client;

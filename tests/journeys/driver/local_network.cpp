@@ -9,6 +9,18 @@ constexpr char brokenReason[] = "connection lost";
 /// As often as the program steps its server.
 constexpr double stepSeconds = 0.1;
 
+/// Brackets the stand-in server's work for `LocalNetwork::onServing`.
+class Serving {
+public:
+    explicit Serving(LocalNetwork& network) : network(network) { network.onServing(true); }
+    ~Serving() { network.onServing(false); }
+    Serving(const Serving&) = delete;
+    Serving& operator=(const Serving&) = delete;
+
+private:
+    LocalNetwork& network;
+};
+
 }  // namespace
 
 class LocalNetwork::Transfer : public HttpTransfer {
@@ -22,6 +34,7 @@ public:
         if (broken) return;
         devserver::HttpCall call{path};
         if (request.form) call.form = devserver::EncodeForm(*request.form);
+        const Serving serving(network);
         reply = network.server.Answer(call);
         if (network.editDownload) network.editDownload(path, reply);
     }
@@ -67,6 +80,7 @@ public:
 
     void Send(std::string text) override {
         if (!open || ended) return;
+        const Serving serving(network);
         std::string reply = session.Answer(text);
         network.messages.push_back(std::move(text));
         if (network.editMessage) network.editMessage(reply);
@@ -78,6 +92,7 @@ public:
     /// session.
     void SendPushes() {
         if (ended) return;
+        const Serving serving(network);
         for (std::string& text : session.TakePushes()) {
             network.pushes.push_back(text);
             Push(std::move(text));
@@ -146,6 +161,7 @@ std::unique_ptr<WebSocket> LocalNetwork::Connect(const std::string&, WebSocket::
 
 void LocalNetwork::Poll() {
     if (Now() >= nextStep) {
+        const Serving serving(*this);
         server.Step();
         nextStep = Now() + stepSeconds;
     }

@@ -46,6 +46,9 @@ public:
     /// Let a test change what the server answered.
     std::function<void(std::string& reply)> editMessage;
     std::function<void(const std::string& path, devserver::HttpReply& reply)> editDownload;
+    /// Told true before the stand-in server and this network do their own work, and false after,
+    /// so that a measurement of the client can leave them out.
+    std::function<void(bool serving)> onServing = [](bool) {};
 
     /// Every socket message that has reached the server, and the path of every HTTP reply that
     /// has reached the client whole. Oldest first.

@@ -30,6 +30,18 @@ void Collect(SceneObject& parent, std::string_view ancestors, std::string_view n
     }
 }
 
+void CollectShrunk(SceneObject& parent, float share, std::vector<Text*>& found) {
+    for (SceneObject& child : parent.Children()) {
+        if (!child.IsActive() || child.IsDoomed()) continue;
+        Text* text = child.Find<Text>();
+        if (text && !text->GetText().empty() && text->ShownFontSize() < share * text->FontSize() &&
+            IsVisible(child)) {
+            found.push_back(text);
+        }
+        CollectShrunk(child, share, found);
+    }
+}
+
 Inherited InheritedBy(const SceneObject& object) {
     Inherited inherited = object.Parent()
                               ? InheritedBy(*object.Parent())
@@ -62,6 +74,12 @@ bool IsVisible(const SceneObject& object) {
            glm::all(glm::greaterThan(rect.max, inherited.clip.min));
 }
 
+std::vector<Text*> ShrunkTexts(Engine& engine, float share) {
+    std::vector<Text*> found;
+    CollectShrunk(engine.scenes.Root(), share, found);
+    return found;
+}
+
 std::string WhyUntouchable(const SceneObject& object) {
     const Vector2 center = CenterOf(object);
     if (!InheritedBy(object).clip.Contains(center)) return "it is off screen";
@@ -89,12 +107,14 @@ void ScrollIntoView(const SceneObject& object) {
     view->SetNormalizedPosition(glm::clamp(view->NormalizedPosition() + shift, 0.0f, 1.0f));
 }
 
-std::string TextOf(const SceneObject& object) {
-    if (const auto* text = object.Find<Text>()) return text->GetText();
+std::string TextOf(const SceneObject& object,
+                   const std::function<std::string(const std::string&)>& read) {
+    if (const auto* text = object.Find<Text>())
+        return read ? read(text->GetText()) : text->GetText();
     std::string joined;
     for (const SceneObject& child : object.Children()) {
         if (!child.IsActive() || InheritedBy(child).alpha < faintestAlpha) continue;
-        const std::string text = TextOf(child);
+        const std::string text = TextOf(child, read);
         if (!text.empty()) joined += (joined.empty() ? "" : " ") + text;
     }
     return joined;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 namespace brinvale {
 class Engine;
 class SceneObject;
+class Text;
 }  // namespace brinvale
 
 /// What a player can see and touch of the scene tree.
@@ -25,7 +27,11 @@ bool IsVisible(const SceneObject& object);
 std::string WhyUntouchable(const SceneObject& object);
 /// Moves the list around it, if it has one that hides it.
 void ScrollIntoView(const SceneObject& object);
-/// Its own text, or else those of its visible descendants with a blank between.
-std::string TextOf(const SceneObject& object);
+/// The visible texts that had to shrink below `share` of their size to fit.
+std::vector<Text*> ShrunkTexts(Engine& engine, float share);
+/// Its own text, or else those of its visible descendants with a blank between; each as `read`
+/// reads it, if given.
+std::string TextOf(const SceneObject& object,
+                   const std::function<std::string(const std::string&)>& read = {});
 
 }  // namespace brinvale::sight

@@ -1,3 +1,4 @@
+#include "bake/scenery/architecture.h"
 #include "bake/scenery/props.h"
 
 namespace brinvale::bake {
@@ -9,26 +10,6 @@ using glm::vec3;
 const vec3 white = Rgb(0xfdf9f0);
 const vec3 glass = Rgb(0x35506b);
 const vec3 timber = Rgb(0x8a6240);
-
-/// Walls with a gabled roof whose ridge runs along x.
-Shape Gabled(vec3 size, float pitch, vec3 walls, vec3 roof) {
-    const float x = size.x / 2, z = size.z / 2, ridge = size.y + pitch, overhang = 0.06f;
-    Shape half;
-    half.Triangle({x, size.y, -z}, {x, ridge, 0}, {x, size.y, z}, walls);
-    const float slope = std::hypot(z, pitch) + overhang;
-    half.Add(Shape().Box({0, 0, -slope / 2}, {size.x + 2 * overhang, 0.035f, slope}, roof),
-             Placed({0, ridge, 0}) * Tilted({1, 0, 0}, -glm::degrees(std::atan2(pitch, z))));
-    return Shape()
-        .Box({0, -0.3f, 0}, size + vec3(0, 0.3f, 0), walls)
-        .Add(half)
-        .Add(half, Placed({}, 180));
-}
-
-Shape Window(vec3 pane) {
-    Shape window;
-    for (float x : {-0.034f, 0.034f}) window.Panel({x, 0.02f, -0.02f}, {0.052f, 0.15f}, pane);
-    return window.Glow().Panel({0, 0, -0.01f}, {0.17f, 0.19f}, white);
-}
 
 Shape Cabin(const Statement& statement, Chance&) {
     const vec3 size(1, 0.48f, 0.66f);
@@ -207,6 +188,25 @@ Shape FerrisWheel(const Statement& statement, Chance&) {
 }
 
 }  // namespace
+
+Shape Gabled(vec3 size, float pitch, vec3 walls, vec3 roof) {
+    const float x = size.x / 2, z = size.z / 2, ridge = size.y + pitch, overhang = 0.06f;
+    Shape half;
+    half.Triangle({x, size.y, -z}, {x, ridge, 0}, {x, size.y, z}, walls);
+    const float slope = std::hypot(z, pitch) + overhang;
+    half.Add(Shape().Box({0, 0, -slope / 2}, {size.x + 2 * overhang, 0.035f, slope}, roof),
+             Placed({0, ridge, 0}) * Tilted({1, 0, 0}, -glm::degrees(std::atan2(pitch, z))));
+    return Shape()
+        .Box({0, -0.3f, 0}, size + vec3(0, 0.3f, 0), walls)
+        .Add(half)
+        .Add(half, Placed({}, 180));
+}
+
+Shape Window(vec3 pane) {
+    Shape window;
+    for (float x : {-0.034f, 0.034f}) window.Panel({x, 0.02f, -0.02f}, {0.052f, 0.15f}, pane);
+    return window.Glow().Panel({0, 0, -0.01f}, {0.17f, 0.19f}, white);
+}
 
 PropCatalogue BuildingProps() {
     return {{"cabin", Cabin},           {"hut", Hut},

@@ -24,7 +24,7 @@ float Daylight::Veil(vec3 at, vec3 eye) const {
     return 1 - std::exp(-distance * thickness / fogDistance);
 }
 
-void Daylight::BakeInto(Shape& shape, vec3 eye) const {
+void Daylight::BakeInto(Shape& shape, const Sight& sight) const {
     constexpr float sunStrength = 0.56f, glowThroughFog = 0.55f;
     for (Facet& facet : shape.facets) {
         const vec3 normal = facet.Normal();
@@ -33,7 +33,8 @@ void Daylight::BakeInto(Shape& shape, vec3 eye) const {
             sunColour * sunStrength * glm::smoothstep(-0.25f, 1.0f, glm::dot(normal, toSun));
         for (int corner = 0; corner < 3; ++corner) {
             vec3& colour = facet.colours[corner];
-            const float veil = Veil(facet.corners[corner], eye);
+            const vec3 at = facet.corners[corner];
+            const float veil = Veil(at, sight.EyeFor(at));
             colour = glm::min(facet.glows ? colour : colour * light, 1.0f);
             colour = glm::mix(colour, fogColour, facet.glows ? veil * (1 - glowThroughFog) : veil);
         }

@@ -2,6 +2,7 @@
 
 #include "bake/scenery/script.h"
 #include "bake/scenery/shape.h"
+#include "bake/scenery/sight.h"
 
 namespace brinvale::bake {
 
@@ -10,8 +11,8 @@ namespace brinvale::bake {
 struct Daylight {
     explicit Daylight(const Script& script);
 
-    /// Lights every facet and veils it in the fog between it and the eye.
-    void BakeInto(Shape& shape, glm::vec3 eye) const;
+    /// Lights every facet and veils it in the fog between it and the eye that sees it.
+    void BakeInto(Shape& shape, const Sight& sight) const;
     /// The share of a thing's colour that the fog replaces.
     float Veil(glm::vec3 at, glm::vec3 eye) const;
 

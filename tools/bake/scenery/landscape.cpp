@@ -9,24 +9,22 @@ namespace {
 using glm::vec2;
 using glm::vec3;
 
-vec3 EyeOf(const Script& script) {
-    const Statement& eye = script.Only("eye");
-    return {eye.Pair("at").x, eye.Number("height"), eye.Pair("at").y};
-}
-
-Layers LitLayers(const Script& script, const Terrain& terrain, const Daylight& daylight, vec3 eye) {
+Layers LitLayers(const Script& script, const Terrain& terrain, const Daylight& daylight,
+                 const Sight& sight) {
     Layers layers = Furnish(script, terrain);
-    for (Shape* layer : {&layers.ground, &layers.bed, &layers.air}) daylight.BakeInto(*layer, eye);
+    for (Shape* layer : {&layers.ground, &layers.bed, &layers.air})
+        daylight.BakeInto(*layer, sight);
     return layers;
 }
 
 }  // namespace
 
 Landscape::Landscape(const Script& script)
-    : eye(EyeOf(script)),
+    : sight(script),
+      eye(sight.eye),
       daylight(script),
       terrain(script),
-      layers(LitLayers(script, terrain, daylight, eye)),
+      layers(LitLayers(script, terrain, daylight, sight)),
       sky(PaintSky(script)),
       water(PaintWater(script, {eye, daylight, terrain, layers, sky})) {}
 

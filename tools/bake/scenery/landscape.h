@@ -11,6 +11,8 @@ namespace brinvale::bake {
 struct Landscape {
     explicit Landscape(const Script& script);
 
+    Sight sight;
+    /// Where the water is painted from.
     glm::vec3 eye;
     Daylight daylight;
     Terrain terrain;

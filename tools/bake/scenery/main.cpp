@@ -6,6 +6,7 @@
 #include "bake/scenery/scene_model.h"
 #include "bake/scenery/tackle.h"
 #include "bake/scenery/tokens.h"
+#include "bake/scenery/town.h"
 
 namespace brinvale::bake {
 namespace {
@@ -55,6 +56,7 @@ void BakeScenery(const Arguments& arguments) {
                                     : fmt::format("{}/{}.glb", client, builtInAs),
                   EncodeGlb(BuildSceneModel(script, landscape)));
         if (scene.Text("kind") == "location") BakeBuiltInParts(client, name, script, landscape);
+        if (scene.Text("kind") == "town") BakeTownBuildings(client, landscape);
     }
 }
 

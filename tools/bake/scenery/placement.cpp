@@ -12,9 +12,9 @@ using glm::vec2;
 using glm::vec3;
 
 /// Words that other parts of the baker read.
-const std::set<std::string> settings = {"eye",      "sun",   "air",        "sky",
-                                        "glow",     "cloud", "water",      "shoal",
-                                        "clearing", "land",  "throw_area", "marker"};
+const std::set<std::string> settings = {
+    "eye",      "sun",  "air",        "sky",    "glow",     "cloud", "water",       "shoal",
+    "clearing", "land", "throw_area", "marker", "building", "herb",  "order_board", "cloud_bank"};
 
 /// A flat, ragged disc.
 Shape Patch(vec3 centre, vec2 radii, vec3 middle, vec3 edge, Chance& chance) {

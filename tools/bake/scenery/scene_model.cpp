@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "bake/scenery/town.h"
+
 namespace brinvale::bake {
 namespace {
 
@@ -15,34 +17,13 @@ constexpr float horizonDistance = 650;
 /// Water and sky reach out to this slope, so that no window is wide enough to show their edges.
 constexpr float widestSlope = 3;
 
-std::string Json(vec3 colour) {
-    return fmt::format("[{:.4f},{:.4f},{:.4f}]", colour.r, colour.g, colour.b);
-}
-
-/// Leaves out what the eye could not see even after moving a little, and puts near facets first so
-/// that the depth test spares the pixels behind them.
-Mesh VisibleMesh(Shape shape, vec3 eye) {
-    constexpr float eyeFreedom = 2, widestView = 0.75f;
-    std::erase_if(shape.facets, [&](const Facet& facet) {
-        const auto allCorners = [&](auto test) { return std::ranges::all_of(facet.corners, test); };
-        return glm::dot(facet.Normal(), eye - facet.corners[0]) < -eyeFreedom ||
-               allCorners([](vec3 at) { return at.y < 0; }) || allCorners([&](vec3 at) {
-                   return at.x - eye.x > widestView * glm::distance(at, eye);
-               }) ||
-               allCorners(
-                   [&](vec3 at) { return eye.x - at.x > widestView * glm::distance(at, eye); });
-    });
-    std::ranges::stable_sort(
-        shape.facets, {}, [&](const Facet& facet) { return glm::distance(facet.Centre(), eye); });
-    Mesh mesh;
-    for (const Facet& facet : shape.facets) {
-        for (int corner = 0; corner < 3; ++corner) {
-            mesh.indices.push_back(mesh.Add({.position = facet.corners[corner],
-                                             .normal = facet.Normal(),
-                                             .color = Color(facet.colours[corner], 1)}));
-        }
-    }
-    return mesh;
+/// Leaves out what the camera could not see even after moving a little, and puts near facets first
+/// so that the depth test spares the pixels behind them.
+Mesh VisibleMesh(Shape shape, const Sight& sight) {
+    std::erase_if(shape.facets, [&](const Facet& facet) { return !sight.MaySee(facet); });
+    std::ranges::stable_sort(shape.facets, {},
+                             [&](const Facet& facet) { return sight.Depth(facet.Centre()); });
+    return FacetedMesh(shape);
 }
 
 void AddWater(Model& model, int root, const Statement& water, const Landscape& landscape) {
@@ -117,6 +98,22 @@ void AddLights(Model& model, int root, const Daylight& daylight) {
 
 }  // namespace
 
+std::string Json(vec3 colour) {
+    return fmt::format("[{:.4f},{:.4f},{:.4f}]", colour.r, colour.g, colour.b);
+}
+
+Mesh FacetedMesh(const Shape& shape) {
+    Mesh mesh;
+    for (const Facet& facet : shape.facets) {
+        for (int corner = 0; corner < 3; ++corner) {
+            mesh.indices.push_back(mesh.Add({.position = facet.corners[corner],
+                                             .normal = facet.Normal(),
+                                             .color = Color(facet.colours[corner], 1)}));
+        }
+    }
+    return mesh;
+}
+
 Model BuildSceneModel(const Script& script, const Landscape& landscape) {
     Model model;
     const int root = model.AddNode(
@@ -125,13 +122,14 @@ Model BuildSceneModel(const Script& script, const Landscape& landscape) {
         model.AddMaterial({.name = "scenery", .extras = R"({"shader":"unlit","fog":false})"});
     model.AddNode({.name = "Scenery",
                    .parent = root,
-                   .mesh = VisibleMesh(landscape.layers.ground, landscape.eye),
+                   .mesh = VisibleMesh(landscape.layers.ground, landscape.sight),
                    .material = material});
-    AddSoaring(model, root, VisibleMesh(landscape.layers.air, landscape.eye), material);
+    AddSoaring(model, root, VisibleMesh(landscape.layers.air, landscape.sight), material);
     AddWater(model, root, script.Only("water"), landscape);
     if (const bool seesHorizon = landscape.water.Edges().topLeft.y >= 0; seesHorizon)
         AddSky(model, root, landscape);
     AddLights(model, root, landscape.daylight);
+    if (!script.All("building").empty()) AddTown(model, root, script, landscape);
     for (const Statement& marker : script.All("marker")) {
         const vec2 at = marker.Pair("at");
         model.AddNode({.name = marker.Text("name"),

@@ -9,4 +9,9 @@ namespace brinvale::bake {
 /// empty node for each `marker`.
 Model BuildSceneModel(const Script& script, const Landscape& landscape);
 
+/// Every facet of a shape, in its baked colours.
+Mesh FacetedMesh(const Shape& shape);
+/// A colour as a JSON array.
+std::string Json(glm::vec3 colour);
+
 }  // namespace brinvale::bake

@@ -14,6 +14,17 @@ namespace {
 
 using Texts = std::map<std::string, std::string>;
 
+constexpr std::string_view english = "en";
+
+/// The placeholders of a text in the order in which they stand.
+std::vector<std::string> PlaceholdersOf(const std::string& text) {
+    std::vector<std::string> names;
+    for (size_t open = text.find('{'); open != text.npos; open = text.find('{', open + 1)) {
+        names.push_back(text.substr(open, text.find('}', open) - open + 1));
+    }
+    return names;
+}
+
 /// The client numbers placeholders by their place, which goes wrong for nested, unpaired, repeated
 /// or already numbered ones.
 void CheckPlaceholders(const Row& row) {
@@ -39,36 +50,100 @@ Texts ReadTexts(const std::string& path) {
     return texts;
 }
 
-void AddFishNames(Texts& texts, const std::string& path) {
+/// English names are in the column "common_name", those of another language in "common_name_de"
+/// and so on; a table without the language's column fails.
+void AddFishNames(Texts& texts, const std::string& path, const std::string& language) {
+    const std::string column = language == english ? "common_name" : "common_name_" + language;
     for (const Row& fish : ReadTable(path)) {
-        texts.emplace("fish_" + fish.Text("name"), fish.Text("common_name"));
+        texts.emplace("fish_" + fish.Text("name"), fish.Text(column));
         // A bait is named by its id with "fish_" for "bait_", and so is a whole location's bait.
         const std::string& location = fish.Text("location");
         texts.emplace("fish_location_" + location, texts[location]);
     }
 }
 
-/// The name for a key such as "country_se" or "language_sv"; empty for any other key.
-std::string IcuName(const std::string& key) {
+/// The locale whose words a language file uses; English is the British one.
+icu::Locale LocaleOf(const std::string& language) {
+    return language == english ? icu::Locale::getUK() : icu::Locale(language.c_str());
+}
+
+/// "čeština" as it heads a button: "Čeština".
+icu::UnicodeString& Capitalised(icu::UnicodeString& name, const icu::Locale& locale) {
+    if (name.isEmpty()) return name;
+    const int32_t end = name.moveIndex32(0, 1);
+    icu::UnicodeString first = name.tempSubString(0, end);
+    return name.replace(0, end, first.toUpper(locale));
+}
+
+/// The name for a key such as "country_se" or "language_sv"; empty for any other key. Countries
+/// are named in the file's language, and every language in its own words, as a player looks for it.
+std::string IcuName(const std::string& key, const icu::Locale& locale) {
     const std::vector<std::string> words = Split(key, '_');
     if (words.size() != 2 || words[1].size() != 2) return {};
     const char* code = words[1].c_str();
 
     icu::UnicodeString name;
-    if (words[0] == "country") icu::Locale("", code).getDisplayCountry(icu::Locale::getUK(), name);
-    if (words[0] == "language") icu::Locale(code).getDisplayLanguage(icu::Locale::getUK(), name);
+    if (words[0] == "country") icu::Locale("", code).getDisplayCountry(locale, name);
+    if (words[0] == "language") {
+        const icu::Locale own(code);
+        Capitalised(own.getDisplayLanguage(own, name), own);
+    }
     // ICU answers with the code itself when it knows no name.
     if (name.caseCompare(code, U_FOLD_CASE_DEFAULT) == 0) return {};
     std::string text;
     return name.toUTF8String(text);
 }
 
-void BakeText(const Arguments& arguments) {
-    Texts texts = ReadTexts(arguments[0]);
-    AddFishNames(texts, arguments[1]);
+/// Every text of one language: its table, its fish names, and ICU's names for the rest of the keys.
+Texts LanguageTexts(const std::string& language, const std::string& path,
+                    const std::string& fishPath) {
+    Texts texts = ReadTexts(path);
+    AddFishNames(texts, fishPath, language);
+    const icu::Locale locale = LocaleOf(language);
     for (const std::string_view member : NamesOf<DictionaryKeys>()) {
         const std::string key(member);
-        texts.emplace(key, IcuName(key));
+        texts.emplace(key, IcuName(key, locale));
+    }
+    return texts;
+}
+
+/// Another language has a text for every key of English, with its placeholders in the same order,
+/// since they are filled in that order; and no key that English lacks, which would be stale.
+void CheckAgainstEnglish(const std::string& path, const Texts& texts, const Texts& englishTexts) {
+    std::vector<std::string> missing, extra, reordered;
+    for (const auto& [key, text] : englishTexts) {
+        const auto found = texts.find(key);
+        if (found == texts.end() || found->second.empty()) {
+            missing.push_back(key);
+        } else if (PlaceholdersOf(found->second) != PlaceholdersOf(text)) {
+            reordered.push_back(key);
+        }
+    }
+    for (const auto& [key, text] : texts) {
+        if (!englishTexts.contains(key)) extra.push_back(key);
+    }
+    std::vector<std::string> problems;
+    if (!missing.empty())
+        problems.push_back(fmt::format("no text for {}", fmt::join(missing, ", ")));
+    if (!extra.empty()) {
+        problems.push_back(fmt::format("keys that English lacks: {}", fmt::join(extra, ", ")));
+    }
+    if (!reordered.empty()) {
+        problems.push_back(fmt::format("placeholders other than English's, or in another order: {}",
+                                       fmt::join(reordered, ", ")));
+    }
+    if (!problems.empty()) {
+        throw std::runtime_error(fmt::format("{}: {}", path, fmt::join(problems, "; ")));
+    }
+}
+
+void BakeText(const Arguments& arguments) {
+    const std::string& language = arguments[0];
+    const std::string& path = arguments[1];
+    const std::string& fish = arguments[3];
+    const Texts texts = LanguageTexts(language, path, fish);
+    if (language != english) {
+        CheckAgainstEnglish(path, texts, LanguageTexts(std::string(english), arguments[2], fish));
     }
 
     auto items = nlohmann::json::array();
@@ -78,16 +153,15 @@ void BakeText(const Arguments& arguments) {
         items.push_back({{"key", key}, {"value", text}});
     }
     if (!missing.empty()) {
-        throw std::runtime_error(
-            fmt::format("{}: no text for {}", arguments[0], fmt::join(missing, ", ")));
+        throw std::runtime_error(fmt::format("{}: no text for {}", path, fmt::join(missing, ", ")));
     }
-    WriteFile(arguments[2], items.dump());
+    WriteFile(arguments[4], items.dump());
 }
 
 }  // namespace
 }  // namespace brinvale::bake
 
 int main(int argc, char** argv) {
-    return brinvale::bake::RunJob(argc, argv, {"TEXTS", "FISH", "OUTPUT"},
+    return brinvale::bake::RunJob(argc, argv, {"LANGUAGE", "TEXTS", "ENGLISH", "FISH", "OUTPUT"},
                                   brinvale::bake::BakeText);
 }
