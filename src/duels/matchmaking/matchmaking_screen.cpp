@@ -252,7 +252,6 @@ void MatchmakingScreen::PlayerHasSelectedFish() {
     for (const MatchmakingFishOption& option : fishes.options) {
         option.press.button.SetInteractable(false);
         option.level.Object().SetActive(false);
-        option.baitAmount.Object().SetActive(false);
     }
     if (!opponentHasSelectedfish) {
         fishes.opponentsChoice.SetActive(true);

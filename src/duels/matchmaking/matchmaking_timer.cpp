@@ -17,9 +17,17 @@ void MatchmakingRemainingSecondsTimer::JustSetTimeLeft(int seconds) {
     if (!isTicking) Start();
 }
 
+// So that the first second is not blank.
+void MatchmakingRemainingSecondsTimer::Show() {
+    if (remainingTime <= 0) return;
+    config.remainingSecondsTxt.SetText(StringsFormater::ToUpper(
+        TimeSpanFormater(config.language).DinamicFormatFromSeconds(remainingTime)));
+}
+
 // A step already running is replaced, never doubled.
 void MatchmakingRemainingSecondsTimer::Start() {
     CancelCall(step);
+    Show();
     isTicking = true;
     step = CallEvery(1, 1, [this] { Step(); });
 }

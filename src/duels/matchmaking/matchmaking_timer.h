@@ -30,6 +30,7 @@ public:
 
 private:
     void Start();
+    void Show();
     void Step();
 
     Config config;

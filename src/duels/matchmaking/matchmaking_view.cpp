@@ -96,7 +96,9 @@ MatchmakingFishOption AddFishOption(SceneObject& row, const std::string& name) {
     Image& picture = ui::Icon(column, "", ui::Sized(0, 170));
     Text& title = ui::Label(column, "", theme::heading.Sized(46), ui::Sized(0, 100));
     Text& level = ui::Label(column, "", theme::note.Sized(38).OneLine(), ui::Sized(0, 46));
-    Text& amount = ui::Label(column, "", theme::body.Sized(42).OneLine(), ui::Sized(0, 50));
+    SceneObject& owned = ui::Row(column, "Owned", ui::Sized(0, 50), {.spacing = 8});
+    ui::Icon(owned, "icons/bait", ui::Sized(46, 46));
+    Text& amount = ui::Label(owned, "", theme::body.Sized(42).OneLine(), ui::Sized(120, 50));
     Text& choice = ui::Label(column, matchmaking_your_choice, theme::heading.Sized(42).OneLine()
                                                                   .Colored(theme::green.color),
                              ui::Sized(0, 50));
@@ -117,7 +119,9 @@ MatchmakingFishesPanel AddFishes(SceneObject& column) {
     SceneObject& loading = ui::LoadingIcon(side, 120);
     SceneObject& bait = ui::Column(side, "Bait", ui::Sized(0, 230));
     Image& baitIcon = ui::Icon(bait, "", ui::Sized(0, 170));
-    Text& baitAmount = ui::Label(bait, "", onSea.Sized(42).OneLine(), ui::Sized(0, 50));
+    SceneObject& owned = ui::Row(bait, "Owned", ui::Sized(0, 50), {.spacing = 8});
+    ui::Icon(owned, "icons/bait", ui::Sized(46, 46));
+    Text& baitAmount = ui::Label(owned, "", onSea.Sized(42).OneLine(), ui::Sized(120, 50));
     Text& note = ui::Label(panel, matchmaking_your_opponent_can_choose_another_fish,
                            onSea.Sized(38).OneLine(), ui::Sized(0, 50));
     return {panel, heading, note, {first, second}, opponent, choiceText, loading,
