@@ -1,9 +1,13 @@
 #include "scenes/fishing_duels.h"
 
+#include "duels/end/end_view.h"
 #include "duels/entry/entry_view.h"
 #include "duels/entry/start_pvp_duel.h"
 #include "duels/matchmaking/matchmaking_screen.h"
 #include "duels/matchmaking/matchmaking_view.h"
+#include "duels/overlays/overlays_view.h"
+#include "economy/currency/token_delivery.h"
+#include "economy/economy.h"
 #include "foundations/screens/screens_manager.h"
 #include "model/game_data.h"
 #include "scenes/scene_context.h"
@@ -16,41 +20,26 @@
 namespace brinvale {
 namespace {
 
-/// Tells the server that the duel's scene is here, so that the fishing may start.
-class DuelLoadReporter : public Component {
-public:
-    DuelLoadReporter(const GameData& data, DuelsOperations& server) : data(data), server(server) {}
-
-private:
-    void OnStart() override {
-        if (data.foundation.fishingGameStatus.Value != FishingGameStatus::Duel) return;
-        const SODuelFound& duel = data.duels.duelFound;
-        if (duel.phase == "load_location") server.DuelLoaded(duel.duel_id);
-    }
-
-    const GameData& data;
-    DuelsOperations& server;
-};
+void LoadFishingScene() {
+    if (SceneLoader::Instance) SceneLoader::Instance->ForceLoadScene(fishingSceneName);
+}
 
 }  // namespace
 
-void AddDuels(const DuelCanvases& canvases, ScreensManager& switcher,
+void AddDuels(const DuelPlaces& places, ScreensManager& switcher, const Economy& economy,
               ServerConnectionManager& gateway, const SceneContext& context) {
     GameData& data = context.data;
     auto& duels = gateway.Operations<DuelsOperations>();
     SceneObject& entry = BuildDuelEntry(
-        canvases.popUps, data, duels, [&gateway] { gateway.FetchUserData(); },
-        [&switcher] { switcher.Open(goldStoreScreen); }, [] {}).Object();
+                             places.popUps, data, duels, [&gateway] { gateway.FetchUserData(); },
+                             [&switcher] { switcher.Open(goldStoreScreen); }, [] {})
+                             .Object();
     SceneObject& matchmaking =
-        BuildMatchmaking(canvases.screens, data,
+        BuildMatchmaking(places.screens, data,
                          {.duels = duels,
                           .shop = gateway.Operations<ShopOperations>(),
                           .resources = context.resourcesLoader,
-                          .loadDuelScene =
-                              [] {
-                                  if (SceneLoader::Instance)
-                                      SceneLoader::Instance->ForceLoadScene(fishingSceneName);
-                              },
+                          .loadDuelScene = LoadFishingScene,
                           .signIn = [&gateway] { gateway.AskAuthorization(); }})
             .Object();
     // In the duel's own scene the start-up check would load the scene again, for ever.
@@ -58,7 +47,14 @@ void AddDuels(const DuelCanvases& canvases, ScreensManager& switcher,
         matchmaking.SetActive(false);
         entry.SetActive(false);
     }
-    canvases.scene.AddChild("DuelLoad").Add<DuelLoadReporter>(data, duels);
+
+    const DuelAttemptEvents attempt{places.castStarted, places.attemptEnded};
+    BuildDuelOverlays(places.duelTop, places.duelBottom, data, duels, attempt);
+    auto& tokens =
+        places.scene.AddChild("DuelPrize")
+            .Add<TokenDelivery>(TokenDelivery::Config{economy.currencies, economy.flying});
+    BuildEndDuelScreen(places.screens, data, duels, context.resourcesLoader, tokens, attempt,
+                       LoadFishingScene);
 }
 
 }  // namespace brinvale

@@ -9,10 +9,14 @@
 namespace brinvale {
 namespace {
 
-/// Phases short enough for the sanitizer run.
-std::string QuickDuels() {
+/// Phases short enough for the sanitizer run. The computer catches whatever it hooks, or nothing.
+std::string QuickDuels(bool rivalCatches = true) {
     return ServerContentWith(BRINVALE_SERVER_CONTENT, "duels",
                              {{"search_wait", "2"},
+                              {"rival_attempt_min", "3"},
+                              {"rival_attempt_max", "4"},
+                              {"rival_escape", rivalCatches ? "0" : "1"},
+                              {"rival_chat_gap", "1000"},
                               {"choose_fish", "8"},
                               {"buy_bait", "8"},
                               {"load_location", "10"},
@@ -29,8 +33,8 @@ void Duellist(devserver::Player& player) {
     player.owned["gold"] = 200;
 }
 
-JourneyOptions DuelOptions() {
-    return {.arrange = Duellist, .serverContent = QuickDuels()};
+JourneyOptions DuelOptions(bool rivalCatches = true) {
+    return {.arrange = Duellist, .serverContent = QuickDuels(rivalCatches)};
 }
 
 const SODuelFound& Duel(const Journey& journey) {
@@ -45,7 +49,8 @@ FishingGameStatus Status(const Journey& journey) {
 void ExpectFreeDuelsMatchServer(Journey& journey, int expected) {
     journey.WaitFor("the server's replies", [&] { return journey.network.IsIdle(); });
     const auto record = journey.store.Record("dueller", journey.Player().id);
-    const int held = record && !record->empty() ? nlohmann::json::parse(*record).value("free", 5) : 5;
+    const int held =
+        record && !record->empty() ? nlohmann::json::parse(*record).value("free", 5) : 5;
     EXPECT_EQ(held, expected);
     EXPECT_EQ(journey.Data().duels.playerFreeDuels.free, held);
 }
@@ -98,12 +103,84 @@ TEST(Duels, AFirstDuelIsFoundChosenBoughtForAndLoaded) {
     journey.RunFor(0.5f);
 
     journey.Tap("ImReady");
-    journey.WaitFor("the duel's scene", [&] {
-        return journey.IsPlaying() && Status(journey) == FishingGameStatus::Duel &&
-               Duel(journey).phase == "fishing";
-    }, 40);
+    journey.WaitFor(
+        "the duel's scene",
+        [&] {
+            return journey.IsPlaying() && Status(journey) == FishingGameStatus::Duel &&
+                   Duel(journey).phase == "fishing";
+        },
+        40);
     EXPECT_FALSE(journey.Sees("Matchmaking"));
     journey.ExpectCountersMatchServer();
+}
+
+/// From the fishing menu to the duel's scene, taking the first fish and buying nothing.
+void PlayToTheFishing(Journey& journey) {
+    journey.Start();
+    OpenEntry(journey);
+    SearchAndMeet(journey);
+    journey.Tap("FishOption0");
+    journey.Reach("ImReady");
+    journey.Tap("ImReady");
+    journey.WaitFor(
+        "the duel's scene",
+        [&] {
+            return journey.IsPlaying() && Status(journey) == FishingGameStatus::Duel &&
+                   Duel(journey).phase == "fishing";
+        },
+        40);
+    journey.WaitFor("DuelTimer");
+    journey.RunFor(1.5f);
+    journey.Picture("duel_fishing_start");
+}
+
+/// Claims the prize on the end screen and waits for normal play.
+void ClaimAndReturn(Journey& journey, int consolation) {
+    journey.WaitForText("PrizeAmount", std::to_string(consolation));
+    const int bucks = journey.Player().Count("bucks");
+    journey.Tap("EndDuel/Claim");
+    journey.WaitFor("normal play", [&] {
+        return journey.IsPlaying() && Status(journey) == FishingGameStatus::Normal &&
+               !journey.Sees("EndDuel");
+    });
+    EXPECT_EQ(journey.Player().Count("bucks"), bucks + consolation);
+    journey.ExpectCountersMatchServer();
+    ExpectFreeDuelsMatchServer(journey, 4);
+    journey.Reach("DuelAndCast/Duel");
+    journey.Reach("DuelAndCast/Start");
+}
+
+TEST(Duels, TheComputersCatchesBeatAnIdlePlayer) {
+    Journey journey(DuelOptions());
+    PlayToTheFishing(journey);
+    journey.WaitFor("the opponent's catch", [&] {
+        return Duel(journey).opponent_stars_1 + Duel(journey).opponent_stars_2 > 0;
+    });
+    EXPECT_NE(journey.Text("OpponentScore/Score"), "0");
+    journey.Picture("duel_fishing");
+    journey.WaitFor("DuelResult", 60);
+    EXPECT_EQ(Duel(journey).your_result, "lose");
+    journey.RunFor(1.5f);
+    journey.Picture("duel_end_lose");
+    ClaimAndReturn(journey, 40);
+}
+
+TEST(Duels, NoCatchOnEitherSideIsADraw) {
+    Journey journey(DuelOptions(false));
+    PlayToTheFishing(journey);
+    journey.WaitFor("DuelResult", 60);
+    EXPECT_EQ(journey.Text("DuelResult"), "A Draw!");
+    ClaimAndReturn(journey, 80);
+}
+
+TEST(Duels, GivingUpLoses) {
+    Journey journey(DuelOptions(false));
+    PlayToTheFishing(journey);
+    journey.Tap("GiveUp");
+    journey.Tap("SimpleDialog/Yes");
+    journey.WaitFor("DuelResult", 10);
+    EXPECT_EQ(Duel(journey).duel_end_type, "give_up");
+    ClaimAndReturn(journey, 40);
 }
 
 TEST(Duels, ACancelledSearchGivesTheFreeDuelBack) {

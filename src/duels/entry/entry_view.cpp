@@ -24,18 +24,17 @@ StartPVPDuel& BuildDuelEntry(SceneObject& canvas, const DuelsNeeds& data, DuelsO
     ui::Icon(frame.body, "icons/duel", ui::Sized(0, 220));
     ui::Label(frame.body, pvp_popup_play_duels_against, theme::heading, ui::Sized(0, 80));
 
-    const auto bar = ui::ProgressBar(frame.body, "FreeDuels", theme::green.color,
-                                     ui::Sized(0, 90));
+    const auto bar = ui::ProgressBar(frame.body, "FreeDuels", theme::green.color, ui::Sized(0, 90));
     Text& next = ui::Label(frame.body, "", theme::body.Sized(44).OneLine(), ui::Sized(0, 64));
     next.Object().name = "NextFreeDuel";
 
     SceneObject& start = frame.body.AddChild("Start", ui::Sized(0, rowHeight + 20));
-    const auto free = ui::TextButton(start, "FreeDuel", theme::green,
-                                     pvp_popup_search_opponent_btn_text,
-                                     ui::Sized(620, rowHeight + 20));
+    const auto free =
+        ui::TextButton(start, "FreeDuel", theme::green, pvp_popup_search_opponent_btn_text,
+                       ui::Sized(620, rowHeight + 20));
     SceneObject& gold = start.AddChild("GoldDuel", ui::Sized(620, rowHeight + 20));
-    const auto extra = ui::PriceButton(gold, "ExtraDuel", theme::gold, "icons/gold",
-                                       Placement::Fill());
+    const auto extra =
+        ui::PriceButton(gold, "ExtraDuel", theme::gold, "icons/gold", Placement::Fill());
 
     // The premium reel: a status with its countdown, the spin, or a loading ring meanwhile.
     SceneObject& premium = ui::Panel(frame.body, "PremiumSpin", theme::well, ui::Sized(0, 230));

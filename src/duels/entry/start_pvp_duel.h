@@ -12,7 +12,6 @@ namespace brinvale {
 
 class DuelsOperations;
 
-
 /// The duels' door: free duels left and the next one's countdown, a free or a gold duel, and the
 /// state of the premium spin.
 class StartPVPDuel : public Ticker {

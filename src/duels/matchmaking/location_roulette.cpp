@@ -37,18 +37,20 @@ std::vector<int> MatchmakingLocationSelector::PickDecoys(int locationCount, int 
 
 void MatchmakingLocationSelector::StartAnimating(const std::string& selectedLocation) {
     spinning.Stop();
-    finalLocationResult = static_cast<int>(PlayerLocationEnumScriptable::GetLocationEnum(selectedLocation));
+    finalLocationResult =
+        static_cast<int>(PlayerLocationEnumScriptable::GetLocationEnum(selectedLocation));
     const int known = static_cast<int>(std::size(locationNames));
     const int listed = static_cast<int>(config.locationsList.locations.size());
     const int count = listed > 0 ? std::min(listed, known) : known;
-    randomLocations = PickDecoys(count, finalLocationResult,
-                                 [this](int n) { return Random().Range(0, n); });
+    randomLocations =
+        PickDecoys(count, finalLocationResult, [this](int n) { return Random().Range(0, n); });
     spinning = StartRoutine(Spin());
 }
 
 void MatchmakingLocationSelector::DisplayLocation(const std::string& selectedLocation) {
     spinning.Stop();
-    finalLocationResult = static_cast<int>(PlayerLocationEnumScriptable::GetLocationEnum(selectedLocation));
+    finalLocationResult =
+        static_cast<int>(PlayerLocationEnumScriptable::GetLocationEnum(selectedLocation));
     Show(finalLocationResult);
 }
 
@@ -70,9 +72,8 @@ Routine MatchmakingLocationSelector::Spin() {
 // By the location's place in the list, which is expected in the order of `Locations`.
 void MatchmakingLocationSelector::Show(int index) {
     const auto& locations = config.locationsList.locations;
-    const std::string name(index < static_cast<int>(std::size(locationNames))
-                               ? locationNames[index]
-                               : locationNames[0]);
+    const std::string name(index < static_cast<int>(std::size(locationNames)) ? locationNames[index]
+                                                                              : locationNames[0]);
     config.showLocation(config.frame, name);
     const auto entry = std::ranges::find(locations, name, &LocationStatus::location);
     config.lock.SetActive(entry != locations.end() && !entry->unlocked);

@@ -121,7 +121,8 @@ void MatchmakingScreen::CancelBtnClicked() {
 void MatchmakingScreen::CloseScreen() {
     if (opponentHasBeenFound || !config.popUp.IsActive()) return;
     SODuelFound& duel = config.data.duels.duelFound;
-    if (duel.asyncStatus == AsyncDuelMessage::search_active) duel.asyncStatus = AsyncDuelMessage::none;
+    if (duel.asyncStatus == AsyncDuelMessage::search_active)
+        duel.asyncStatus = AsyncDuelMessage::none;
     SetStatus(FishingGameStatus::Normal);
     config.data.duels.onFishingGameStatusHasBeenUpdated.Raise();
     config.data.foundation.onPopUpClosed.Raise();
@@ -291,9 +292,9 @@ void MatchmakingScreen::ShowOpponentsBait() {
         config.data.foundation.language.GetTranslation(matchmaking_opponents_choice));
     fishes.opponentLoading.SetActive(false);
     fishes.opponentBait.SetActive(true);
-    const std::string fish =
-        duel.opponent_fish.empty() ? WithoutPrefix(duel.opponent_bait.bait_name, "bait_")
-                                   : duel.opponent_fish;
+    const std::string fish = duel.opponent_fish.empty()
+                                 ? WithoutPrefix(duel.opponent_bait.bait_name, "bait_")
+                                 : duel.opponent_fish;
     fishes.opponentBaitIcon.SetSprite(config.resources.GetSprite("bait/bait_" + fish));
     fishes.opponentBaitAmount.SetText(NumberFormater::Format(duel.opponent_bait.bait_amount));
 }
@@ -353,8 +354,9 @@ void MatchmakingScreen::PurchaseBait(int index, bool withGold) {
     if (index < 0 || index > 1 || waitingForPurchaseResponse) return;
     const SODuelFound& duel = config.data.duels.duelFound;
     const DuelBait& bait = index == 0 ? duel.your_bait : duel.opponent_bait;
-    const auto have = static_cast<std::int64_t>(withGold ? config.data.currencies.playerGold.Value
-                                                         : config.data.currencies.playerBucks.Value);
+    const auto have =
+        static_cast<std::int64_t>(withGold ? config.data.currencies.playerGold.Value
+                                           : config.data.currencies.playerBucks.Value);
     if (have < static_cast<std::int64_t>(withGold ? bait.gold : bait.bucks)) {
         FlyUp(config.data.foundation.language.GetTranslation(
             withGold ? matchmaking_not_enough_gold : matchmaking_not_enough_bucks));
@@ -438,69 +440,67 @@ void MatchmakingScreen::SetState(MatchMakingState state) {
     config.cards.panel.SetActive(true);
     ShowPlayerCard();
     switch (state) {
-    case MatchMakingState::SearchingOpponent:
-        opponentHasBeenFound = false;
-        config.cards.searching.SetActive(true);
-        config.cards.opponentData.SetActive(false);
-        config.cancelBtn.object.SetActive(true);
-        config.cancelBtn.button.SetInteractable(true);
-        break;
-    case MatchMakingState::LocationSelect:
-        break;
-    case MatchMakingState::ChooseFish:
-        opponentHasBeenFound = true;
-        mustTick = true;
-        ShowOpponentCard();
-        config.location.panel.SetActive(true);
-        ShowLocationInfo();
-        config.remainingSecondsPanel.SetActive(true);
-        config.fishes.panel.SetActive(true);
-        FillFishChoice();
-        config.timer.JustSetTimeLeft(duel.timer);
-        config.timer.SetDescription(matchmaking_remaining_timer_to_choose_duel_fish);
-        if (!duel.your_fish.empty() && Prefs().HasKey(fishIndexKey)) {
-            selectFishCalledByForce = true;
-            FishPanelClicked(Prefs().GetInt(fishIndexKey));
-            PlayerHasSelectedFish();
+        case MatchMakingState::SearchingOpponent:
+            opponentHasBeenFound = false;
+            config.cards.searching.SetActive(true);
+            config.cards.opponentData.SetActive(false);
+            config.cancelBtn.object.SetActive(true);
+            config.cancelBtn.button.SetInteractable(true);
+            break;
+        case MatchMakingState::LocationSelect: break;
+        case MatchMakingState::ChooseFish:
+            opponentHasBeenFound = true;
+            mustTick = true;
+            ShowOpponentCard();
+            config.location.panel.SetActive(true);
+            ShowLocationInfo();
+            config.remainingSecondsPanel.SetActive(true);
+            config.fishes.panel.SetActive(true);
+            FillFishChoice();
+            config.timer.JustSetTimeLeft(duel.timer);
+            config.timer.SetDescription(matchmaking_remaining_timer_to_choose_duel_fish);
+            if (!duel.your_fish.empty() && Prefs().HasKey(fishIndexKey)) {
+                selectFishCalledByForce = true;
+                FishPanelClicked(Prefs().GetInt(fishIndexKey));
+                PlayerHasSelectedFish();
+            }
+            break;
+        case MatchMakingState::BuyBait:
+        case MatchMakingState::LoadLocation: {
+            opponentHasBeenFound = true;
+            mustTick = true;
+            currentState = MatchMakingState::BuyBait;
+            ShowOpponentCard();
+            config.remainingSecondsPanel.SetActive(true);
+            config.timer.JustSetTimeLeft(duel.timer);
+            config.fishes.panel.SetActive(true);
+            config.fishes.note.Object().SetActive(false);
+            const MatchmakingFishOption& own = config.fishes.options[0];
+            own.press.object.SetActive(true);
+            own.press.button.SetInteractable(false);
+            own.press.animations.Group().SetAlpha(1);
+            own.yourChoice.Object().SetActive(true);
+            own.level.Object().SetActive(false);
+            own.baitAmount.Object().SetActive(true);
+            own.name.SetText(FishTitle(duel.your_fish));
+            own.baitAmount.SetText(NumberFormater::Format(duel.your_bait.bait_amount));
+            own.picture.SetSprite(config.resources.GetSprite("bait/bait_" + duel.your_fish));
+            config.fishes.options[1].press.object.SetActive(false);
+            ShowOpponentsBait();
+            config.baits.panel.SetActive(true);
+            DisplayPurchasableBait();
+            config.imReadyBtn.object.SetActive(true);
+            config.imReadyBtn.button.SetInteractable(!waitingForImReadyconfirm);
+            if (state == MatchMakingState::LoadLocation) OnStartLoadingDuelLocation();
+            break;
         }
-        break;
-    case MatchMakingState::BuyBait:
-    case MatchMakingState::LoadLocation: {
-        opponentHasBeenFound = true;
-        mustTick = true;
-        currentState = MatchMakingState::BuyBait;
-        ShowOpponentCard();
-        config.remainingSecondsPanel.SetActive(true);
-        config.timer.JustSetTimeLeft(duel.timer);
-        config.fishes.panel.SetActive(true);
-        config.fishes.note.Object().SetActive(false);
-        const MatchmakingFishOption& own = config.fishes.options[0];
-        own.press.object.SetActive(true);
-        own.press.button.SetInteractable(false);
-        own.press.animations.Group().SetAlpha(1);
-        own.yourChoice.Object().SetActive(true);
-        own.level.Object().SetActive(false);
-        own.baitAmount.Object().SetActive(true);
-        own.name.SetText(FishTitle(duel.your_fish));
-        own.baitAmount.SetText(NumberFormater::Format(duel.your_bait.bait_amount));
-        own.picture.SetSprite(config.resources.GetSprite("bait/bait_" + duel.your_fish));
-        config.fishes.options[1].press.object.SetActive(false);
-        ShowOpponentsBait();
-        config.baits.panel.SetActive(true);
-        DisplayPurchasableBait();
-        config.imReadyBtn.object.SetActive(true);
-        config.imReadyBtn.button.SetInteractable(!waitingForImReadyconfirm);
-        if (state == MatchMakingState::LoadLocation) OnStartLoadingDuelLocation();
-        break;
-    }
     }
 }
 
 void MatchmakingScreen::CheckCurrentAppStatus() {
     const SODuelFound& duel = config.data.duels.duelFound;
     const FishingGameStatus status = config.data.foundation.fishingGameStatus.Value;
-    if (duel.asyncStatus == AsyncDuelMessage::search_active &&
-        status != FishingGameStatus::Duel) {
+    if (duel.asyncStatus == AsyncDuelMessage::search_active && status != FishingGameStatus::Duel) {
         return SetState(MatchMakingState::SearchingOpponent);
     }
     if (duel.asyncStatus != AsyncDuelMessage::duel_active) return;

@@ -20,7 +20,13 @@ class ShopOperations;
 class Text;
 enum class Currencies;
 
-enum class MatchMakingState { SearchingOpponent, LocationSelect, ChooseFish, BuyBait, LoadLocation };
+enum class MatchMakingState {
+    SearchingOpponent,
+    LocationSelect,
+    ChooseFish,
+    BuyBait,
+    LoadLocation
+};
 
 /// The two players' cards.
 struct MatchmakingCards {

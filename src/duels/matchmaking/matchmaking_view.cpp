@@ -32,10 +32,10 @@ struct Card {
 };
 
 Card AddCard(SceneObject& parent, const std::string& name) {
-    SceneObject& card = ui::Panel(parent, name, theme::rounded, ui::Sized(cardSize.x, cardSize.y),
-                                  glass);
-    SceneObject& column = ui::Column(card, "Data", Placement::Fill(Insets::All(20)),
-                                     {.spacing = 8, .stretch = true});
+    SceneObject& card =
+        ui::Panel(parent, name, theme::rounded, ui::Sized(cardSize.x, cardSize.y), glass);
+    SceneObject& column =
+        ui::Column(card, "Data", Placement::Fill(Insets::All(20)), {.spacing = 8, .stretch = true});
     Image& avatar = ui::Icon(column, "", ui::Sized(0, avatarSize));
     Text& label = ui::Label(column, "", onSea.OneLine(), ui::Sized(0, 64));
     Text& stars = ui::Label(column, "", onSea.Sized(44).OneLine(), ui::Sized(0, 56));
@@ -46,8 +46,8 @@ MatchmakingCards AddCards(SceneObject& column) {
     SceneObject& row = ui::Row(column, "Cards", ui::Sized(0, cardSize.y), {.spacing = 30});
     const Card player = AddCard(row, "PlayerCard");
     ui::Icon(row, "icons/vs", ui::Sized(200, 200));
-    SceneObject& opponent = ui::Panel(row, "OpponentCard", theme::rounded,
-                                      ui::Sized(cardSize.x, cardSize.y), glass);
+    SceneObject& opponent =
+        ui::Panel(row, "OpponentCard", theme::rounded, ui::Sized(cardSize.x, cardSize.y), glass);
     SceneObject& searching = ui::Column(opponent, "Searching", Placement::Fill(Insets::All(20)));
     ui::LoadingIcon(searching, 150);
     ui::Label(searching, matchmaking_searching_opponent, onSea.Sized(44), ui::Sized(0, 120));
@@ -80,7 +80,8 @@ MatchmakingLocationPanel AddLocation(SceneObject& column, const DuelsNeeds& data
     });
     SceneObject& texts = panel.AddChild("Texts", Placement::Bottom(120));
     Text& defining = ui::Label(texts, matchmaking_defining_location, onSea);
-    SceneObject& info = ui::Column(texts, "Info", Placement::Fill(), {.spacing = 0, .stretch = true});
+    SceneObject& info =
+        ui::Column(texts, "Info", Placement::Fill(), {.spacing = 0, .stretch = true});
     Text& title = ui::Label(info, "", onSea.Sized(56).OneLine(), ui::Sized(0, 66));
     title.Object().name = "LocationTitle";
     Text& country = ui::Label(info, "", onSea.Sized(40).OneLine(), ui::Sized(0, 50));
@@ -91,29 +92,29 @@ MatchmakingFishOption AddFishOption(SceneObject& row, const std::string& name) {
     SceneObject& card = row.AddChild(name, ui::Sized(360, 420));
     Image& background = ui::Skin(card, theme::card);
     const auto press = ui::Pressable(card);
-    SceneObject& column = ui::Column(card, "Data", Placement::Fill(Insets::All(24)),
-                                     {.spacing = 4, .stretch = true});
+    SceneObject& column =
+        ui::Column(card, "Data", Placement::Fill(Insets::All(24)), {.spacing = 4, .stretch = true});
     Image& picture = ui::Icon(column, "", ui::Sized(0, 170));
     Text& title = ui::Label(column, "", theme::heading.Sized(46), ui::Sized(0, 100));
     Text& level = ui::Label(column, "", theme::note.Sized(38).OneLine(), ui::Sized(0, 46));
     SceneObject& owned = ui::Row(column, "Owned", ui::Sized(0, 50), {.spacing = 8});
     ui::Icon(owned, "icons/bait", ui::Sized(46, 46));
     Text& amount = ui::Label(owned, "", theme::body.Sized(42).OneLine(), ui::Sized(120, 50));
-    Text& choice = ui::Label(column, matchmaking_your_choice, theme::heading.Sized(42).OneLine()
-                                                                  .Colored(theme::green.color),
-                             ui::Sized(0, 50));
+    Text& choice =
+        ui::Label(column, matchmaking_your_choice,
+                  theme::heading.Sized(42).OneLine().Colored(theme::green.color), ui::Sized(0, 50));
     return {press, background, picture, title, level, amount, choice};
 }
 
 MatchmakingFishesPanel AddFishes(SceneObject& column) {
-    SceneObject& panel = ui::Column(column, "DuelFishes", ui::Sized(0, 560),
-                                    {.spacing = 10, .stretch = true});
+    SceneObject& panel =
+        ui::Column(column, "DuelFishes", ui::Sized(0, 560), {.spacing = 10, .stretch = true});
     Text& heading = ui::Label(panel, "", onSea.Sized(54).OneLine(), ui::Sized(0, 70));
     SceneObject& row = ui::Row(panel, "Options", ui::Sized(0, 420), {.spacing = 30});
     const MatchmakingFishOption first = AddFishOption(row, "FishOption0");
     const MatchmakingFishOption second = AddFishOption(row, "FishOption1");
-    SceneObject& opponent = ui::Panel(row, "OpponentsChoice", theme::rounded, ui::Sized(320, 420),
-                                      glass);
+    SceneObject& opponent =
+        ui::Panel(row, "OpponentsChoice", theme::rounded, ui::Sized(320, 420), glass);
     SceneObject& side = ui::Column(opponent, "Side", Placement::Fill(Insets::All(20)));
     Text& choiceText = ui::Label(side, "", onSea.Sized(40), ui::Sized(0, 100));
     SceneObject& loading = ui::LoadingIcon(side, 120);
@@ -124,8 +125,8 @@ MatchmakingFishesPanel AddFishes(SceneObject& column) {
     Text& baitAmount = ui::Label(owned, "", onSea.Sized(42).OneLine(), ui::Sized(120, 50));
     Text& note = ui::Label(panel, matchmaking_your_opponent_can_choose_another_fish,
                            onSea.Sized(38).OneLine(), ui::Sized(0, 50));
-    return {panel, heading, note, {first, second}, opponent, choiceText, loading,
-            bait, baitIcon, baitAmount};
+    return {panel,      heading, note, {first, second}, opponent,
+            choiceText, loading, bait, baitIcon,        baitAmount};
 }
 
 MatchmakingBaitOffer AddBaitOffer(SceneObject& panel, const std::string& name) {
@@ -155,10 +156,10 @@ MatchmakingScreen& BuildMatchmaking(SceneObject& canvas, const DuelsNeeds& data,
     popUp.SetActive(false);
     auto& group = popUp.Add<CanvasGroup>();
     ui::Skin(popUp, {"ui/duel_backdrop", {}}).SetColor(colors::white);
-    SceneObject& column = ui::Column(
-        popUp, "Column",
-        Placement::Fill({theme::margin, theme::statusBarHeight + 60, theme::margin, 80}),
-        {.spacing = 30, .alignment = anchors::top, .stretch = true});
+    SceneObject& column =
+        ui::Column(popUp, "Column",
+                   Placement::Fill({theme::margin, theme::statusBarHeight + 60, theme::margin, 80}),
+                   {.spacing = 30, .alignment = anchors::top, .stretch = true});
 
     // The roulette is built before the screen that hears its end.
     auto screen = std::make_shared<MatchmakingScreen*>(nullptr);
@@ -167,8 +168,8 @@ MatchmakingScreen& BuildMatchmaking(SceneObject& canvas, const DuelsNeeds& data,
         AddLocation(column, data, services.resources,
                     [screen] { (*screen)->LocationAnimationSelectHasFinished(); });
     const MatchmakingFishesPanel fishes = AddFishes(column);
-    SceneObject& baitsPanel = ui::Column(column, "DuelBaits", ui::Sized(0, 400),
-                                         {.spacing = 20, .stretch = true});
+    SceneObject& baitsPanel =
+        ui::Column(column, "DuelBaits", ui::Sized(0, 400), {.spacing = 20, .stretch = true});
     const MatchmakingBaitsPanel baits{
         baitsPanel, {AddBaitOffer(baitsPanel, "Bait0"), AddBaitOffer(baitsPanel, "Bait1")}};
 
@@ -180,8 +181,8 @@ MatchmakingScreen& BuildMatchmaking(SceneObject& canvas, const DuelsNeeds& data,
         {seconds, description, data.foundation.language});
 
     SceneObject& foot = popUp.AddChild("Foot", Placement::Bottom(200, {0, 60, 0, 0}));
-    const auto cancel = ui::TextButton(foot, "CancelSearch", theme::red, brinvale_cancel,
-                                       ui::Sized(460, 160));
+    const auto cancel =
+        ui::TextButton(foot, "CancelSearch", theme::red, brinvale_cancel, ui::Sized(460, 160));
     const auto ready = ui::TextButton(foot, "ImReady", theme::green, matchmaking_im_ready_btn,
                                       ui::Sized(520, 170));
     auto& confirmation = BuildConfirmationText(popUp, {0, -200});
@@ -210,15 +211,12 @@ MatchmakingScreen& BuildMatchmaking(SceneObject& canvas, const DuelsNeeds& data,
     ready.onClick.Add(matchmaking, &MatchmakingScreen::ImReadyClicked);
     for (int i = 0; i < 2; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        fishes.options[at].press.onClick.Add(matchmaking, [&matchmaking, i] {
-            matchmaking.FishPanelClicked(i);
-        });
-        baits.offers[at].bucks.onClick.Add(matchmaking, [&matchmaking, i] {
-            matchmaking.PurchaseBaitWithBucks(i);
-        });
-        baits.offers[at].gold.onClick.Add(matchmaking, [&matchmaking, i] {
-            matchmaking.PurchaseBaitWithGold(i);
-        });
+        fishes.options[at].press.onClick.Add(
+            matchmaking, [&matchmaking, i] { matchmaking.FishPanelClicked(i); });
+        baits.offers[at].bucks.onClick.Add(
+            matchmaking, [&matchmaking, i] { matchmaking.PurchaseBaitWithBucks(i); });
+        baits.offers[at].gold.onClick.Add(
+            matchmaking, [&matchmaking, i] { matchmaking.PurchaseBaitWithGold(i); });
     }
 
     DuelsData& duels = data.duels;
