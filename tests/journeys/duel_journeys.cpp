@@ -4,10 +4,46 @@
 
 #include "driver/journey.h"
 #include "model/game_data.h"
+#include "rules/game_server.h"
 #include "support/server_tables.h"
 
 namespace brinvale {
 namespace {
+
+using Json = nlohmann::json;
+
+/// Another player on the journey's server, whose requests the test writes by hand.
+struct SecondPlayer {
+    explicit SecondPlayer(Journey& journey) : session(journey.server) {
+        Json credentials = Ask("user_register");
+        credentials.erase("response");
+        id = std::stoll(credentials["user_id"].get<std::string>());
+        journey.store.Edit(id, [](devserver::Player& player) { player.owned["stars"] = 100; });
+        Ask("user_auth", credentials);
+    }
+
+    Json Ask(const std::string& name, Json fields = Json::object()) {
+        fields["request"] = name;
+        if (!duel.empty() && name != "search_duel") fields["duel_id"] = duel;
+        Json reply = Json::parse(session.Answer(fields.dump()));
+        EXPECT_EQ(reply["response"], name) << reply;
+        return reply;
+    }
+
+    /// The last push of that name since the last look, or null.
+    Json Last(const std::string& name) {
+        for (const std::string& text : session.TakePushes()) pushes.push_back(Json::parse(text));
+        Json found;
+        for (const Json& push : pushes)
+            if (push["response"] == name) found = push;
+        return found;
+    }
+
+    devserver::GameServer::Session session;
+    std::int64_t id = 0;
+    std::string duel;
+    std::vector<Json> pushes;
+};
 
 /// Phases short enough for the sanitizer run. The computer catches whatever it hooks, or nothing.
 std::string QuickDuels(bool rivalCatches = true) {
@@ -70,6 +106,18 @@ void SearchAndMeet(Journey& journey) {
     journey.Reach("FishOption0", 15);
 }
 
+/// Waits for the duel's own scene and its fishing.
+void ArriveInTheDuel(Journey& journey) {
+    journey.WaitFor(
+        "the duel's scene",
+        [&] {
+            return journey.IsPlaying() && Status(journey) == FishingGameStatus::Duel &&
+                   Duel(journey).phase == "fishing";
+        },
+        40);
+    journey.WaitFor("DuelTimer");
+}
+
 TEST(Duels, AFirstDuelIsFoundChosenBoughtForAndLoaded) {
     Journey journey(DuelOptions());
     journey.Start();
@@ -103,13 +151,7 @@ TEST(Duels, AFirstDuelIsFoundChosenBoughtForAndLoaded) {
     journey.RunFor(0.5f);
 
     journey.Tap("ImReady");
-    journey.WaitFor(
-        "the duel's scene",
-        [&] {
-            return journey.IsPlaying() && Status(journey) == FishingGameStatus::Duel &&
-                   Duel(journey).phase == "fishing";
-        },
-        40);
+    ArriveInTheDuel(journey);
     EXPECT_FALSE(journey.Sees("Matchmaking"));
     journey.ExpectCountersMatchServer();
 }
@@ -122,14 +164,7 @@ void PlayToTheFishing(Journey& journey) {
     journey.Tap("FishOption0");
     journey.Reach("ImReady");
     journey.Tap("ImReady");
-    journey.WaitFor(
-        "the duel's scene",
-        [&] {
-            return journey.IsPlaying() && Status(journey) == FishingGameStatus::Duel &&
-                   Duel(journey).phase == "fishing";
-        },
-        40);
-    journey.WaitFor("DuelTimer");
+    ArriveInTheDuel(journey);
     journey.RunFor(1.5f);
     journey.Picture("duel_fishing_start");
 }
@@ -181,6 +216,50 @@ TEST(Duels, GivingUpLoses) {
     journey.WaitFor("DuelResult", 10);
     EXPECT_EQ(Duel(journey).duel_end_type, "give_up");
     ClaimAndReturn(journey, 40);
+}
+
+TEST(Duels, TwoPlayersArePairedAndAGiveUpWinsTheReel) {
+    Journey journey(DuelOptions());
+    journey.Start();
+    SecondPlayer rival(journey);
+    OpenEntry(journey);
+    rival.Ask("search_duel", {{"currency", "free"}});
+    journey.Tap("DuelEntry/FreeDuel");
+    journey.WaitFor("the match", [&] { return rival.Last("duel_found").is_object(); });
+    const Json found = rival.Last("duel_found");
+    rival.duel = found["duel_id"];
+    journey.WaitFor("the client's match", [&] { return Duel(journey).duel_id == rival.duel; });
+    journey.Reach("FishOption0", 15);
+    EXPECT_THAT(journey.Text("OpponentName"), testing::Not(testing::IsEmpty()));
+
+    journey.Tap("FishOption0");
+    rival.Ask("duel_fish", {{"fish_name", found["fishes"][0]["fish_name"]}});
+    journey.Reach("ImReady");
+    rival.Ask("duel_ready");
+    journey.Tap("ImReady");
+    journey.WaitFor("the load", [&] {
+        return Duel(journey).phase == "load_location" || Duel(journey).phase == "fishing";
+    });
+    rival.Ask("duel_loaded");
+    ArriveInTheDuel(journey);
+
+    journey.dice.Rig(devserver::Draw::Reel, 0);
+    rival.Ask("duel_give_up");
+    journey.WaitFor("DuelResult", 10);
+    EXPECT_EQ(Duel(journey).your_result, "win");
+    EXPECT_EQ(journey.Text("DuelResult"), "You Won!");
+    journey.RunFor(1.5f);
+    journey.Picture("duel_end_win");
+    const int bucks = journey.Player().Count("bucks");
+    journey.Tap("EndDuel/Claim");
+    journey.WaitForText("PrizeAmount", "250");
+    journey.WaitFor("normal play", [&] {
+        return journey.IsPlaying() && Status(journey) == FishingGameStatus::Normal;
+    });
+    EXPECT_EQ(journey.Player().Count("bucks"), bucks + 250);
+    journey.ExpectCountersMatchServer();
+    ExpectFreeDuelsMatchServer(journey, 4);
+    journey.Reach("DuelAndCast/Duel");
 }
 
 TEST(Duels, ACancelledSearchGivesTheFreeDuelBack) {

@@ -162,7 +162,7 @@ void EndDuelScreen::ShowPrize() {
         config.prizeCaption.SetText(
             language.GetTranslation(EndDuelScreen_claim_a_free_duel_spin_for_winning));
         config.prizeAmount.SetText("");
-        config.prizeIcon.SetSprite(config.resources.GetSprite("ui/reel_frame"));
+        config.prizeIcon.SetSprite(config.resources.GetSprite("icons/golden_machine"));
     } else {
         config.prizeCaption.SetText(language.GetTranslation(EndDuelScreen_consolation_prize));
         config.prizeAmount.SetText(NumberFormater::Format(duel.your_prize_amount));
