@@ -1,5 +1,6 @@
 #include "scenes/fishing_duels.h"
 
+#include "duels/chat/chat_view.h"
 #include "duels/end/end_view.h"
 #include "duels/entry/entry_view.h"
 #include "duels/entry/start_pvp_duel.h"
@@ -50,6 +51,8 @@ void AddDuels(const DuelPlaces& places, ScreensManager& switcher, const Economy&
 
     const DuelAttemptEvents attempt{places.castStarted, places.attemptEnded};
     BuildDuelOverlays(places.duelTop, places.duelBottom, data, duels, attempt);
+    BuildDuelChat(places.popUps, places.duelTop, places.duelBottom, data, duels,
+                  context.resourcesLoader);
     auto& tokens =
         places.scene.AddChild("DuelPrize")
             .Add<TokenDelivery>(TokenDelivery::Config{economy.currencies, economy.flying});

@@ -243,6 +243,18 @@ TEST(Duels, TwoPlayersArePairedAndAGiveUpWinsTheReel) {
     rival.Ask("duel_loaded");
     ArriveInTheDuel(journey);
 
+    rival.Ask("chat_send", {{"message", "emoji_hand_over"}});
+    journey.WaitFor("OpponentEmoji", 5);
+    journey.Tap("DuelChatButton");
+    journey.Tap("DuelChat/chat_message_good_luck");
+    journey.WaitFor("PlayerMessage", 5);
+    EXPECT_EQ(journey.Text("PlayerMessage"), "Good luck!");
+    journey.Picture("duel_chat");
+    journey.WaitFor("the message's arrival", [&] {
+        const Json received = rival.Last("chat_receive");
+        return received.is_object() && received["message"] == "chat_message_good_luck";
+    });
+
     journey.dice.Rig(devserver::Draw::Reel, 0);
     rival.Ask("duel_give_up");
     journey.WaitFor("DuelResult", 10);

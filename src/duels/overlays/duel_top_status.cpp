@@ -19,9 +19,9 @@ namespace {
 
 using enum DictionaryKeys;
 
-constexpr Color ahead = Color::Hex(0x4CC23A);
-constexpr Color behind = Color::Hex(0xE5533D);
-constexpr Color level = Color::Hex(0xFFF6E0);
+constexpr std::string_view ahead = "ui/score_ahead";
+constexpr std::string_view behind = "ui/score_behind";
+constexpr std::string_view level = "ui/score_level";
 
 /// Whole seconds to the end, plus one, as both countdowns count.
 int SecondsLeft(const WallClock& clock, DateTime end) {
@@ -105,15 +105,18 @@ void ActiveDuelMainUITopStautsManager::OpponentCaughtFish() {
 }
 
 void ActiveDuelMainUITopStautsManager::Recolour() {
+    const auto paint = [this](Image& plate, std::string_view sprite) {
+        plate.SetSprite(GetEngine().resources.GetSprite(sprite));
+    };
     if (internalPlayerScore > internalOpponentScore) {
-        config.playerScoreBackground.SetColor(ahead);
-        config.opponentScoreBackground.SetColor(behind);
+        paint(config.playerScoreBackground, ahead);
+        paint(config.opponentScoreBackground, behind);
         if (!std::exchange(playerIsWinning, true)) PlaySfx(SfxKeys::sfx_054_taking_lead);
         return;
     }
     const bool tied = internalPlayerScore == internalOpponentScore;
-    config.playerScoreBackground.SetColor(tied ? level : behind);
-    config.opponentScoreBackground.SetColor(tied ? level : ahead);
+    paint(config.playerScoreBackground, tied ? level : behind);
+    paint(config.opponentScoreBackground, tied ? level : ahead);
     playerIsWinning = false;
 }
 

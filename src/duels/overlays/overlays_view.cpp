@@ -19,7 +19,7 @@ struct Plate {
 
 Plate AddPlate(SceneObject& row, const std::string& name) {
     SceneObject& plate = row.AddChild(name, ui::Sized(260, 130));
-    Image& skin = ui::Skin(plate, theme::pill);
+    Image& skin = ui::Skin(plate, {"ui/score_level", {56, 56, 56, 72}});
     Text& score = ui::Label(plate, "0", theme::title.Sized(76));
     score.Object().name = "Score";
     return {skin, score};
