@@ -53,7 +53,7 @@ std::string QuickDuels(bool rivalCatches = true) {
                               {"rival_attempt_max", "4"},
                               {"rival_escape", rivalCatches ? "0" : "1"},
                               {"rival_chat_gap", "1000"},
-                              {"choose_fish", "8"},
+                              {"choose_fish", "15"},
                               {"buy_bait", "8"},
                               {"load_location", "10"},
                               {"fishing", "30"},
@@ -273,6 +273,70 @@ TEST(Duels, TwoPlayersArePairedAndAGiveUpWinsTheReel) {
     ExpectFreeDuelsMatchServer(journey, 4);
     journey.Reach("DuelAndCast/Duel");
 }
+
+/// Restarts, or sends to the background, in each phase; the duel goes on where it stood and ends.
+struct Interruption {
+    const char* name;
+    bool restart;
+};
+
+class DuelInterrupted : public testing::TestWithParam<Interruption> {
+protected:
+    void Interrupt(Journey& journey) const {
+        if (GetParam().restart) {
+            journey.Start();
+        } else {
+            journey.Pause(3);
+        }
+    }
+};
+
+TEST_P(DuelInterrupted, InTheFishChoice) {
+    Journey journey(DuelOptions(false));
+    journey.Start();
+    OpenEntry(journey);
+    SearchAndMeet(journey);
+    Interrupt(journey);
+    journey.Reach("FishOption0", 15);
+    journey.Tap("FishOption0");
+    journey.Reach("ImReady", 15);
+    journey.Tap("ImReady");
+    ArriveInTheDuel(journey);
+    journey.WaitFor("DuelResult", 60);
+    ClaimAndReturn(journey, 80);
+}
+
+TEST_P(DuelInterrupted, InTheBaitPurchase) {
+    Journey journey(DuelOptions(false));
+    journey.Start();
+    OpenEntry(journey);
+    SearchAndMeet(journey);
+    journey.Tap("FishOption0");
+    journey.Reach("ImReady");
+    Interrupt(journey);
+    journey.Reach("ImReady", 15);
+    EXPECT_FALSE(journey.Text("Bait0/BuyWithGold").empty());
+    journey.Tap("ImReady");
+    ArriveInTheDuel(journey);
+    journey.WaitFor("DuelResult", 60);
+    ClaimAndReturn(journey, 80);
+}
+
+TEST_P(DuelInterrupted, InTheFishingAndWithThePrizeUnclaimed) {
+    Journey journey(DuelOptions(false));
+    PlayToTheFishing(journey);
+    Interrupt(journey);
+    ArriveInTheDuel(journey);
+    journey.WaitFor("DuelResult", 60);
+    Interrupt(journey);
+    journey.WaitFor("DuelResult", 30);
+    ClaimAndReturn(journey, 80);
+}
+
+INSTANTIATE_TEST_SUITE_P(Duels, DuelInterrupted,
+                         testing::Values(Interruption{"Restart", true},
+                                         Interruption{"Background", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Duels, ACancelledSearchGivesTheFreeDuelBack) {
     Journey journey(DuelOptions());
