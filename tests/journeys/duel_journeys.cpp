@@ -93,7 +93,7 @@ void ExpectFreeDuelsMatchServer(Journey& journey, int expected) {
 
 void OpenEntry(Journey& journey) {
     journey.Tap("DuelAndCast/Duel");
-    journey.Reach("DuelEntry/FreeDuel");
+    journey.Reach("DuelEntry/Close");
     journey.WaitFor("the premium spin's status", [&] { return journey.network.IsIdle(); });
     journey.RunFor(0.5f);
 }
@@ -337,6 +337,43 @@ INSTANTIATE_TEST_SUITE_P(Duels, DuelInterrupted,
                          testing::Values(Interruption{"Restart", true},
                                          Interruption{"Background", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// Spends the player's free duels on the server; a sign-in tells the client.
+void SpendTheFreeDuels(Journey& journey, int gold) {
+    const auto now = std::chrono::system_clock::to_time_t(journey.device.wallClock.UtcNow());
+    journey.store.Keep("dueller", journey.Player().id,
+                       Json({{"free", 0}, {"freeSince", now}}).dump());
+    journey.EditPlayer([gold](devserver::Player& player) { player.owned["gold"] = gold; });
+    journey.Start();
+}
+
+TEST(Duels, WithNoFreeDuelADuelCostsFiftyGold) {
+    Journey journey(DuelOptions());
+    journey.Start();
+    SpendTheFreeDuels(journey, 50);
+    OpenEntry(journey);
+    journey.Reach("DuelEntry/ExtraDuel");
+    EXPECT_EQ(journey.Text("ExtraDuel"), "50");
+    EXPECT_FALSE(journey.Sees("DuelEntry/FreeDuel"));
+    journey.Picture("duel_entry_gold");
+    journey.Tap("DuelEntry/ExtraDuel");
+    journey.Reach("Matchmaking/CancelSearch");
+    journey.WaitFor("the gold", [&] { return journey.Player().Count("gold") == 0; });
+    journey.ExpectCountersMatchServer();
+    ExpectFreeDuelsMatchServer(journey, 0);
+}
+
+TEST(Duels, FortyNineGoldLeadToTheStore) {
+    Journey journey(DuelOptions());
+    journey.Start();
+    SpendTheFreeDuels(journey, 49);
+    OpenEntry(journey);
+    journey.Tap("DuelEntry/ExtraDuel");
+    journey.Reach("GoldStore/Close");
+    EXPECT_FALSE(journey.Sees("Matchmaking"));
+    EXPECT_EQ(journey.network.Count("search_duel"), 0);
+    EXPECT_EQ(journey.Player().Count("gold"), 49);
+}
 
 TEST(Duels, ACancelledSearchGivesTheFreeDuelBack) {
     Journey journey(DuelOptions());
