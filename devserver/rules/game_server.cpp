@@ -207,6 +207,7 @@ std::string GameServer::Session::Answer(std::string_view message) {
             player = Authenticate(config.store, request);
             accessToken = request.Text("access_token");
             toldInvalidated = false;
+            acceptedAt = config.store.Retokens();
             server.recentReplies.SignIn(*player, number);
             server.mailboxes[*player].session = number;
             // What the player is in the middle of follows the reply, before the player data.
@@ -244,13 +245,19 @@ std::string GameServer::Session::Answer(std::string_view message) {
 std::vector<std::string> GameServer::Session::TakePushes() {
     if (!player) return {};
     // Told at once, not only at the next request.
-    if (!toldInvalidated && !server.config.store.Accepts(*player, accessToken)) {
-        toldInvalidated = true;
-        return {Invalidated()};
+    Store& store = server.config.store;
+    if (!toldInvalidated && acceptedAt != store.Retokens()) {
+        if (!store.Accepts(*player, accessToken)) {
+            toldInvalidated = true;
+            return {Invalidated()};
+        }
+        acceptedAt = store.Retokens();
     }
     if (toldInvalidated) return {};
     const auto found = server.mailboxes.find(*player);
     if (found == server.mailboxes.end() || found->second.session != number) return {};
+    // An empty queue would cost one to make in its place.
+    if (found->second.waiting.empty()) return {};
     std::deque<std::string> waiting = std::exchange(found->second.waiting, {});
     return {std::make_move_iterator(waiting.begin()), std::make_move_iterator(waiting.end())};
 }

@@ -74,6 +74,8 @@ public:
         /// The one it signed in with, which a recovery of the account elsewhere invalidates.
         std::string accessToken;
         bool toldInvalidated = false;
+        /// The store's retokens when the token was last accepted: asking it each step would cost.
+        std::optional<std::uint64_t> acceptedAt;
     };
 
     /// Throws std::runtime_error when a table is missing or wrong.

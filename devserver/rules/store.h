@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "rules/player.h"
 
 #include <functional>
@@ -25,6 +27,8 @@ public:
     bool Accepts(PlayerId id, const std::string& accessToken);
     /// Every older token of the player is refused from now on.
     void Retoken(PlayerId id, const std::string& accessToken);
+    /// Counts the retokens: a token accepted at one count is accepted while it stays.
+    std::uint64_t Retokens() const { return retokens; }
     /// Ignores the case of the name.
     std::optional<PlayerId> Find(const std::string& username);
     /// The player whose account is secured with the address, ignoring its case.
@@ -57,6 +61,7 @@ private:
     std::vector<std::string> Query(const char* sql, const std::vector<std::string>& values = {});
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+    std::uint64_t retokens = 0;
 };
 
 }  // namespace brinvale::devserver

@@ -147,6 +147,25 @@ TEST_F(Storage, CacheKeepsVersionsApartAndNamesInsideItsFolder) {
     EXPECT_TRUE(fs::is_empty(inner));
 }
 
+TEST_F(Storage, AnOpenedCacheEntryKeepsItsBytesThroughDropsReplacementsAndClearing) {
+    DiskCache cache(folder.path / "cache");
+    const std::string first(70000, 'a');
+    cache.Write("lake_fishes_v1", 1, first);
+    cache.Write("empty", 1, "");
+    const CachedBytesPtr opened = cache.Open("lake_fishes_v1", 1);
+    ASSERT_TRUE(opened);
+    EXPECT_FALSE(cache.Open("lake_fishes_v1", 2));
+    EXPECT_EQ(cache.Open("empty", 1)->View(), "");
+
+    opened->Drop();
+    cache.Write("lake_fishes_v1", 1, "newer");
+    EXPECT_EQ(opened->View(), first);
+    EXPECT_TRUE(cache.Clear());
+    opened->Drop();
+    EXPECT_EQ(opened->View(), first);
+    EXPECT_FALSE(cache.Open("lake_fishes_v1", 1));
+}
+
 TEST_F(Storage, ContentIsFoundByNameAndNeverByPath) {
     const fs::path content = folder.path / "content";
     EXPECT_THROW(ContentFolder{content}, std::runtime_error);

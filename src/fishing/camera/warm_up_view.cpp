@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/world/camera.h"
 #include "engine/world/model/model.h"
+#include "engine/world/sprite_renderer.h"
 #include "fishing/camera/cache_animations_system.h"
 #include "fishing/fishing_session.h"
 #include "fishing/tackle/rod/rod_behaviour.h"
@@ -17,6 +18,7 @@ namespace brinvale {
 namespace {
 
 constexpr int pictureSide = 16;
+constexpr Vector3 raysAt{0, 2, 2};
 
 /// What the copies are wired to, in place of the real game.
 struct Rehearsal : Component {
@@ -49,7 +51,12 @@ void BuildWarmUp(SceneObject& scene) {
     ParticleEffect& splash = water_effects::Splash(copies, 1, 1);
     const ModelPtr fish = scene.GetEngine().resources.FindModel("Fishes/fish_caranx_ruber");
     if (fish) fish->Instantiate(copies);
-    AddCamera(copies, {0, 2, 2});
+    // The catch's backdrop: its picture would otherwise be decoded in the frame the fish comes up.
+    SceneObject& rays = copies.AddChild("Rays");
+    rays.SetPosition(raysAt);
+    rays.Add<SpriteRenderer>(
+        {.sprite = scene.GetEngine().resources.GetSprite("effects/rays"), .size = Vector2(1)});
+    AddCamera(copies, raysAt);
 
     Relay(warmUp.onStartButtonPressed, copies, rehearsal.session.startCastButtonPressed);
     Relay(warmUp.onCastButtonPressed, copies, rehearsal.session.castButtonPressed);

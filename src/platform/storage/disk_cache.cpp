@@ -18,6 +18,10 @@ std::optional<std::string> DiskCache::Read(std::string_view name, int version) c
     return ReadFile(PathOf(name, version));
 }
 
+CachedBytesPtr DiskCache::Open(std::string_view name, int version) const {
+    return MapFile(PathOf(name, version));
+}
+
 void DiskCache::Write(std::string_view name, int version, std::string_view bytes) {
     ReplaceFile(PathOf(name, version), bytes);
 }

@@ -16,6 +16,8 @@ public:
     void Write(std::string_view name, int version, std::string_view bytes) override;
     void Remove(std::string_view name, int version) override;
     bool Clear() override;
+    /// Mapped: a file is only ever replaced whole, by a rename, so the mapping keeps what it saw.
+    CachedBytesPtr Open(std::string_view name, int version) const override;
 
 private:
     std::filesystem::path PathOf(std::string_view name, int version) const;

@@ -1,6 +1,7 @@
 #include "platform/storage/files.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,6 +39,21 @@ bool WriteAll(int file, std::string_view bytes) {
 
 constexpr std::string_view draftMark = ".draft-";
 
+class MappedFile : public CachedBytes {
+public:
+    MappedFile(void* start, std::size_t size) : start(start), size(size) {}
+    ~MappedFile() override { munmap(start, size); }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    std::string_view View() const override { return {static_cast<const char*>(start), size}; }
+    void Drop() const override { madvise(start, size, MADV_DONTNEED); }
+
+private:
+    void* const start;
+    const std::size_t size;
+};
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
@@ -54,6 +70,19 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
             return {};
     }
     return bytes;
+}
+
+CachedBytesPtr MapFile(const std::filesystem::path& path) {
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat status {};
+    if (file.number < 0 || fstat(file.number, &status) != 0 || !S_ISREG(status.st_mode))
+        return nullptr;
+    // An empty file has nothing to map.
+    if (status.st_size == 0) return std::make_shared<HeldBytes>(std::string());
+    const auto size = static_cast<std::size_t>(status.st_size);
+    void* const start = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.number, 0);
+    if (start == MAP_FAILED) return nullptr;
+    return std::make_shared<MappedFile>(start, size);
 }
 
 void MakePrivateFolder(const std::filesystem::path& folder) {

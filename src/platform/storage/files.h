@@ -6,10 +6,16 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/device/content.h"
+
 namespace brinvale {
 
 /// The whole file, or nothing when it is missing or cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
+/// The whole file, mapped rather than read: the bytes are its pages, which the system reads when
+/// they are touched and takes back after a drop. Later replacements and removals of the file leave
+/// the bytes as they were; the file must never be rewritten in place. Null as for ReadFile.
+CachedBytesPtr MapFile(const std::filesystem::path& path);
 
 /// Makes a folder that only its owner can enter, with any missing parents. One that exists is kept
 /// as it is. Throws when there is no such folder afterwards.

@@ -39,8 +39,8 @@ std::string DownloadError::Detail() const {
 
 BundleRequest::BundleRequest(const Device& device, std::string url)
     : cache(device.cache), name(url.substr(url.rfind('/') + 1)) {
-    if (const auto cached = cache.Read(name, ASSET_BUNDLE_INTERNAL_VERSION)) {
-        if (Open(*cached)) return;
+    if (CachedBytesPtr cached = cache.Open(name, ASSET_BUNDLE_INTERNAL_VERSION)) {
+        if (Open(std::move(cached))) return;
         // A damaged copy is no reason to trouble the player: the server has a sound one.
         LogWarning("The cached copy of {}; it is discarded and fetched again", error.text);
         unreadable = false;
@@ -58,8 +58,12 @@ bool BundleRequest::Poll() {
     if (!transfer->done) return false;
 
     if (transfer->Succeeded()) {
-        Open(transfer->body);
-        if (bundle) cache.Write(name, ASSET_BUNDLE_INTERNAL_VERSION, transfer->body);
+        // Kept as the cache's copy where it holds the same bytes, which need not stay in memory.
+        cache.Write(name, ASSET_BUNDLE_INTERNAL_VERSION, transfer->body);
+        CachedBytesPtr bytes = cache.Open(name, ASSET_BUNDLE_INTERNAL_VERSION);
+        if (!bytes || bytes->View() != transfer->body)
+            bytes = std::make_shared<HeldBytes>(std::move(transfer->body));
+        Open(std::move(bytes));
     } else {
         error = DownloadError::Of(*transfer);
     }
@@ -71,8 +75,8 @@ float BundleRequest::Progress() const {
     return transfer ? transfer->progress : 1;
 }
 
-bool BundleRequest::Open(std::string_view bytes) try {
-    bundle = std::make_shared<const Bundle>(bytes);
+bool BundleRequest::Open(CachedBytesPtr bytes) try {
+    bundle = std::make_shared<const Bundle>(std::move(bytes));
     return true;
 } catch (const ContentError& problem) {
     cache.Remove(name, ASSET_BUNDLE_INTERNAL_VERSION);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/device/content.h"
 #include "engine/device/device.h"
 #include "startup/content/asset_bundles.h"
 
@@ -49,7 +50,7 @@ public:
 
 private:
     /// False when the bytes are no bundle.
-    bool Open(std::string_view bytes);
+    bool Open(CachedBytesPtr bytes);
 
     ContentCache& cache;
     const std::string name;

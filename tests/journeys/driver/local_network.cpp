@@ -85,7 +85,8 @@ public:
         network.messages.push_back(std::move(text));
         if (network.editMessage) network.editMessage(reply);
         Push(std::move(reply));
-        SendPushes();
+        // A request can make pushes for any session, such as telling an older one it is over.
+        for (Socket* socket : network.sockets) socket->SendPushes();
     }
     void Push(std::string text) { Deliver({Arrival::Message, std::move(text)}); }
     /// What the server has queued for the player who signed in here, if this is the newest
@@ -164,8 +165,9 @@ void LocalNetwork::Poll() {
         const Serving serving(*this);
         server.Step();
         nextStep = Now() + stepSeconds;
+        // At each step, as the real server does: looking each frame would ask the store each frame.
+        for (Socket* socket : sockets) socket->SendPushes();
     }
-    for (Socket* socket : sockets) socket->SendPushes();
     for (Transfer* transfer : transfers) transfer->Advance();
     // From the start after each arrival, whose handler may have changed the list.
     while (std::ranges::any_of(sockets, &Socket::DeliverOne)) {

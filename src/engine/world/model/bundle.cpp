@@ -42,8 +42,10 @@ std::string Unpack(zip_t& archive, const zip_stat_t& entry, ContentBudget& budge
 
 }  // namespace
 
-Bundle::Bundle(std::string_view zip) : zip(zip) {
-    const Archive archive = OpenArchive(zip);
+Bundle::Bundle(std::string_view zip) : Bundle(std::make_shared<HeldBytes>(std::string(zip))) {}
+
+Bundle::Bundle(CachedBytesPtr zip) : zip(std::move(zip)) {
+    const Archive archive = OpenArchive(this->zip->View());
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     RequireContent(count > 0 && count <= maxEntries, "it has no entries or too many");
 
@@ -73,6 +75,7 @@ Bundle::Bundle(std::string_view zip) : zip(zip) {
         }
         entryNames.push_back(name);
     }
+    this->zip->Drop();
 }
 
 template <class Content, class Read>
@@ -84,12 +87,14 @@ std::shared_ptr<Content> Bundle::Take(std::string_view name, Unpacked<Content> E
     if (!unpacked.index || unpacked.content) return unpacked.content;
 
     // The entry passed every check when the bundle was made, so it unpacks the same way again.
-    const Archive archive = OpenArchive(zip);
+    const Archive archive = OpenArchive(zip->View());
     zip_stat_t stat;
     RequireContent(zip_stat_index(archive.get(), *unpacked.index, 0, &stat) == 0,
                    "its index is damaged");
     ContentBudget budget;
-    unpacked.content = read(unpacked.name, Unpack(*archive, stat, budget), budget);
+    std::string bytes = Unpack(*archive, stat, budget);
+    zip->Drop();
+    unpacked.content = read(unpacked.name, bytes, budget);
     return unpacked.content;
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/device/content.h"
 #include "engine/graphics/texture.h"
 #include "engine/world/model/content_error.h"
 #include "engine/world/model/model.h"
@@ -15,12 +16,14 @@
 namespace brinvale {
 
 /// Downloaded content: a zip archive of models (.glb) and pictures (.png).
-/// An entry goes by its file name without the extension, ignoring case. Only the archive is kept:
-/// an entry is unpacked again when it is first asked for, since most of a location's content is
-/// never shown in a run.
+/// An entry goes by its file name without the extension, ignoring case. Only the archive is kept,
+/// and dropped between reads, so that a cached file's pages need not stay in memory: an entry is
+/// unpacked again when it is first asked for, since most of a location's content is never shown in
+/// a run.
 class Bundle {
 public:
     /// Unpacks and checks every entry. Throws ContentError when any is damaged or hostile.
+    explicit Bundle(CachedBytesPtr zip);
     explicit Bundle(std::string_view zip);
 
     /// As they are spelled in the archive, in its order.
@@ -50,7 +53,7 @@ private:
     std::shared_ptr<Content> Take(std::string_view name, Unpacked<Content> Entry::*kind,
                                   Read read) const;
 
-    std::string zip;
+    CachedBytesPtr zip;
     std::vector<std::string> entryNames;
     std::vector<std::string> sceneNames;
     mutable std::map<std::string, Entry> entries;
