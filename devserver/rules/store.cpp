@@ -91,6 +91,7 @@ bool Store::Accepts(PlayerId id, const std::string& accessToken) {
 }
 
 void Store::Retoken(PlayerId id, const std::string& accessToken) {
+    ++retokens;
     Query("UPDATE players SET token_hash = ? WHERE id = ?",
           {HashToken(accessToken), std::to_string(id)});
 }
