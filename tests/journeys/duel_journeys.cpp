@@ -192,6 +192,7 @@ TEST(Duels, TheComputersCatchesBeatAnIdlePlayer) {
         return Duel(journey).opponent_stars_1 + Duel(journey).opponent_stars_2 > 0;
     });
     EXPECT_NE(journey.Text("OpponentScore/Score"), "0");
+    EXPECT_THAT(journey.Text("OpponentCaught"), testing::HasSubstr(Duel(journey).opponent_username));
     journey.Picture("duel_fishing");
     journey.WaitFor("DuelResult", 60);
     EXPECT_EQ(Duel(journey).your_result, "lose");

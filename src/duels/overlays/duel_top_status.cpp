@@ -204,3 +204,42 @@ void DuelUI_GiveUpBtn::GiveUpDefinitelly() {
 }
 
 }  // namespace brinvale
+
+namespace brinvale {
+
+void OpponentCatchMessage::OnStart() {
+    config.panel.SetActive(false);
+}
+
+void OpponentCatchMessage::OpponentHasCaughtFish() {
+    const auto& language = config.data.foundation.language;
+    const OpponentCatch& caught = config.data.duels.opponentDuelCatch.lastOpponentCatch;
+    if (caught.name.empty()) return;
+    const std::string stars = language.Format(caught.stars == 1
+                                                  ? DictionaryKeys::fish_caught_new_stars_one_star_format
+                                                  : DictionaryKeys::fish_caught_new_stars_format,
+                                              NumberFormater::Format(caught.stars));
+    const std::string text = language.Format(
+        DictionaryKeys::mainUI_active_duel_player_caught_fish_format,
+        config.data.duels.duelFound.opponent_username,
+        language.GetTranslation("fish_" + caught.name), "<color=#f4c028>" + stars + "</color>");
+    if (playerIsFishing) {
+        waiting = text;
+    } else {
+        Show(text);
+    }
+}
+
+void OpponentCatchMessage::PlayerHasFinishedFishing() {
+    playerIsFishing = false;
+    if (!waiting.empty()) Show(std::exchange(waiting, ""));
+}
+
+void OpponentCatchMessage::Show(const std::string& text) {
+    config.message.SetText(text);
+    config.panel.SetActive(true);
+    CancelCall(hide);
+    hide = CallAfter(shownSeconds, [this] { config.panel.SetActive(false); });
+}
+
+}  // namespace brinvale

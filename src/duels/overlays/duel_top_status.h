@@ -89,3 +89,34 @@ private:
 };
 
 }  // namespace brinvale
+
+namespace brinvale {
+
+/// "<opponent> caught: <fish>, <stars>", for three seconds; held while the player fishes, when only
+/// the latest waits.
+class OpponentCatchMessage : public Component {
+public:
+    static constexpr float shownSeconds = 3;
+
+    struct Config {
+        DuelsNeeds data;
+        SceneObject& panel;
+        Text& message;
+    };
+    explicit OpponentCatchMessage(Config config) : config(std::move(config)) {}
+
+    void OpponentHasCaughtFish();
+    void PlayerStartedFishing() { playerIsFishing = true; }
+    void PlayerHasFinishedFishing();
+
+private:
+    void OnStart() override;
+    void Show(const std::string& text);
+
+    Config config;
+    bool playerIsFishing = false;
+    std::string waiting;
+    CallId hide{};
+};
+
+}  // namespace brinvale
