@@ -7,8 +7,11 @@
 #include "duels/matchmaking/matchmaking_screen.h"
 #include "duels/matchmaking/matchmaking_view.h"
 #include "duels/overlays/overlays_view.h"
+#include "duels/reel/premium_spin_claim.h"
+#include "economy/currency/confirmation_text.h"
 #include "economy/currency/token_delivery.h"
 #include "economy/economy.h"
+#include "foundations/data/listen.h"
 #include "foundations/screens/screens_manager.h"
 #include "model/game_data.h"
 #include "scenes/scene_context.h"
@@ -31,9 +34,17 @@ void AddDuels(const DuelPlaces& places, ScreensManager& switcher, const Economy&
               ServerConnectionManager& gateway, const SceneContext& context) {
     GameData& data = context.data;
     auto& duels = gateway.Operations<DuelsOperations>();
+    SceneObject& prizes = places.popUps.AddChild("DuelPrize", Placement::Fill());
+    auto& tokens =
+        prizes.Add<TokenDelivery>(TokenDelivery::Config{economy.currencies, economy.flying});
+    auto& premium =
+        prizes.Add<PremiumSpinClaim>({data, duels, tokens, prizes, BuildConfirmationText(prizes)});
+    Listen(data.duels.onPremiumSpinSpin, premium, &PremiumSpinClaim::PrizeSetResponse);
+
     SceneObject& entry = BuildDuelEntry(
                              places.popUps, data, duels, [&gateway] { gateway.FetchUserData(); },
-                             [&switcher] { switcher.Open(goldStoreScreen); }, [] {})
+                             [&switcher] { switcher.Open(goldStoreScreen); },
+                             [&premium] { premium.StartBtnClicked(); })
                              .Object();
     SceneObject& matchmaking =
         BuildMatchmaking(places.screens, data,
@@ -53,9 +64,6 @@ void AddDuels(const DuelPlaces& places, ScreensManager& switcher, const Economy&
     BuildDuelOverlays(places.duelTop, places.duelBottom, data, duels, attempt);
     BuildDuelChat(places.popUps, places.duelTop, places.duelBottom, data, duels,
                   context.resourcesLoader);
-    auto& tokens =
-        places.scene.AddChild("DuelPrize")
-            .Add<TokenDelivery>(TokenDelivery::Config{economy.currencies, economy.flying});
     BuildEndDuelScreen(places.screens, data, duels, context.resourcesLoader, tokens, attempt,
                        LoadFishingScene);
 }

@@ -192,7 +192,8 @@ TEST(Duels, TheComputersCatchesBeatAnIdlePlayer) {
         return Duel(journey).opponent_stars_1 + Duel(journey).opponent_stars_2 > 0;
     });
     EXPECT_NE(journey.Text("OpponentScore/Score"), "0");
-    EXPECT_THAT(journey.Text("OpponentCaught"), testing::HasSubstr(Duel(journey).opponent_username));
+    EXPECT_THAT(journey.Text("OpponentCaught"),
+                testing::HasSubstr(Duel(journey).opponent_username));
     journey.Picture("duel_fishing");
     journey.WaitFor("DuelResult", 60);
     EXPECT_EQ(Duel(journey).your_result, "lose");
@@ -374,6 +375,29 @@ TEST(Duels, FortyNineGoldLeadToTheStore) {
     EXPECT_FALSE(journey.Sees("Matchmaking"));
     EXPECT_EQ(journey.network.Count("search_duel"), 0);
     EXPECT_EQ(journey.Player().Count("gold"), 49);
+}
+
+TEST(Duels, ThreeWinsInADayGiveThePremiumSpin) {
+    Journey journey(DuelOptions());
+    journey.Start();
+    const auto now = std::chrono::system_clock::to_time_t(journey.device.wallClock.UtcNow());
+    journey.store.Keep("dueller", journey.Player().id,
+                       Json({{"winDay", now / 86400}, {"dayWins", 3}}).dump());
+    journey.dice.Rig(devserver::Draw::Reel, 0);
+    OpenEntry(journey);
+    journey.Reach("DuelEntry/TakePremiumSpin");
+    journey.Picture("duel_entry_premium");
+    const int bucks = journey.Player().Count("bucks");
+    journey.Tap("DuelEntry/TakePremiumSpin");
+    journey.WaitUntilGone("DuelEntry");
+    journey.WaitFor("the premium spin",
+                    [&] { return journey.network.Count("premium_spin_spin") == 1; });
+    journey.WaitFor("the server's replies", [&] { return journey.network.IsIdle(); });
+    EXPECT_EQ(journey.Player().Count("bucks"), bucks + 2500);
+    journey.ExpectCountersMatchServer();
+    OpenEntry(journey);
+    EXPECT_FALSE(journey.Sees("DuelEntry/TakePremiumSpin"));
+    EXPECT_THAT(journey.Text("DuelEntry/PremiumSpin/Waiting"), testing::HasSubstr("today"));
 }
 
 TEST(Duels, ACancelledSearchGivesTheFreeDuelBack) {

@@ -42,7 +42,7 @@ StartPVPDuel& BuildDuelEntry(SceneObject& canvas, const DuelsNeeds& data, DuelsO
     Text& status = ui::Label(waiting, "", theme::body.Sized(42), ui::Sized(0, 100));
     Text& countdown = ui::Label(waiting, "", theme::body.Sized(42).OneLine(), ui::Sized(0, 60));
     SceneObject& spin = premium.AddChild("Available", Placement::Fill(Insets::All(20)));
-    const auto spinButton = ui::TextButton(spin, "PremiumSpin", theme::gold,
+    const auto spinButton = ui::TextButton(spin, "TakePremiumSpin", theme::gold,
                                            pvp_popup_premiumspin_perform, ui::Sized(700, 150));
     SceneObject& loading = ui::LoadingIcon(premium, 110);
 

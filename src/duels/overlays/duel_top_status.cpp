@@ -215,10 +215,10 @@ void OpponentCatchMessage::OpponentHasCaughtFish() {
     const auto& language = config.data.foundation.language;
     const OpponentCatch& caught = config.data.duels.opponentDuelCatch.lastOpponentCatch;
     if (caught.name.empty()) return;
-    const std::string stars = language.Format(caught.stars == 1
-                                                  ? DictionaryKeys::fish_caught_new_stars_one_star_format
-                                                  : DictionaryKeys::fish_caught_new_stars_format,
-                                              NumberFormater::Format(caught.stars));
+    const std::string stars =
+        language.Format(caught.stars == 1 ? DictionaryKeys::fish_caught_new_stars_one_star_format
+                                          : DictionaryKeys::fish_caught_new_stars_format,
+                        NumberFormater::Format(caught.stars));
     const std::string text = language.Format(
         DictionaryKeys::mainUI_active_duel_player_caught_fish_format,
         config.data.duels.duelFound.opponent_username,

@@ -69,7 +69,8 @@ void BuildDuelOverlays(SceneObject& top, SceneObject& bottom, const DuelsNeeds& 
         ui::Panel(top, "OpponentCaught", theme::rounded,
                   Placement::Top(130, {120, theme::statusBarHeight + 420, 120, 0}),
                   Color{0.06f, 0.2f, 0.33f, 0.85f});
-    Text& caughtText = ui::Label(caught, "", theme::caption.Sized(44), Placement::Fill({30, 10, 30, 10}));
+    Text& caughtText =
+        ui::Label(caught, "", theme::caption.Sized(44), Placement::Fill({30, 10, 30, 10}));
     auto& message = top.Add<OpponentCatchMessage>({data, caught, caughtText});
     Listen(duels.onOpponentHasCaught, message, &OpponentCatchMessage::OpponentHasCaughtFish);
     Listen(attempt.castStarted, message, &OpponentCatchMessage::PlayerStartedFishing);
