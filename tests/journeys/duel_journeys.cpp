@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "driver/angling.h"
 #include "driver/journey.h"
 #include "model/game_data.h"
 #include "rules/game_server.h"
@@ -398,6 +399,28 @@ TEST(Duels, ThreeWinsInADayGiveThePremiumSpin) {
     OpenEntry(journey);
     EXPECT_FALSE(journey.Sees("DuelEntry/TakePremiumSpin"));
     EXPECT_THAT(journey.Text("DuelEntry/PremiumSpin/Waiting"), testing::HasSubstr("today"));
+}
+
+TEST(Duels, AnEndOnTheCatchScreenWaitsForTheCatchToBeLeft) {
+    Journey journey(DuelOptions(false));
+    PlayToTheFishing(journey);
+    journey.dice.Rig(devserver::Draw::Bite, 1);
+    // In a duel Start stands alone.
+    journey.Tap("MainButton");
+    journey.WaitForText("MainButton", "Cast");
+    Cast(journey);
+    AwaitTheBite(journey);
+    WinTheFight(journey);
+    journey.WaitFor(
+        "the end", [&] { return Duel(journey).asyncStatus == AsyncDuelMessage::duel_finished; },
+        60);
+    journey.RunFor(2);
+    EXPECT_FALSE(journey.Sees("DuelResult"));
+    Proceed(journey);
+    journey.WaitFor("DuelResult", 10);
+    const int consolation = Duel(journey).your_prize_amount;
+    EXPECT_GE(consolation, 40);
+    ClaimAndReturn(journey, consolation);
 }
 
 TEST(Duels, ACancelledSearchGivesTheFreeDuelBack) {
