@@ -17,6 +17,7 @@
 #include "scenes/scene_context.h"
 #include "server/operations/duels.h"
 #include "server/operations/shop.h"
+#include "server/operations/worldmap.h"
 #include "server/server_connection_manager.h"
 #include "shop/gold_store/gold_store_screen.h"
 #include "startup/scenes/scene_loader.h"
@@ -47,12 +48,15 @@ void AddDuels(const DuelPlaces& places, ScreensManager& switcher, const Economy&
                              [&premium] { premium.StartBtnClicked(); })
                              .Object();
     SceneObject& matchmaking =
-        BuildMatchmaking(places.screens, data,
-                         {.duels = duels,
-                          .shop = gateway.Operations<ShopOperations>(),
-                          .resources = context.resourcesLoader,
-                          .loadDuelScene = LoadFishingScene,
-                          .signIn = [&gateway] { gateway.AskAuthorization(); }})
+        BuildMatchmaking(
+            places.screens, data,
+            {.duels = duels,
+             .shop = gateway.Operations<ShopOperations>(),
+             .resources = context.resourcesLoader,
+             .loadDuelScene = LoadFishingScene,
+             .signIn = [&gateway] { gateway.AskAuthorization(); },
+             .askCatalogue =
+                 [&gateway] { gateway.Operations<WorldMapOperations>().FishLabList(); }})
             .Object();
     // In the duel's own scene the start-up check would load the scene again, for ever.
     if (data.foundation.fishingGameStatus.Value == FishingGameStatus::Duel) {

@@ -131,6 +131,7 @@ TEST(Duels, AFirstDuelIsFoundChosenBoughtForAndLoaded) {
     journey.RunFor(0.3f);
     journey.Picture("duel_choose_fish");
     EXPECT_FALSE(journey.Text("LocationTitle").empty());
+    journey.WaitForText("FishOption0", "Level");
 
     const std::string own = Duel(journey).fishes_to_choose_from.at(0).fish_name;
     journey.Tap("FishOption0");

@@ -190,6 +190,7 @@ void MatchmakingScreen::FillFishChoice() {
     const MatchmakingFishesPanel& fishes = config.fishes;
     const auto& language = config.data.foundation.language;
     const auto& offered = config.data.duels.duelFound.fishes_to_choose_from;
+    if (config.data.worldmap.fishLabList.list.empty()) config.askCatalogue();
     fishes.heading.SetText(language.GetTranslation(matchmaking_choose_a_fish_for_the_duel));
     fishes.note.Object().SetActive(true);
     fishes.opponentsChoice.SetActive(false);
@@ -223,6 +224,16 @@ void MatchmakingScreen::ShowFishSelect() {
     FillFishChoice();
     config.timer.SetTimeLeftAndStart(duel.timer);
     config.timer.SetDescription(matchmaking_remaining_timer_to_choose_duel_fish);
+}
+
+void MatchmakingScreen::CatalogueReceived() {
+    const auto& offered = config.data.duels.duelFound.fishes_to_choose_from;
+    const auto& language = config.data.foundation.language;
+    for (std::size_t i = 0; i < offered.size() && i < config.fishes.options.size(); ++i) {
+        const LabFish* known = config.data.worldmap.fishLabList.GetFish(offered[i].fish_name);
+        config.fishes.options[i].level.SetText(
+            known ? language.Format(fish_researched_level, known->current_level.level) : "");
+    }
 }
 
 void MatchmakingScreen::FishPanelClicked(int index) {

@@ -101,6 +101,7 @@ public:
         std::function<void()> loadDuelScene;
         /// Signs in again; the duel state follows the sign-in.
         std::function<void()> signIn;
+        std::function<void()> askCatalogue;
         SceneObject& popUp;
         CanvasGroup& generalCanvasGroup;
         MatchmakingCards cards;
@@ -134,6 +135,8 @@ public:
     void StatusHasBeenReceibed();
     void CheckCurrentAppStatus();
     void SetState(MatchMakingState state);
+    /// The catalogue has come: the offered fish get their levels.
+    void CatalogueReceived();
 
     MatchMakingState CurrentState() const { return currentState; }
 

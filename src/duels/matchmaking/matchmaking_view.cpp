@@ -194,6 +194,7 @@ MatchmakingScreen& BuildMatchmaking(SceneObject& canvas, const DuelsNeeds& data,
         .resources = services.resources,
         .loadDuelScene = std::move(services.loadDuelScene),
         .signIn = std::move(services.signIn),
+        .askCatalogue = std::move(services.askCatalogue),
         .popUp = popUp,
         .generalCanvasGroup = group,
         .cards = cards,
@@ -234,6 +235,8 @@ MatchmakingScreen& BuildMatchmaking(SceneObject& canvas, const DuelsNeeds& data,
            &MatchmakingScreen::OnApplicationLosedFocus);
     Listen(data.foundation.onAppRegainedFocus, matchmaking,
            &MatchmakingScreen::OnApplicationHasRegainedFocus);
+    Listen(data.worldmap.onFishLabListResponseReceived, matchmaking,
+           &MatchmakingScreen::CatalogueReceived);
     Listen(data.connection.userDataResponseEvent, matchmaking,
            &MatchmakingScreen::StatusHasBeenReceibed);
     return matchmaking;

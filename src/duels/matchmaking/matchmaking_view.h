@@ -18,6 +18,8 @@ struct MatchmakingServices {
     ResourcesLoader& resources;
     std::function<void()> loadDuelScene;
     std::function<void()> signIn;
+    /// Asks for the fish catalogue, which holds each fish's level.
+    std::function<void()> askCatalogue;
 };
 
 /// The matchmaking screen over the fishing scene, wired to the duel's events.
