@@ -1,3 +1,5 @@
+#include "account/push/push_notifications_manager.h"
+#include "account/security/secure_account_view.h"
 #include "economy/currency/currencies_exchanger.h"
 #include "engine/core/engine.h"
 #include "foundations/data/listen.h"
@@ -10,12 +12,14 @@
 #include "foundations/ticker/ticker_manager.h"
 #include "model/game_data.h"
 #include "scenes/game.h"
+#include "server/operations/account.h"
 #include "server/operations/shop.h"
 #include "server/sandbox_store.h"
 #include "server/server_connection_manager.h"
 #include "services/adverts/rewarded_ads_manager.h"
 #include "services/adverts/sandbox_adverts.h"
 #include "services/analytics_manager.h"
+#include "services/push/sandbox_push.h"
 #include "services/store/store_manager.h"
 #include "startup/app_state.h"
 #include "startup/connection/account_invalidated_pop_up.h"
@@ -136,6 +140,18 @@ BundleDownloader& BuildBundleDownloads(ServerConnectionManager& gateway,
     return downloader;
 }
 
+void BuildPush(ServerConnectionManager& gateway, const SceneContext& context) {
+    SceneObject& holder = gateway.Object();
+    PushService& service = context.settings.sandbox
+                               ? static_cast<PushService&>(holder.Add<SandboxPush>())
+                               : static_cast<PushService&>(holder.Add<NoPush>());
+    AccountData& account = context.data.account;
+    auto& push = holder.Add<PushNotificationsManager>(
+        {account.playerSettings, gateway.Operations<AccountOperations>(), service});
+    Listen(context.data.connection.userDataResponseEvent, push,
+           &PushNotificationsManager::PromptPermissionsAtUserData);
+}
+
 void BuildFade(SceneObject& canvas, SceneLoader& loader) {
     ScreenTransitions& fade = ui::Cover(canvas);
     loader.onStartedLoadingScene.Add(fade, [&fade] { fade.FadeOut(); });
@@ -166,6 +182,7 @@ void BuildFirstScene(SceneObject& scene, const SceneContext& context) {
                              gateway.Operations<ShopOperations>());
     BuildFileDownloads(gateway, data);
     BuildStore(gateway, context);
+    BuildPush(gateway, context);
     BuildLoadingScreen(scene, {data, gateway, BuildBundleDownloads(gateway, context)});
 
     SceneObject& cover = ui::NewCanvas(managers, "CoverCanvas", foundation, theme::order::Cover);
@@ -174,8 +191,10 @@ void BuildFirstScene(SceneObject& scene, const SceneContext& context) {
 
     SceneObject& connection =
         ui::NewCanvas(managers, "ConnectionCanvas", foundation, theme::order::Connection);
-    BuildReconnectPopUp(connection, data.connection);
+    // The account pop-up opens over the invalidated one, and the reconnecting one over both.
     BuildAccountInvalidatedPopUp(connection, data);
+    BuildSecureAccountPopUp(connection, data, gateway.Operations<AccountOperations>());
+    BuildReconnectPopUp(connection, data.connection);
 }
 
 }  // namespace brinvale

@@ -1,8 +1,18 @@
+#include "account/language/language_view.h"
+#include "account/profile/choose_username_pop_up.h"
+#include "account/profile/player_profile_tutorial.h"
+#include "account/profile/profile_view.h"
+#include "account/push/push_notifications_manager.h"
+#include "account/review/ask_for_a_review_pop_up.h"
+#include "account/review/review_view.h"
+#include "account/settings/settings_screen.h"
+#include "account/settings/settings_view.h"
 #include "economy/currency/confirmation_text.h"
 #include "economy/currency/currencies_exchanger.h"
 #include "economy/economy.h"
 #include "economy/flying/flying_view.h"
 #include "economy/tutorials/minitutorials_manager.h"
+#include "engine/core/engine.h"
 #include "engine/world/collider.h"
 #include "fishing/aim/aim_view.h"
 #include "fishing/baits/baits_view.h"
@@ -24,6 +34,7 @@
 #include "foundations/kit/kit.h"
 #include "model/game_data.h"
 #include "scenes/fishing_duels.h"
+#include "scenes/game.h"
 #include "scenes/scene_context.h"
 #include "scenes/screen_switcher.h"
 #include "server/callers.h"
@@ -38,6 +49,7 @@
 #include "shop/screen/shop_screen.h"
 #include "shop/status_bar/status_bar_view.h"
 #include "startup/scenes/location_loader.h"
+#include "startup/scenes/scene_loader.h"
 #include "worldmap/fish_list/pop_up_available_fish.h"
 #include "worldmap/map/world_map_screen.h"
 #include "worldmap/map/world_map_view.h"
@@ -73,6 +85,45 @@ void AddExploration(SceneObject& screens, const MainMenu& menu, ScreensManager& 
     map.onClick.Add(switcher, [&switcher] { switcher.Open(worldMapScreen); });
     switcher.Add(BuildWorldMap({screens, map.object, menu.offers}, context.data, server,
                                context.resourcesLoader));
+}
+
+/// Ends the right rail.
+void AddSettings(SceneObject& screens, const MainMenu& menu, ScreensManager& switcher,
+                 ServerConnectionManager& gateway, const SceneContext& context) {
+    auto* push = gateway.Object().Find<PushNotificationsManager>();
+    if (!push) return;
+    switcher.Add(BuildSettingsScreen(screens, context.data, gateway.Operations<AccountOperations>(),
+                                     *push, {.help = context.settings.helpLink}));
+    const auto button = ui::MenuButton(menu.screens, "SettingsButton", "icons/settings",
+                                       DictionaryKeys::settings_title);
+    button.onClick.Add(switcher, [&switcher] { switcher.OpenFromButton(settingsScreen); });
+}
+
+/// Heads the left rail. The name prompt and the hint count landed fish once the catch screen has
+/// gone, so that neither covers it.
+void AddProfile(SceneObject& scene, SceneObject& popUps, const MainMenu& menu,
+                const SceneContext& context, AccountOperations& server,
+                MinitutorialsManager& tutorials) {
+    GameData& data = context.data;
+    SceneObject& hints =
+        ui::NewCanvas(scene, "HintCanvas", data.foundation, theme::order::PopUps - 1);
+    const ProfileView profile = BuildProfile({popUps, menu.offers, hints}, data, server, tutorials);
+    BuildLanguagePopUp(popUps, data, server, [] { SceneLoader::Instance->NormalLoadScene(0); });
+    Listen(data.fishing.onProceedButtonPressed, profile.prompt,
+           &ChooseUsernamePopUp::CountFishCaughtToPopUp);
+    Listen(data.fishing.onProceedButtonPressed, profile.tutorial,
+           &PlayerProfileTutorial::UpdateFishCaughtCounter);
+
+    const FishingData& caught = data.fishing;
+    auto& review = BuildReviewPrompt(
+        popUps, data, server, tutorials,
+        [&caught] {
+            return static_cast<long long>(caught.fishCaughtStars.Value) -
+                   static_cast<long long>(caught.fishCaughtStarsLastRecord.Value);
+        },
+        context.settings.sandbox ? SandboxStorePage(popUps)
+                                 : LinkedStorePage(scene.GetEngine().device.shell));
+    Listen(data.fishing.onProceedButtonPressed, review, &AskForAReviewPopUp::CheckIfHasToPopUp);
 }
 
 }  // namespace
@@ -129,6 +180,8 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     BuildBoosters(scene, menu.boosters, data, gateway.Operations<AccountOperations>(), session,
                   tutorials, [&start] { start.PushedButton(); });
 
+    AddProfile(scene, popUps, menu, context, gateway.Operations<AccountOperations>(), tutorials);
+
     ScreensManager& switcher = BuildScreenSwitcher(scene, data);
     const ScreenCatalogue catalogue = PlayableScreens(context, economy, gateway);
     catalogue.Build(shopScreen, screens, switcher);
@@ -136,6 +189,7 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
         switcher.OpenFromButton(shopScreen);
     });
     AddExploration(screens, menu, switcher, gateway.Operations<WorldMapOperations>(), context);
+    AddSettings(screens, menu, switcher, gateway, context);
     auto& goldStore = catalogue.Build<FishGoldStoreScreen>(goldStoreScreen, screens, switcher);
     BuildOffers({menu.offers, screens, bar, goldStore}, data, economy, shop,
                 context.resourcesLoader);

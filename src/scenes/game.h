@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "scenes/scene_context.h"
 #include "server/server_addresses.h"
@@ -16,6 +17,8 @@ struct GameSettings {
     HTTPMethod httpMethod = HTTPMethod::HTTPS;
     /// Adverts and the store use their stand-ins for development.
     bool sandbox = false;
+    /// Where the settings' Get Help leads; none while empty.
+    std::string helpLink;
 };
 
 /// The whole game on an engine: it owns the shared data, registers the scenes and loads the first.

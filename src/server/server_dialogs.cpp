@@ -2,6 +2,7 @@
 
 #include "engine/device/shell.h"
 #include "foundations/language/language_dictionary_definition.h"
+#include "services/store_page/store_page.h"
 
 namespace brinvale {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 using Key = DictionaryKeys;
 
 constexpr Key reloadButton = Key::no_internet_connection_dialog_reload_button;
-constexpr const char* storePage = "market://details?id=com.Korvanti.Brinvale";
+constexpr const char* storePage = storePageLink;
 
 }  // namespace
 

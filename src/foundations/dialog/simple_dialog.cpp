@@ -26,6 +26,7 @@ void SimpleDialog::ShowDialog() {
     const auto& language = config.language;
     config.title.SetText(request.isStringDialog ? request.titleString
                                                 : language.GetTranslation(request.title));
+    config.description.SetLiteral(request.literalDescription);
     config.description.SetText(request.isStringDialog
                                    ? request.descriptionString
                                    : language.GetTranslation(request.description));

@@ -60,5 +60,8 @@ private:
 
 /// The message dialog of a scene, wired to its launch event. `canvas` is one of the kit's.
 SimpleDialog& BuildSimpleDialog(SceneObject& canvas, Breadcrumb breadcrumb);
+/// A message dialog of its own, for requests that must not wait for a scene's.
+SimpleDialog& BuildSimpleDialog(SceneObject& canvas, SimpleDialogData& request,
+                                const std::string& name, Breadcrumb breadcrumb);
 
 }  // namespace brinvale

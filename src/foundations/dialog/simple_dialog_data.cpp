@@ -90,6 +90,7 @@ void SimpleDialogData::LaunchFinishNow(SimpleDialogTypes type, Action action,
 void SimpleDialogData::Launch(SimpleDialogTypes type) {
     dialogType = type;
     useCloseButtonAsOkButton = std::exchange(nextClosesAsOk, false);
+    literalDescription = std::exchange(nextIsLiteral, false);
     launchSimpleDialog.Raise();
 }
 

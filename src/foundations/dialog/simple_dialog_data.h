@@ -44,6 +44,8 @@ public:
     /// Before the setter: closing in any way counts as the green button, for that request only.
     void UseCloseOkButton() { nextClosesAsOk = true; }
     void SetOnCloseDialogEvent(const GameEvent* event) { onCloseSimpleDialogEvent = event; }
+    /// Before the setter: the description holds what a player typed, so it shows no markup.
+    void UseLiteralDescription() { nextIsLiteral = true; }
 
     SimpleDialogTypes dialogType = SimpleDialogTypes::OptionsDialog;
     DictionaryKeys title{};
@@ -62,6 +64,7 @@ public:
     bool useBackgroundVeilButtonAsOkButton = false;
     bool useCloseButtonAsOkButton = false;
     bool showFinishNowLabel = false;
+    bool literalDescription = false;
 
 private:
     void ClearCallbacks();
@@ -72,6 +75,7 @@ private:
     void Launch(SimpleDialogTypes type);
 
     bool nextClosesAsOk = false;
+    bool nextIsLiteral = false;
 };
 
 }  // namespace brinvale

@@ -6,8 +6,14 @@
 namespace brinvale {
 
 SimpleDialog& BuildSimpleDialog(SceneObject& canvas, Breadcrumb breadcrumb) {
+    return BuildSimpleDialog(canvas, ui::DataOf(canvas).simpleDialogData, "SimpleDialog",
+                             std::move(breadcrumb));
+}
+
+SimpleDialog& BuildSimpleDialog(SceneObject& canvas, SimpleDialogData& request,
+                                const std::string& name, Breadcrumb breadcrumb) {
     FoundationData& data = ui::DataOf(canvas);
-    const auto popUp = ui::PopUp(canvas, "SimpleDialog", "");
+    const auto popUp = ui::PopUp(canvas, name, "");
 
     SceneObject& textArea = popUp.body.AddChild("Message", ui::Sized(0, 330));
     const auto scroll = ui::ScrollList(textArea, Placement::Fill(), {});
@@ -40,11 +46,11 @@ SimpleDialog& BuildSimpleDialog(SceneObject& canvas, Breadcrumb breadcrumb) {
         .scrollbarGO = scroll.bar,
         .scrollRect = scroll.view,
         .language = data.language,
-        .dialogData = data.simpleDialogData,
+        .dialogData = request,
         .breadcrumb = std::move(breadcrumb),
     });
 
-    Listen(data.simpleDialogData.launchSimpleDialog, dialog, &SimpleDialog::ShowDialog);
+    Listen(request.launchSimpleDialog, dialog, &SimpleDialog::ShowDialog);
     yes.onClick.Add(dialog, &SimpleDialog::GreenButtonPressed);
     no.onClick.Add(dialog, &SimpleDialog::RedButtonPressed);
     finishNow.onClick.Add(dialog, &SimpleDialog::FinishNowPressed);

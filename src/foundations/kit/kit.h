@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "foundations/kit/basics.h"
 #include "foundations/kit/buttons.h"
+#include "foundations/kit/controls.h"
 #include "foundations/kit/frames.h"
 #include "foundations/kit/indicators.h"
 #include "foundations/kit/lists.h"

@@ -38,6 +38,13 @@ struct AccountData {
 
     SOProfile playerProfile;
     GameEvent onProfileGetResponseReceived;
+    /// Whose profile the profile pop-up shows next, and the request to show it.
+    StringVariable profileUsername;
+    GameEvent onOpenPlayerProfilePopUp;
+    /// Where the avatar pop-up was opened from, and the request to open it.
+    ChangeAvatarOriginVariable changeAvatarOrigin;
+    GameEvent onShowChangeAvatarPopUp;
+    GameEvent onOpenChangeLanguagePopUp;
 
     /// The server's word for why an address or a code was refused.
     StringVariable errorType;
@@ -53,6 +60,9 @@ struct AccountData {
     GameEvent onRecoverAccountVerifyPleaseConfirm;
     GameEvent onRecoverAccountVerifyRecovered;
 
+    /// Opens the securing pop-up; told once the account is secured.
+    GameEvent mustOpenSecureAccountPopUp;
+    GameEvent accountSecuredConfirmation;
     /// Opens the recovery pop-up, and tells that it has closed again.
     GameEvent recoverAccountEvent;
     GameEvent onRecoverAccountPopUpClosed;

@@ -34,6 +34,7 @@ void AccountInvalidatedPopUp::NewAccountButton() {
 
 void AccountInvalidatedPopUp::RecoverExistingAccount() {
     config.data.account.isFromAccountInvalidated.SetValue(true);
+    config.popUpAnimations.PopOut();
     config.data.account.recoverAccountEvent.Raise();
 }
 

@@ -65,6 +65,18 @@ void Proceed(Journey& journey) {
 void WaitUntilAtRest(Journey& journey) {
     journey.WaitFor("Start");
     journey.RunFor(0.5f);
+    DismissPrompts(journey);
+}
+
+void DismissPrompts(Journey& journey) {
+    if (journey.Sees("ChooseUsername")) {
+        journey.Tap("ChooseUsername/Close");
+        journey.WaitUntilGone("ChooseUsername");
+    }
+    if (journey.Sees("ProfileHint")) {
+        journey.Tap("ProfileHint/SkipHint");
+        journey.WaitUntilGone("ProfileHint");
+    }
 }
 
 void LandAFish(Journey& journey) {

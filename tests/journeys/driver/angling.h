@@ -20,8 +20,10 @@ void AwaitTheBite(Journey& journey);
 void WinTheFight(Journey& journey);
 /// Waits out the catch screen and taps Proceed.
 void Proceed(Journey& journey);
-/// Until Start is back.
+/// Until Start is back, past the prompts that a catch may bring.
 void WaitUntilAtRest(Journey& journey);
+/// Closes the name prompt and the profile hint, if either shows.
+void DismissPrompts(Journey& journey);
 
 /// One whole attempt, from rest to rest.
 void LandAFish(Journey& journey);

@@ -60,7 +60,8 @@ Journey::Journey(JourneyOptions chosen)
               .store = store,
               .dice = dice,
               .clock = [this] { return SecondsSince1970(device.wallClock); },
-              .starter = chosen.starter}),
+              .starter = chosen.starter,
+              .post = [this](const devserver::Letter& letter) { mail.push_back(letter); }}),
       network(server, device.wallClock),
       options(std::move(chosen)),
       logListener(std::bind_front(&Journey::Hear, this)),
@@ -257,6 +258,17 @@ void Journey::DragTo(Vector2 point, float seconds) {
 
 void Journey::Release() {
     GetEngine().input.Release(finger);
+    RunFrame();
+}
+
+void Journey::Type(std::string_view field, std::string_view text) {
+    Tap(field);
+    Input& input = GetEngine().input;
+    input.PressKey(Key::End);
+    for (std::size_t letter = 0; letter < 256; ++letter) input.PressKey(Key::Backspace);
+    input.Type(text);
+    RunFrame();
+    input.PressKey(Key::Enter);
     RunFrame();
 }
 

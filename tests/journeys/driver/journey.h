@@ -114,6 +114,8 @@ public:
     void Press(Vector2 point);
     void DragTo(Vector2 point, float seconds = 0.2f);
     void Release();
+    /// Taps the field, empties it, types the text and ends the editing with Enter.
+    void Type(std::string_view field, std::string_view text);
 
     // Checks
 
@@ -141,6 +143,8 @@ public:
     FakeDevice device;
     devserver::Store store;
     devserver::Dice dice;
+    /// What the server has mailed, oldest first.
+    std::vector<devserver::Letter> mail;
     devserver::GameServer server;
     LocalNetwork network;
     std::vector<std::string> log;
