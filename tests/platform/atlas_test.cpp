@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <deque>
 
 namespace brinvale {
@@ -16,7 +17,21 @@ DistanceField Letter() {
     return {.size = size, .values = std::vector<std::uint8_t>(size_t(size.x) * size.y, 200)};
 }
 
-TEST(AtlasTest, APageThatFillsUpGrowsAndThenHoldsWhatDidNotFit) {
+/// The red of a page's pixel at `uv`, read back from the GPU.
+int PixelAt(unsigned page, glm::ivec2 size, Vector2 uv) {
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, page, 0);
+    const glm::ivec2 at = uv * Vector2(size);
+    std::array<std::uint8_t, 4> rgba{};
+    glReadPixels(at.x, at.y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    return rgba[0];
+}
+
+TEST(AtlasTest, APageThatFillsUpGrowsAndKeepsWhatItHolds) {
     const Window window{{.size = {40, 40}, .headless = true}};
     Atlas atlas;
     std::deque<DistanceField> letters(7, Letter());
@@ -27,11 +42,23 @@ TEST(AtlasTest, APageThatFillsUpGrowsAndThenHoldsWhatDidNotFit) {
     };
 
     const std::vector<unsigned> before = pages();
-    const unsigned shared = before.front();
-    EXPECT_NE(before.back(), shared) << "the seventh letter did not fit, so it had its own page";
+    const unsigned own = before.back();
+    EXPECT_NE(own, before.front()) << "the seventh letter did not fit, so it had its own page";
+    const Rect first = atlas.Place(letters.front()).uv;
+    atlas.Tidy();
+    const unsigned shared = atlas.Place(letters.front()).page;
+    // The page is twice as tall: what it held keeps its pixels, at half its height in the page.
+    const Rect moved = atlas.Place(letters.front()).uv;
+    EXPECT_EQ(moved.min, first.min * Vector2(1, 0.5f));
+    EXPECT_EQ(moved.max, first.max * Vector2(1, 0.5f));
+    EXPECT_EQ(PixelAt(shared, {2048, 512}, (moved.min + moved.max) / 2.0f), 200);
+    letters.push_back(Letter());
     for (int frame = 0; frame < 3; ++frame) {
+        const std::vector<unsigned> placed = pages();
+        for (size_t i = 0; i + 2 < placed.size(); ++i) EXPECT_EQ(placed[i], shared);
+        EXPECT_EQ(placed[placed.size() - 2], own) << "frame " << frame;
+        EXPECT_EQ(placed.back(), shared) << "a new letter fits in the taller page";
         atlas.Tidy();
-        for (const unsigned page : pages()) EXPECT_EQ(page, shared) << "frame " << frame;
     }
     // Those placed last stay where they are until the page fills again.
     const Rect uv = atlas.Place(letters.back()).uv;

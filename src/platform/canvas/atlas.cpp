@@ -82,13 +82,42 @@ void Atlas::Tidy() {
     std::erase_if(sprites, [](const auto& sprite) { return sprite.second.source.expired(); });
     framesSinceReset = std::min(framesSinceReset + 1, framesBetweenResets);
     if (full && pageHeight < tallestPage) {
-        // What did not fit went to pages of its own for one frame; from now on all of it fits.
-        pageHeight *= 2;
-        page.Upload(PageSize(), {}, {});
-        Reset();
+        Grow();
     } else if (full && framesSinceReset == framesBetweenResets) {
         Reset();
     }
+}
+
+void Atlas::Grow() {
+    const glm::ivec2 before = PageSize();
+    pageHeight *= 2;
+    // What the shelves hold is copied on the GPU: placing everything again would decode every
+    // picture of the screen again, in one frame.
+    GlTexture taller;
+    taller.Upload(PageSize(), {}, {});
+    const GlObject<glGenFramebuffers, glDeleteFramebuffers> reading;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reading.Id());
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, page.Id(), 0);
+    for (const Shelf& shelf : shelves) {
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, shelf.top, 0, shelf.top, shelf.used, shelf.height);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+
+    const float shrink = static_cast<float>(before.y) / static_cast<float>(pageHeight);
+    const auto move = [&](Picture& picture) {
+        if (picture.page != page.Id()) return;
+        picture.page = taller.Id();
+        for (Rect* area : {&picture.uv, &picture.flatUv}) {
+            area->min.y *= shrink;
+            area->max.y *= shrink;
+        }
+    };
+    for (auto& [key, entry] : sprites) move(entry.picture);
+    for (auto& [key, entry] : letters) move(entry.picture);
+    move(white);
+    // What did not fit keeps its own page until its texture goes.
+    page = std::move(taller);
+    full = false;
 }
 
 Picture Atlas::Place(const TexturePtr& texture, Look look, float scale) {

@@ -38,6 +38,8 @@ private:
     };
 
     void Reset();
+    /// Doubles the page's height and keeps what it holds.
+    void Grow();
     /// `shownSize` is how much of the bitmap the picture covers.
     Entry Store(const Bitmap& bitmap, Vector2 shownSize);
     std::optional<glm::ivec2> Reserve(glm::ivec2 size);
