@@ -36,6 +36,7 @@
 #include "meta/orders/order_board_pop_up.h"
 #include "meta/records/fish_records_screen.h"
 #include "model/game_data.h"
+#include "scenes/fishing_duels.h"
 #include "scenes/game.h"
 #include "scenes/meta_screens.h"
 #include "scenes/scene_context.h"
@@ -191,7 +192,7 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
               [&fishing](int bigFishBonus, std::string_view boosters, std::string_view duelId) {
                   fishing.FishCast(bigFishBonus, boosters, duelId);
               });
-    StartCastButton& start = BuildFishingFlow(main, data, session);
+    StartCastButton& start = BuildFishingFlow(main, data, session, {.duelsAvailable = true});
     ReportOutcome(scene, data, BuildFight(main, data, session));
     BuildExplainer(popUps, session);
     AddTensionBarMinigameTest(popUps);
@@ -237,6 +238,9 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     auto& goldStore = catalogue.Build<FishGoldStoreScreen>(goldStoreScreen, screens, switcher);
     BuildOffers({menu.offers, screens, bar, goldStore}, data, economy, shop,
                 context.resourcesLoader);
+    AddDuels({scene, screens, popUps, menu.duelTop, menu.duelBottom, session.startCastButtonPressed,
+              session.onAttemptEnded},
+             switcher, economy, gateway, context);
 
     BuildSimpleDialog(canvas("DialogCanvas", theme::order::Dialog),
                       [](const std::string& line) { CrashReporter::Log(line); });

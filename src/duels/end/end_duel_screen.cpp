@@ -1,0 +1,240 @@
+#include "duels/end/end_duel_screen.h"
+
+#include "economy/currency/token_delivery.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "foundations/foundation_data.h"
+#include "foundations/sound/sound_manager.h"
+#include "foundations/text/number_formater.h"
+#include "model/account/account_data.h"
+#include "model/currencies/currencies_data.h"
+#include "model/duels/duels_data.h"
+#include "model/fishing/fishing_data.h"
+#include "model/worldmap/worldmap_data.h"
+#include "server/operations/duels.h"
+#include "startup/content/resources_loader.h"
+
+namespace brinvale {
+namespace {
+
+using enum DictionaryKeys;
+using Results = EndDuelScreen::DuelEndResults;
+
+constexpr float secondsToReadThePrize = 2;
+
+struct Wording {
+    DictionaryKeys title;
+    DictionaryKeys description;
+};
+
+Wording WordingOf(Results result) {
+    switch (result) {
+        case Results::normal_win:
+            return {duelEnScreen_you_won_the_duel,
+                    EndDuelScreen_you_collected_more_Stars_than_oppone};
+        case Results::normal_lose:
+            return {EndDuelScreen_opponent_won_the_duel,
+                    EndDuelScreen_opponent_collected_more_stars_than_y};
+        case Results::legendary_win:
+            return {EndDuelScreen_a_legendary_win, EndDuelScreen_you_caught_a_and_won_immediately};
+        case Results::legendary_lose:
+            return {EndDuelScreen_a_legendary_loss,
+                    EndDuelScreen_your_opponent_caught_as_first_a_lege};
+        case Results::giveup_win:
+            return {duelEnScreen_you_won_the_duel, EndDuelScreen_your_opponent_gave_up};
+        case Results::giveup_lose:
+            return {EndDuelScreen_opponent_won_the_duel, EndDuelScreen_you_gave_up_why};
+        case Results::draw: break;
+    }
+    return {EndDuelScreen_a_draw, EndDuelScreen_no_winner_after_the_duel_its_a_draw};
+}
+
+std::optional<Currencies> CurrencyOf(std::string_view prize) {
+    if (prize == "gold") return Currencies::FishGold;
+    if (prize == "crystals") return Currencies::ResearchCrystal;
+    if (prize == "booster" || prize == "bait") return std::nullopt;
+    // Unknown prizes count as bucks.
+    return Currencies::FishBuck;
+}
+
+}  // namespace
+
+Results EndDuelScreen::ResultOf(std::string_view endType, std::string_view result) {
+    if (endType.starts_with("legendary_")) {
+        return result == "win" ? Results::legendary_win : Results::legendary_lose;
+    }
+    if (endType == "give_up") return result == "lose" ? Results::giveup_lose : Results::giveup_win;
+    if (result == "lose") return Results::normal_lose;
+    if (result == "draw") return Results::draw;
+    return Results::normal_win;
+}
+
+void EndDuelScreen::OnStart() {
+    config.screenContainer.SetActive(false);
+    if (config.data.foundation.fishingGameStatus.Value != FishingGameStatus::Duel) return;
+    const SODuelFound& duel = config.data.duels.duelFound;
+    if (duel.phase == "load_location" && duel.asyncStatus != AsyncDuelMessage::duel_finished) {
+        config.server.DuelLoaded(duel.duel_id);
+    }
+    if (duel.asyncStatus == AsyncDuelMessage::duel_finished) OpenEndDuelScreen();
+}
+
+void EndDuelScreen::MustOpenEndDuelScreen() {
+    if (opened) return;
+    if (playerIsFishing) {
+        mustOpenEndDuelScreen = true;
+    } else {
+        OpenEndDuelScreen();
+    }
+}
+
+void EndDuelScreen::PlayerFinishedFishing() {
+    playerIsFishing = false;
+    if (std::exchange(mustOpenEndDuelScreen, false) && !opened) OpenEndDuelScreen();
+}
+
+void EndDuelScreen::OpenEndDuelScreen() {
+    opened = true;
+    const SODuelFound& duel = config.data.duels.duelFound;
+    config.data.foundation.onScreenOpened.Raise();
+    matchResultType = ResultOf(duel.duel_end_type, duel.your_result);
+
+    const bool won = matchResultType == Results::normal_win ||
+                     matchResultType == Results::giveup_win ||
+                     matchResultType == Results::legendary_win;
+    if (won) PlaySfx(SfxKeys::sfx_056_win);
+    const auto frame = [this](std::string_view name) {
+        return config.resources.GetSprite("icons/duel_endscreen_" + std::string(name) + "_frame");
+    };
+    const bool draw = matchResultType == Results::draw;
+    config.playerStarsFrame.SetSprite(frame(draw ? "draw" : won ? "green" : "red"));
+    config.opponentStarsFrame.SetSprite(frame(draw ? "draw" : won ? "red" : "green"));
+    config.playerAvatar.SetSprite(config.resources.GetSprite(
+        "avatars/avatar" + std::to_string(config.data.account.playerSettings.Avatar)));
+    config.opponentAvatar.SetSprite(
+        config.resources.GetSprite("avatars/avatar" + duel.opponent_avatar));
+    config.playerName.SetText(config.data.account.playerUsername.Value);
+    config.opponentName.SetText(duel.opponent_username);
+    config.playerStars.SetText(NumberFormater::Format(duel.your_final_score));
+    config.opponentStars.SetText(NumberFormater::Format(duel.opponent_final_score));
+    config.prizePanel.SetActive(false);
+    config.claimBtn.object.SetActive(false);
+    config.screenContainer.SetActive(true);
+    SetTitlePanelData();
+    CallAfter(1, &EndDuelScreen::ShowPrize);
+}
+
+std::string EndDuelScreen::FishArgument(std::string_view fish) const {
+    if (fish.empty()) return "";
+    const std::string name =
+        config.data.foundation.language.GetTranslation("fish_" + std::string(fish));
+    return "<color=#FDB92C>" + name + "</color>";
+}
+
+void EndDuelScreen::SetTitlePanelData() {
+    const auto& language = config.data.foundation.language;
+    const Wording wording = WordingOf(matchResultType);
+    config.title.SetText(language.GetTranslation(wording.title));
+    std::string fish;
+    if (matchResultType == Results::legendary_lose) {
+        fish = config.data.duels.opponentDuelCatch.lastOpponentCatch.name;
+    } else if (matchResultType == Results::legendary_win) {
+        const LabFish* legend = nullptr;
+        for (const auto& region : config.data.worldmap.fishLabList.list) {
+            if (region.region != config.data.duels.duelFound.location) continue;
+            for (const LabFish& labFish : region.fishes)
+                if (!legend && labFish.is_legendary) legend = &labFish;
+        }
+        if (legend) fish = legend->name;
+    }
+    // An empty legendary name leaves the sentence without a fish, not broken.
+    config.titleDescription.SetText(language.Format(wording.description, FishArgument(fish)));
+}
+
+void EndDuelScreen::ShowPrize() {
+    const SODuelFound& duel = config.data.duels.duelFound;
+    const auto& language = config.data.foundation.language;
+    config.prizePanel.SetActive(true);
+    if (duel.your_prize_type == "spin") {
+        config.prizeCaption.SetText(
+            language.GetTranslation(EndDuelScreen_claim_a_free_duel_spin_for_winning));
+        config.prizeAmount.SetText("");
+        config.prizeIcon.SetSprite(config.resources.GetSprite("icons/golden_machine"));
+    } else {
+        config.prizeCaption.SetText(language.GetTranslation(EndDuelScreen_consolation_prize));
+        config.prizeAmount.SetText(NumberFormater::Format(duel.your_prize_amount));
+        config.prizeIcon.SetSprite(config.resources.GetSprite("icons/bucks"));
+    }
+    config.claimBtn.object.SetActive(true);
+    config.claimBtn.button.SetInteractable(true);
+}
+
+void EndDuelScreen::ClaimBtnClicked() {
+    if (std::exchange(claimHasBeenClicked, true)) return;
+    config.claimBtn.button.SetInteractable(false);
+    const SODuelFound& duel = config.data.duels.duelFound;
+    if (!duel.duel_id.empty() && duel.your_prize_type == "bucks") {
+        config.server.DuelRewardCollect(duel.duel_id);
+    } else if (!duel.duel_id.empty() && duel.your_prize_type == "spin") {
+        config.server.DuelRewardSpin(duel.duel_id);
+    } else {
+        // Nothing to claim: the way back must not be a dead end.
+        CallAfter(secondsToReadThePrize, &EndDuelScreen::SpinRewardClaimHasFinished);
+        return;
+    }
+    waitingForPrize = true;
+}
+
+void EndDuelScreen::ClaimRewardResponse() {
+    if (!std::exchange(waitingForPrize, false)) return;
+    const SODuelFound& duel = config.data.duels.duelFound;
+    const auto& language = config.data.foundation.language;
+    std::string type = "bucks";
+    int amount = duel.your_prize_amount;
+    if (duel.your_prize_type == "spin") {
+        type = duel.spin_reward_prize_type;
+        amount = duel.spin_reward_prize_amount;
+        const std::string what = type == "booster" ? duel.spin_reward_booster_name
+                                 : type == "bait"  ? duel.spin_reward_bait_name
+                                                   : "";
+        config.prizeCaption.SetText(
+            what.empty() ? language.GetTranslation(EndDuelScreen_claim_a_free_duel_spin_for_winning)
+                         : language.GetTranslation(what));
+        config.prizeAmount.SetText(NumberFormater::Format(amount));
+        const std::string icon = type == "gold"       ? "icons/gold"
+                                 : type == "crystals" ? "icons/crystals"
+                                 : type == "booster"  ? "boosters/" + what
+                                 : type == "bait"     ? "bait/" + what
+                                                      : "icons/bucks";
+        config.prizeIcon.SetSprite(config.resources.GetSprite(icon));
+    }
+    const std::optional<Currencies> currency = CurrencyOf(type);
+    if (!currency || amount <= 0) {
+        CallAfter(secondsToReadThePrize, &EndDuelScreen::SpinRewardClaimHasFinished);
+        return;
+    }
+    config.tokens.Award(*currency, config.data.currencies[*currency].instant.Value,
+                        config.prizeIcon.Object(), 5);
+    waitingForPrize = true;
+    config.tokens.onDelivered.Add(*this, [this](Currencies) { PrizeArrived(); });
+}
+
+void EndDuelScreen::PrizeArrived() {
+    if (!std::exchange(waitingForPrize, false)) return;
+    CallAfter(secondsToReadThePrize, &EndDuelScreen::SpinRewardClaimHasFinished);
+}
+
+void EndDuelScreen::SpinRewardClaimHasFinished() {
+    if (std::exchange(finished, true)) return;
+    SODuelFound& duel = config.data.duels.duelFound;
+    duel.asyncStatus = AsyncDuelMessage::none;
+    config.data.foundation.fishingGameStatus.SetValue(FishingGameStatus::Normal);
+    duel.Clear();
+    config.data.foundation.onScreenClosed.Raise();
+    config.reloadScene();
+}
+
+}  // namespace brinvale

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <functional>
+
+#include "duels/duels_needs.h"
+#include "foundations/kit/buttons.h"
+
+namespace brinvale {
+
+class DuelsOperations;
+class Image;
+class ResourcesLoader;
+class Text;
+class TokenDelivery;
+
+/// The duel's end: who won and how, both scores, and the prize to claim; then back to normal play.
+class EndDuelScreen : public Component {
+public:
+    enum class DuelEndResults {
+        normal_win,
+        normal_lose,
+        legendary_win,
+        legendary_lose,
+        giveup_win,
+        giveup_lose,
+        draw
+    };
+
+    struct Config {
+        DuelsNeeds data;
+        DuelsOperations& server;
+        ResourcesLoader& resources;
+        TokenDelivery& tokens;
+        /// Loads the fishing scene again, for normal play.
+        std::function<void()> reloadScene;
+        SceneObject& screenContainer;
+        Text& title;
+        Text& titleDescription;
+        Text& playerName;
+        Text& opponentName;
+        Text& playerStars;
+        Text& opponentStars;
+        Image& playerAvatar;
+        Image& opponentAvatar;
+        Image& playerStarsFrame;
+        Image& opponentStarsFrame;
+        SceneObject& prizePanel;
+        Text& prizeCaption;
+        Text& prizeAmount;
+        Image& prizeIcon;
+        ui::ButtonWidget claimBtn;
+    };
+    explicit EndDuelScreen(Config config) : config(std::move(config)) {}
+
+    /// What a result and an end type mean. An unknown end type follows the result, as time up.
+    static DuelEndResults ResultOf(std::string_view endType, std::string_view result);
+
+    void MustOpenEndDuelScreen();
+    void PlayerStartedFishing() { playerIsFishing = true; }
+    void PlayerFinishedFishing();
+    void ClaimBtnClicked();
+    void ClaimRewardResponse();
+    void SpinRewardClaimHasFinished();
+
+private:
+    void OnStart() override;
+    void OpenEndDuelScreen();
+    void SetTitlePanelData();
+    void ShowPrize();
+    void PrizeArrived();
+    std::string FishArgument(std::string_view fish) const;
+
+    Config config;
+    DuelEndResults matchResultType = DuelEndResults::normal_win;
+    bool playerIsFishing = false;
+    bool mustOpenEndDuelScreen = false;
+    bool opened = false;
+    bool claimHasBeenClicked = false;
+    bool waitingForPrize = false;
+    bool finished = false;
+};
+
+}  // namespace brinvale

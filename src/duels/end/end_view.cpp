@@ -1,0 +1,99 @@
+#include "duels/end/end_view.h"
+
+#include "duels/end/end_duel_screen.h"
+#include "foundations/data/listen.h"
+#include "foundations/foundation_data.h"
+#include "foundations/kit/kit.h"
+#include "model/duels/duels_data.h"
+
+namespace brinvale {
+namespace {
+
+using enum DictionaryKeys;
+
+struct Side {
+    Image& avatar;
+    Text& name;
+    Image& frame;
+    Text& stars;
+};
+
+Side AddSide(SceneObject& row, const std::string& name) {
+    SceneObject& column =
+        ui::Column(row, name, ui::Sized(420, 560), {.spacing = 10, .stretch = true});
+    Image& avatar = ui::Icon(column, "", ui::Sized(0, 260));
+    Text& label = ui::Label(column, "", theme::caption.Sized(50).OneLine(), ui::Sized(0, 70));
+    SceneObject& plate = column.AddChild("Score", ui::Sized(0, 200));
+    Image& frame = ui::Icon(plate, "", ui::Sized(200, 200));
+    Text& stars = ui::Label(plate, "", theme::title.Sized(72).OneLine(), Placement::Fill());
+    stars.Object().name = "Stars";
+    return {avatar, label, frame, stars};
+}
+
+}  // namespace
+
+void BuildEndDuelScreen(SceneObject& canvas, const DuelsNeeds& data, DuelsOperations& server,
+                        ResourcesLoader& resources, TokenDelivery& tokens,
+                        const DuelAttemptEvents& attempt, std::function<void()> reloadScene) {
+    SceneObject& holder = canvas.AddChild("EndDuelHolder", Placement::Fill());
+    SceneObject& container = holder.AddChild("EndDuel", Placement::Fill());
+    ui::Skin(container, {"ui/duel_backdrop", {}});
+    SceneObject& column = ui::Column(
+        container, "Column",
+        Placement::Fill({theme::margin, theme::statusBarHeight + 80, theme::margin, 120}),
+        {.spacing = 30, .alignment = anchors::top, .stretch = true});
+    Text& title = ui::Label(column, "", theme::shout.Sized(110).OneLine(), ui::Sized(0, 150));
+    title.Object().name = "DuelResult";
+    Text& description = ui::Label(column, "", theme::caption.Sized(50), ui::Sized(0, 150));
+    SceneObject& row = ui::Row(column, "Players", ui::Sized(0, 560), {.spacing = 40});
+    const Side player = AddSide(row, "Player");
+    ui::Icon(row, "icons/vs", ui::Sized(160, 160));
+    const Side opponent = AddSide(row, "Opponent");
+
+    SceneObject& prize = ui::Panel(column, "Prize", theme::panel, ui::Sized(0, 330));
+    SceneObject& prizeColumn = ui::Column(prize, "Column", Placement::Fill(Insets::All(30)),
+                                          {.spacing = 10, .stretch = true});
+    Text& caption = ui::Label(prizeColumn, "", theme::heading.Sized(52), ui::Sized(0, 80));
+    SceneObject& amountRow = ui::Row(prizeColumn, "Amount", ui::Sized(0, 170), {.spacing = 20});
+    Image& icon = ui::Icon(amountRow, "", ui::Sized(160, 160));
+    Text& amount = ui::Label(amountRow, "",
+                             theme::title.Sized(90).Colored(theme::navy).Outlined(colors::clear),
+                             ui::Sized(360, 150));
+    amount.Object().name = "PrizeAmount";
+    SceneObject& foot = column.AddChild("Foot", ui::Sized(0, 170));
+    const auto claim = ui::TextButton(foot, "Claim", theme::green,
+                                      competition_claim_reward_claim_prize, ui::Sized(560, 170));
+
+    auto& screen = holder.Add<EndDuelScreen>({
+        .data = data,
+        .server = server,
+        .resources = resources,
+        .tokens = tokens,
+        .reloadScene = std::move(reloadScene),
+        .screenContainer = container,
+        .title = title,
+        .titleDescription = description,
+        .playerName = player.name,
+        .opponentName = opponent.name,
+        .playerStars = player.stars,
+        .opponentStars = opponent.stars,
+        .playerAvatar = player.avatar,
+        .opponentAvatar = opponent.avatar,
+        .playerStarsFrame = player.frame,
+        .opponentStarsFrame = opponent.frame,
+        .prizePanel = prize,
+        .prizeCaption = caption,
+        .prizeAmount = amount,
+        .prizeIcon = icon,
+        .claimBtn = claim,
+    });
+    claim.onClick.Add(screen, &EndDuelScreen::ClaimBtnClicked);
+    DuelsData& duels = data.duels;
+    Listen(duels.onDuelHasFinished, screen, &EndDuelScreen::MustOpenEndDuelScreen);
+    Listen(duels.onDuelRewardCollect, screen, &EndDuelScreen::ClaimRewardResponse);
+    Listen(duels.onDuelRewardSpin, screen, &EndDuelScreen::ClaimRewardResponse);
+    Listen(attempt.castStarted, screen, &EndDuelScreen::PlayerStartedFishing);
+    Listen(attempt.attemptEnded, screen, &EndDuelScreen::PlayerFinishedFishing);
+}
+
+}  // namespace brinvale

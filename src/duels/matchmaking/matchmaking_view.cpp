@@ -1,0 +1,245 @@
+#include "duels/matchmaking/matchmaking_view.h"
+
+#include "duels/matchmaking/location_roulette.h"
+#include "duels/matchmaking/matchmaking_screen.h"
+#include "duels/matchmaking/matchmaking_timer.h"
+#include "economy/currency/confirmation_text.h"
+#include "foundations/data/listen.h"
+#include "foundations/foundation_data.h"
+#include "foundations/kit/kit.h"
+#include "model/duels/duels_data.h"
+#include "model/shop/shop_data.h"
+#include "model/startup/startup_data.h"
+#include "model/worldmap/worldmap_data.h"
+#include "startup/content/resources_loader.h"
+
+namespace brinvale {
+namespace {
+
+using enum DictionaryKeys;
+
+constexpr Vector2 cardSize{400, 380};
+constexpr float avatarSize = 200;
+constexpr Color glass{0.06f, 0.2f, 0.33f, 0.72f};
+
+const theme::TextStyle onSea = theme::caption.Sized(50);
+
+struct Card {
+    SceneObject& object;
+    Text& name;
+    Text& stars;
+    Image& avatar;
+};
+
+Card AddCard(SceneObject& parent, const std::string& name) {
+    SceneObject& card =
+        ui::Panel(parent, name, theme::rounded, ui::Sized(cardSize.x, cardSize.y), glass);
+    SceneObject& column =
+        ui::Column(card, "Data", Placement::Fill(Insets::All(20)), {.spacing = 8, .stretch = true});
+    Image& avatar = ui::Icon(column, "", ui::Sized(0, avatarSize));
+    Text& label = ui::Label(column, "", onSea.OneLine(), ui::Sized(0, 64));
+    Text& stars = ui::Label(column, "", onSea.Sized(44).OneLine(), ui::Sized(0, 56));
+    return {column, label, stars, avatar};
+}
+
+MatchmakingCards AddCards(SceneObject& column) {
+    SceneObject& row = ui::Row(column, "Cards", ui::Sized(0, cardSize.y), {.spacing = 30});
+    const Card player = AddCard(row, "PlayerCard");
+    ui::Icon(row, "icons/vs", ui::Sized(200, 200));
+    SceneObject& opponent =
+        ui::Panel(row, "OpponentCard", theme::rounded, ui::Sized(cardSize.x, cardSize.y), glass);
+    SceneObject& searching = ui::Column(opponent, "Searching", Placement::Fill(Insets::All(20)));
+    ui::LoadingIcon(searching, 150);
+    ui::Label(searching, matchmaking_searching_opponent, onSea.Sized(44), ui::Sized(0, 120));
+    SceneObject& data = ui::Column(opponent, "Opponent", Placement::Fill(Insets::All(20)),
+                                   {.spacing = 8, .stretch = true});
+    Image& avatar = ui::Icon(data, "", ui::Sized(0, avatarSize));
+    Text& name = ui::Label(data, "", onSea.OneLine(), ui::Sized(0, 64));
+    name.Object().name = "OpponentName";
+    Text& stars = ui::Label(data, "", onSea.Sized(44).OneLine(), ui::Sized(0, 56));
+    return {row, player.name, player.stars, player.avatar, searching, data, name, stars, avatar};
+}
+
+MatchmakingLocationPanel AddLocation(SceneObject& column, const DuelsNeeds& data,
+                                     ResourcesLoader& resources,
+                                     std::function<void()> onRouletteEnded) {
+    SceneObject& panel = column.AddChild("DuelLocation", ui::Sized(0, 470));
+    SceneObject& frame = ui::Panel(panel, "Frame", theme::rounded,
+                                   Placement::Around(anchors::top, {620, 340}, {0, -170}), glass);
+    Image& picture = ui::Icon(frame, "", Placement::Fill(Insets::All(14)));
+    SceneObject& lock = ui::Icon(frame, "icons/lock", ui::Sized(120, 120)).Object();
+    auto& roulette = panel.Add<MatchmakingLocationSelector>({
+        .locationsList = data.worldmap.locationsListScriptable,
+        .showLocation =
+            [&resources](Image& image, const std::string& location) {
+                image.SetSprite(resources.GetLocationPreview("LocationPreview/" + location));
+            },
+        .frame = picture,
+        .lock = lock,
+        .onMatchmakingSelectLocationAnimationEnded = std::move(onRouletteEnded),
+    });
+    SceneObject& texts = panel.AddChild("Texts", Placement::Bottom(120));
+    Text& defining = ui::Label(texts, matchmaking_defining_location, onSea);
+    SceneObject& info =
+        ui::Column(texts, "Info", Placement::Fill(), {.spacing = 0, .stretch = true});
+    Text& title = ui::Label(info, "", onSea.Sized(56).OneLine(), ui::Sized(0, 66));
+    title.Object().name = "LocationTitle";
+    Text& country = ui::Label(info, "", onSea.Sized(40).OneLine(), ui::Sized(0, 50));
+    return {panel, defining, info, title, country, roulette};
+}
+
+MatchmakingFishOption AddFishOption(SceneObject& row, const std::string& name) {
+    SceneObject& card = row.AddChild(name, ui::Sized(360, 420));
+    Image& background = ui::Skin(card, theme::card);
+    const auto press = ui::Pressable(card);
+    SceneObject& column =
+        ui::Column(card, "Data", Placement::Fill(Insets::All(24)), {.spacing = 4, .stretch = true});
+    Image& picture = ui::Icon(column, "", ui::Sized(0, 170));
+    Text& title = ui::Label(column, "", theme::heading.Sized(46), ui::Sized(0, 100));
+    Text& level = ui::Label(column, "", theme::note.Sized(38).OneLine(), ui::Sized(0, 46));
+    SceneObject& owned = ui::Row(column, "Owned", ui::Sized(0, 50), {.spacing = 8});
+    ui::Icon(owned, "icons/bait", ui::Sized(46, 46));
+    Text& amount = ui::Label(owned, "", theme::body.Sized(42).OneLine(), ui::Sized(120, 50));
+    Text& choice =
+        ui::Label(column, matchmaking_your_choice,
+                  theme::heading.Sized(42).OneLine().Colored(theme::green.color), ui::Sized(0, 50));
+    return {press, background, picture, title, level, amount, choice};
+}
+
+MatchmakingFishesPanel AddFishes(SceneObject& column) {
+    SceneObject& panel =
+        ui::Column(column, "DuelFishes", ui::Sized(0, 560), {.spacing = 10, .stretch = true});
+    Text& heading = ui::Label(panel, "", onSea.Sized(54).OneLine(), ui::Sized(0, 70));
+    SceneObject& row = ui::Row(panel, "Options", ui::Sized(0, 420), {.spacing = 30});
+    const MatchmakingFishOption first = AddFishOption(row, "FishOption0");
+    const MatchmakingFishOption second = AddFishOption(row, "FishOption1");
+    SceneObject& opponent =
+        ui::Panel(row, "OpponentsChoice", theme::rounded, ui::Sized(320, 420), glass);
+    SceneObject& side = ui::Column(opponent, "Side", Placement::Fill(Insets::All(20)));
+    Text& choiceText = ui::Label(side, "", onSea.Sized(40), ui::Sized(0, 100));
+    SceneObject& loading = ui::LoadingIcon(side, 120);
+    SceneObject& bait = ui::Column(side, "Bait", ui::Sized(0, 230));
+    Image& baitIcon = ui::Icon(bait, "", ui::Sized(0, 170));
+    SceneObject& owned = ui::Row(bait, "Owned", ui::Sized(0, 50), {.spacing = 8});
+    ui::Icon(owned, "icons/bait", ui::Sized(46, 46));
+    Text& baitAmount = ui::Label(owned, "", onSea.Sized(42).OneLine(), ui::Sized(120, 50));
+    Text& note = ui::Label(panel, matchmaking_your_opponent_can_choose_another_fish,
+                           onSea.Sized(38).OneLine(), ui::Sized(0, 50));
+    return {panel,      heading, note, {first, second}, opponent,
+            choiceText, loading, bait, baitIcon,        baitAmount};
+}
+
+MatchmakingBaitOffer AddBaitOffer(SceneObject& panel, const std::string& name) {
+    SceneObject& band = ui::Panel(panel, name, theme::card, ui::Sized(0, 190));
+    Image& icon = ui::Icon(band, "", Placement::Around(anchors::left, {150, 150}, {100, 0}));
+    SceneObject& texts = ui::Column(band, "Texts", Placement::Fill({200, 20, 560, 20}),
+                                    {.spacing = 0, .stretch = true});
+    Text& title = ui::Label(texts, "", theme::heading.Sized(44).OneLine(), ui::Sized(0, 70));
+    SceneObject& uses = ui::Row(texts, "Durability", ui::Sized(0, 60), {.spacing = 10});
+    ui::Icon(uses, "icons/bait", ui::Sized(54, 54));
+    Text& durability = ui::Label(uses, "", theme::body.Sized(40).OneLine(), ui::Sized(100, 56));
+    SceneObject& prices = ui::Row(band, "Prices", Placement::Right(540, {0, 20, 24, 20}),
+                                  {.spacing = 16, .alignment = anchors::right});
+    const auto bucks =
+        ui::PriceButton(prices, "BuyWithBucks", theme::green, "icons/bucks", ui::Sized(250, 140));
+    const auto gold =
+        ui::PriceButton(prices, "BuyWithGold", theme::gold, "icons/gold", ui::Sized(250, 140));
+    return {icon, title, durability, bucks, gold};
+}
+
+}  // namespace
+
+MatchmakingScreen& BuildMatchmaking(SceneObject& canvas, const DuelsNeeds& data,
+                                    MatchmakingServices services) {
+    SceneObject& holder = canvas.AddChild("MatchmakingHolder", Placement::Fill());
+    SceneObject& popUp = holder.AddChild("Matchmaking", Placement::Fill());
+    popUp.SetActive(false);
+    auto& group = popUp.Add<CanvasGroup>();
+    ui::Skin(popUp, {"ui/duel_backdrop", {}}).SetColor(colors::white);
+    SceneObject& column =
+        ui::Column(popUp, "Column",
+                   Placement::Fill({theme::margin, theme::statusBarHeight + 60, theme::margin, 80}),
+                   {.spacing = 30, .alignment = anchors::top, .stretch = true});
+
+    // The roulette is built before the screen that hears its end.
+    auto screen = std::make_shared<MatchmakingScreen*>(nullptr);
+    const MatchmakingCards cards = AddCards(column);
+    const MatchmakingLocationPanel location =
+        AddLocation(column, data, services.resources,
+                    [screen] { (*screen)->LocationAnimationSelectHasFinished(); });
+    const MatchmakingFishesPanel fishes = AddFishes(column);
+    SceneObject& baitsPanel =
+        ui::Column(column, "DuelBaits", ui::Sized(0, 400), {.spacing = 20, .stretch = true});
+    const MatchmakingBaitsPanel baits{
+        baitsPanel, {AddBaitOffer(baitsPanel, "Bait0"), AddBaitOffer(baitsPanel, "Bait1")}};
+
+    SceneObject& remaining = ui::Row(column, "RemainingSeconds", ui::Sized(0, 90), {.spacing = 20});
+    Text& description = ui::Label(remaining, "", onSea.Sized(48).OneLine(), ui::Sized(600, 80));
+    Text& seconds = ui::Label(remaining, "", theme::shout.Sized(72).OneLine(), ui::Sized(220, 90));
+    seconds.Object().name = "Seconds";
+    auto& timer = remaining.Add<MatchmakingRemainingSecondsTimer>(
+        {seconds, description, data.foundation.language});
+
+    SceneObject& foot = popUp.AddChild("Foot", Placement::Bottom(200, {0, 60, 0, 0}));
+    const auto cancel =
+        ui::TextButton(foot, "CancelSearch", theme::red, brinvale_cancel, ui::Sized(460, 160));
+    const auto ready = ui::TextButton(foot, "ImReady", theme::green, matchmaking_im_ready_btn,
+                                      ui::Sized(520, 170));
+    auto& confirmation = BuildConfirmationText(popUp, {0, -200});
+
+    *screen = &holder.Add<MatchmakingScreen>({
+        .data = data,
+        .server = services.duels,
+        .shop = services.shop,
+        .resources = services.resources,
+        .loadDuelScene = std::move(services.loadDuelScene),
+        .signIn = std::move(services.signIn),
+        .askCatalogue = std::move(services.askCatalogue),
+        .popUp = popUp,
+        .generalCanvasGroup = group,
+        .cards = cards,
+        .location = location,
+        .fishes = fishes,
+        .baits = baits,
+        .remainingSecondsPanel = remaining,
+        .timer = timer,
+        .cancelBtn = cancel,
+        .imReadyBtn = ready,
+        .confirmation = confirmation,
+    });
+    MatchmakingScreen& matchmaking = **screen;
+    cancel.onClick.Add(matchmaking, &MatchmakingScreen::CancelBtnClicked);
+    ready.onClick.Add(matchmaking, &MatchmakingScreen::ImReadyClicked);
+    for (int i = 0; i < 2; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        fishes.options[at].press.onClick.Add(
+            matchmaking, [&matchmaking, i] { matchmaking.FishPanelClicked(i); });
+        baits.offers[at].bucks.onClick.Add(
+            matchmaking, [&matchmaking, i] { matchmaking.PurchaseBaitWithBucks(i); });
+        baits.offers[at].gold.onClick.Add(
+            matchmaking, [&matchmaking, i] { matchmaking.PurchaseBaitWithGold(i); });
+    }
+
+    DuelsData& duels = data.duels;
+    Listen(duels.onStartSearchOpponent, matchmaking, &MatchmakingScreen::ShowMatchmakingScreen);
+    Listen(duels.onCancelSearchOpponent, matchmaking, &MatchmakingScreen::CloseScreen);
+    Listen(duels.onDuelFound, matchmaking, &MatchmakingScreen::OnDuelFound);
+    Listen(duels.onPlayerFishChosen, matchmaking, &MatchmakingScreen::PlayerHasSelectedFish);
+    Listen(duels.onOpponentFishChosen, matchmaking, &MatchmakingScreen::OpponentHasSelectedFish);
+    Listen(data.shop.purchaseDoneEvent, matchmaking, &MatchmakingScreen::PurchaseBaitConfirmation);
+    Listen(duels.onPlayerIsReadyConfirmed, matchmaking,
+           &MatchmakingScreen::OnPlayerIsReadyConfirmed);
+    Listen(duels.onDuelPhaseUpdatedToLoadLocation, matchmaking,
+           &MatchmakingScreen::OnStartLoadingDuelLocation);
+    Listen(data.foundation.onAppLoosedFocus, matchmaking,
+           &MatchmakingScreen::OnApplicationLosedFocus);
+    Listen(data.foundation.onAppRegainedFocus, matchmaking,
+           &MatchmakingScreen::OnApplicationHasRegainedFocus);
+    Listen(data.worldmap.onFishLabListResponseReceived, matchmaking,
+           &MatchmakingScreen::CatalogueReceived);
+    Listen(data.connection.userDataResponseEvent, matchmaking,
+           &MatchmakingScreen::StatusHasBeenReceibed);
+    return matchmaking;
+}
+
+}  // namespace brinvale

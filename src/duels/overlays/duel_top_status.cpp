@@ -1,0 +1,245 @@
+#include "duels/overlays/duel_top_status.h"
+
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "foundations/foundation_data.h"
+#include "foundations/sound/sound_manager.h"
+#include "foundations/text/number_formater.h"
+#include "foundations/text/strings_formater.h"
+#include "foundations/text/time_span_formater.h"
+#include "model/duels/duels_data.h"
+#include "server/operations/duels.h"
+
+namespace brinvale {
+namespace {
+
+using enum DictionaryKeys;
+
+constexpr std::string_view ahead = "ui/score_ahead";
+constexpr std::string_view behind = "ui/score_behind";
+constexpr std::string_view level = "ui/score_level";
+
+/// Whole seconds to the end, plus one, as both countdowns count.
+int SecondsLeft(const WallClock& clock, DateTime end) {
+    return static_cast<int>(SecondsUntil(clock, end)) + 1;
+}
+
+}  // namespace
+
+void ActiveDuelMainUITopStautsManager::OnCreate() {
+    config.timeLeftLabel.SetActive(false);
+    duelActive = false;
+}
+
+void ActiveDuelMainUITopStautsManager::OnStart() {
+    const SODuelFound& duel = config.data.duels.duelFound;
+    internalPlayerScore = duel.your_stars_1 + duel.your_stars_2;
+    internalOpponentScore = duel.opponent_stars_1 + duel.opponent_stars_2;
+    config.playerGeneralScore.SetText(NumberFormater::Format(internalPlayerScore));
+    config.opponentGeneralScore.SetText(NumberFormater::Format(internalOpponentScore));
+    Recolour();
+    if (duel.phase == "fishing") {
+        duelActive = true;
+        CallAfter(1, &ActiveDuelMainUITopStautsManager::RequestDuelTimer);
+    }
+}
+
+void ActiveDuelMainUITopStautsManager::RequestDuelTimer() {
+    const SODuelFound& duel = config.data.duels.duelFound;
+    if (!duelActive || duel.asyncStatus == AsyncDuelMessage::duel_finished ||
+        config.data.foundation.fishingGameStatus.Value != FishingGameStatus::Duel) {
+        return;
+    }
+    config.server.DuelTimer(duel.duel_id);
+}
+
+void ActiveDuelMainUITopStautsManager::IveBeenNotifiedDuelHasStarted() {
+    duelActive = true;
+    RequestDuelTimer();
+}
+
+void ActiveDuelMainUITopStautsManager::StartTimer() {
+    const auto& clock = GetEngine().device.wallClock;
+    const DateTime end = config.data.duels.duelFound.timerDate;
+    mustTick = SecondsUntil(clock, end) > 0;
+    config.timeLeftLabel.SetActive(mustTick);
+    if (mustTick) {
+        internalRemainingSeconds = SecondsLeft(clock, end);
+        ShowTime();
+    }
+    duelActive = mustTick;
+}
+
+void ActiveDuelMainUITopStautsManager::ShowTime() {
+    config.duelTimer.SetText(StringsFormater::ToUpper(
+        TimeSpanFormater(config.data.foundation.language)
+            .DinamicFormatFromSeconds(std::max(0, internalRemainingSeconds))));
+}
+
+void ActiveDuelMainUITopStautsManager::Tick() {
+    if (!mustTick) return;
+    --internalRemainingSeconds;
+    if (internalRemainingSeconds <= 10) PlaySfx(SfxKeys::sfx_052_countdown);
+    ShowTime();
+    if (internalRemainingSeconds <= 0) mustTick = false;
+}
+
+void ActiveDuelMainUITopStautsManager::PlayerCaughtFish() {
+    if (!duelActive) return;
+    const SOPlayerDuelCatch& caught = config.data.duels.playerDuelCatch;
+    internalPlayerScore = caught.your_stars_1 + caught.your_stars_2;
+    config.playerGeneralScore.SetText(NumberFormater::Format(internalPlayerScore));
+    Recolour();
+}
+
+void ActiveDuelMainUITopStautsManager::OpponentCaughtFish() {
+    if (!duelActive) return;
+    const SOOpponentDuelCatch& caught = config.data.duels.opponentDuelCatch;
+    internalOpponentScore = caught.opponent_stars_1 + caught.opponent_stars_2;
+    config.opponentGeneralScore.SetText(NumberFormater::Format(internalOpponentScore));
+    Recolour();
+}
+
+void ActiveDuelMainUITopStautsManager::Recolour() {
+    const auto paint = [this](Image& plate, std::string_view sprite) {
+        plate.SetSprite(GetEngine().resources.GetSprite(sprite));
+    };
+    if (internalPlayerScore > internalOpponentScore) {
+        paint(config.playerScoreBackground, ahead);
+        paint(config.opponentScoreBackground, behind);
+        if (!std::exchange(playerIsWinning, true)) PlaySfx(SfxKeys::sfx_054_taking_lead);
+        return;
+    }
+    const bool tied = internalPlayerScore == internalOpponentScore;
+    paint(config.playerScoreBackground, tied ? level : behind);
+    paint(config.opponentScoreBackground, tied ? level : ahead);
+    playerIsWinning = false;
+}
+
+void ActiveDuelMainUITopStautsManager::StartTimerDelay() {
+    if (!duelActive || std::exchange(hasStartedFishCaughtTimeSlow, true)) return;
+    mustTick = false;
+    internalRemainingSeconds =
+        SecondsLeft(GetEngine().device.wallClock, config.data.duels.duelFound.timerDate);
+    ShowTime();
+}
+
+void ActiveDuelMainUITopStautsManager::ResumeNormalTimeScale() {
+    if (duelActive) StartTimer();
+    hasStartedFishCaughtTimeSlow = false;
+}
+
+void ActiveDuelMainUITopStautsManager::AppLoseFocus() {
+    mustTick = false;
+    config.timeLeftLabel.SetActive(false);
+}
+
+// The final scores, coloured still by the running ones.
+void ActiveDuelMainUITopStautsManager::TurnOffDuelActiveWhenDuelFinishes() {
+    mustTick = false;
+    duelActive = false;
+    internalRemainingSeconds = 0;
+    ShowTime();
+    const SODuelFound& duel = config.data.duels.duelFound;
+    config.playerGeneralScore.SetText(NumberFormater::Format(duel.your_final_score));
+    config.opponentGeneralScore.SetText(NumberFormater::Format(duel.opponent_final_score));
+    Recolour();
+}
+
+void DuelUI_GiveUpBtn::OnStart() {
+    config.button.SetActive(false);
+}
+
+void DuelUI_GiveUpBtn::StartChecking() {
+    const auto& clock = GetEngine().device.wallClock;
+    const DateTime end = config.data.duels.duelFound.timerDate;
+    if (SecondsUntil(clock, end) <= 0) return;
+    internalRemainingSeconds = SecondsLeft(clock, end);
+    if (internalRemainingSeconds <= REMAINING_SECS_TO_UNHIDE) {
+        BecomeDue();
+    } else {
+        mustTick = true;
+    }
+}
+
+void DuelUI_GiveUpBtn::Tick() {
+    if (!mustTick) return;
+    if (--internalRemainingSeconds <= REMAINING_SECS_TO_UNHIDE) BecomeDue();
+}
+
+void DuelUI_GiveUpBtn::BecomeDue() {
+    nowIsVisible = true;
+    mustTick = false;
+    if (!playerIsFishing) CallAfter(0.5f, &DuelUI_GiveUpBtn::Unhide);
+}
+
+void DuelUI_GiveUpBtn::Unhide() {
+    if (config.data.duels.duelFound.asyncStatus == AsyncDuelMessage::duel_finished) return;
+    canGiveUp = true;
+    config.button.SetActive(true);
+}
+
+void DuelUI_GiveUpBtn::CheckIfCanUhideNormaly() {
+    playerIsFishing = false;
+    if (nowIsVisible) Unhide();
+}
+
+void DuelUI_GiveUpBtn::GiveUp() {
+    config.data.foundation.simpleDialogData.SetOptionsDialog(
+        duel_give_up_title, duel_give_up_message, [this] { GiveUpDefinitelly(); }, SimpleDialog_YES,
+        SimpleDialog_NO);
+}
+
+void DuelUI_GiveUpBtn::GiveUpDefinitelly() {
+    SODuelFound& duel = config.data.duels.duelFound;
+    if (duel.duel_id.empty() || duel.duel_id == "0" || !canGiveUp) return;
+    duel.your_result = "lose";
+    config.server.DuelGiveUp(duel.duel_id);
+    canGiveUp = false;
+    config.button.SetActive(false);
+}
+
+}  // namespace brinvale
+
+namespace brinvale {
+
+void OpponentCatchMessage::OnStart() {
+    config.panel.SetActive(false);
+}
+
+void OpponentCatchMessage::OpponentHasCaughtFish() {
+    const auto& language = config.data.foundation.language;
+    const OpponentCatch& caught = config.data.duels.opponentDuelCatch.lastOpponentCatch;
+    if (caught.name.empty()) return;
+    const std::string stars =
+        language.Format(caught.stars == 1 ? DictionaryKeys::fish_caught_new_stars_one_star_format
+                                          : DictionaryKeys::fish_caught_new_stars_format,
+                        NumberFormater::Format(caught.stars));
+    const std::string text = language.Format(
+        DictionaryKeys::mainUI_active_duel_player_caught_fish_format,
+        config.data.duels.duelFound.opponent_username,
+        language.GetTranslation("fish_" + caught.name), "<color=#f4c028>" + stars + "</color>");
+    if (playerIsFishing) {
+        waiting = text;
+    } else {
+        Show(text);
+    }
+}
+
+void OpponentCatchMessage::PlayerHasFinishedFishing() {
+    playerIsFishing = false;
+    if (!waiting.empty()) Show(std::exchange(waiting, ""));
+}
+
+void OpponentCatchMessage::Show(const std::string& text) {
+    config.message.SetText(text);
+    config.panel.SetActive(true);
+    CancelCall(hide);
+    hide = CallAfter(shownSeconds, [this] { config.panel.SetActive(false); });
+}
+
+}  // namespace brinvale

@@ -1,0 +1,442 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "driver/angling.h"
+#include "driver/journey.h"
+#include "model/game_data.h"
+#include "rules/game_server.h"
+#include "support/server_tables.h"
+
+namespace brinvale {
+namespace {
+
+using Json = nlohmann::json;
+
+/// Another player on the journey's server, whose requests the test writes by hand.
+struct SecondPlayer {
+    explicit SecondPlayer(Journey& journey) : session(journey.server) {
+        Json credentials = Ask("user_register");
+        credentials.erase("response");
+        id = std::stoll(credentials["user_id"].get<std::string>());
+        journey.store.Edit(id, [](devserver::Player& player) { player.owned["stars"] = 100; });
+        Ask("user_auth", credentials);
+    }
+
+    Json Ask(const std::string& name, Json fields = Json::object()) {
+        fields["request"] = name;
+        if (!duel.empty() && name != "search_duel") fields["duel_id"] = duel;
+        Json reply = Json::parse(session.Answer(fields.dump()));
+        EXPECT_EQ(reply["response"], name) << reply;
+        return reply;
+    }
+
+    /// The last push of that name since the last look, or null.
+    Json Last(const std::string& name) {
+        for (const std::string& text : session.TakePushes()) pushes.push_back(Json::parse(text));
+        Json found;
+        for (const Json& push : pushes)
+            if (push["response"] == name) found = push;
+        return found;
+    }
+
+    devserver::GameServer::Session session;
+    std::int64_t id = 0;
+    std::string duel;
+    std::vector<Json> pushes;
+};
+
+/// Phases short enough for the sanitizer run. The computer catches whatever it hooks, or nothing.
+std::string QuickDuels(bool rivalCatches = true) {
+    return ServerContentWith(BRINVALE_SERVER_CONTENT, "duels",
+                             {{"search_wait", "2"},
+                              {"rival_attempt_min", "3"},
+                              {"rival_attempt_max", "4"},
+                              {"rival_escape", rivalCatches ? "0" : "1"},
+                              {"rival_chat_gap", "1000"},
+                              {"choose_fish", "15"},
+                              {"buy_bait", "8"},
+                              {"load_location", "10"},
+                              {"fishing", "30"},
+                              {"rival_pick_min", "1"},
+                              {"rival_pick_max", "2"},
+                              {"rival_ready_min", "1"},
+                              {"rival_ready_max", "2"}});
+}
+
+void Duellist(devserver::Player& player) {
+    player.owned["stars"] = 100;
+    player.owned["bucks"] = 5000;
+    player.owned["gold"] = 200;
+}
+
+JourneyOptions DuelOptions(bool rivalCatches = true) {
+    return {.arrange = Duellist, .serverContent = QuickDuels(rivalCatches)};
+}
+
+const SODuelFound& Duel(const Journey& journey) {
+    return journey.Data().duels.duelFound;
+}
+
+FishingGameStatus Status(const Journey& journey) {
+    return journey.Data().foundation.fishingGameStatus.Value;
+}
+
+/// The free duels that the server holds for the player, and those that the client was told of.
+void ExpectFreeDuelsMatchServer(Journey& journey, int expected) {
+    journey.WaitFor("the server's replies", [&] { return journey.network.IsIdle(); });
+    const auto record = journey.store.Record("dueller", journey.Player().id);
+    const int held =
+        record && !record->empty() ? nlohmann::json::parse(*record).value("free", 5) : 5;
+    EXPECT_EQ(held, expected);
+    EXPECT_EQ(journey.Data().duels.playerFreeDuels.free, held);
+}
+
+void OpenEntry(Journey& journey) {
+    journey.Tap("DuelAndCast/Duel");
+    journey.Reach("DuelEntry/Close");
+    journey.WaitFor("the premium spin's status", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(0.5f);
+}
+
+void SearchAndMeet(Journey& journey) {
+    journey.Tap("DuelEntry/FreeDuel");
+    journey.Reach("Matchmaking/CancelSearch");
+    EXPECT_EQ(Status(journey), FishingGameStatus::Matchmaking);
+    journey.WaitFor("the opponent", [&] { return !Duel(journey).duel_id.empty(); });
+    journey.Reach("FishOption0", 15);
+}
+
+/// Waits for the duel's own scene and its fishing.
+void ArriveInTheDuel(Journey& journey) {
+    journey.WaitFor(
+        "the duel's scene",
+        [&] {
+            return journey.IsPlaying() && Status(journey) == FishingGameStatus::Duel &&
+                   Duel(journey).phase == "fishing";
+        },
+        40);
+    journey.WaitFor("DuelTimer");
+}
+
+TEST(Duels, AFirstDuelIsFoundChosenBoughtForAndLoaded) {
+    Journey journey(DuelOptions());
+    journey.Start();
+    OpenEntry(journey);
+    EXPECT_THAT(journey.Text("FreeDuels"), testing::HasSubstr("5/5"));
+    journey.Picture("duel_entry");
+
+    SearchAndMeet(journey);
+    ExpectFreeDuelsMatchServer(journey, 4);
+    journey.RunFor(0.3f);
+    journey.Picture("duel_choose_fish");
+    EXPECT_FALSE(journey.Text("LocationTitle").empty());
+    journey.WaitForText("FishOption0", "Level");
+
+    const std::string own = Duel(journey).fishes_to_choose_from.at(0).fish_name;
+    journey.Tap("FishOption0");
+    journey.WaitFor("the opponent's fish", [&] { return !Duel(journey).opponent_fish.empty(); });
+    EXPECT_EQ(Duel(journey).your_fish, own);
+    journey.Reach("ImReady");
+    journey.RunFor(0.6f);
+    journey.Picture("duel_buy_bait");
+
+    const auto bucks = journey.Player().Count("bucks");
+    const int price = Duel(journey).your_bait.bucks;
+    const std::string bait = Duel(journey).your_bait.bait_name;
+    const int before = journey.Player().Count(bait);
+    journey.Tap("Bait0/BuyWithBucks");
+    journey.WaitFor("the bucks bait", [&] { return journey.Player().Count(bait) == before + 10; });
+    EXPECT_EQ(journey.Player().Count("bucks"), bucks - price);
+    journey.Tap("Bait1/BuyWithGold");
+    journey.WaitFor("the gold bait", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(0.5f);
+
+    journey.Tap("ImReady");
+    ArriveInTheDuel(journey);
+    EXPECT_FALSE(journey.Sees("Matchmaking"));
+    journey.ExpectCountersMatchServer();
+}
+
+/// From the fishing menu to the duel's scene, taking the first fish and buying nothing.
+void PlayToTheFishing(Journey& journey) {
+    journey.Start();
+    OpenEntry(journey);
+    SearchAndMeet(journey);
+    journey.Tap("FishOption0");
+    journey.Reach("ImReady");
+    journey.Tap("ImReady");
+    ArriveInTheDuel(journey);
+    journey.RunFor(1.5f);
+    journey.Picture("duel_fishing_start");
+}
+
+/// Claims the prize on the end screen and waits for normal play.
+void ClaimAndReturn(Journey& journey, int consolation) {
+    journey.WaitForText("PrizeAmount", std::to_string(consolation));
+    const int bucks = journey.Player().Count("bucks");
+    journey.Tap("EndDuel/Claim");
+    journey.WaitFor("normal play", [&] {
+        return journey.IsPlaying() && Status(journey) == FishingGameStatus::Normal &&
+               !journey.Sees("EndDuel");
+    });
+    EXPECT_EQ(journey.Player().Count("bucks"), bucks + consolation);
+    journey.ExpectCountersMatchServer();
+    ExpectFreeDuelsMatchServer(journey, 4);
+    journey.Reach("DuelAndCast/Duel");
+    journey.Reach("DuelAndCast/Start");
+}
+
+TEST(Duels, TheComputersCatchesBeatAnIdlePlayer) {
+    Journey journey(DuelOptions());
+    PlayToTheFishing(journey);
+    journey.WaitFor("the opponent's catch", [&] {
+        return Duel(journey).opponent_stars_1 + Duel(journey).opponent_stars_2 > 0;
+    });
+    EXPECT_NE(journey.Text("OpponentScore/Score"), "0");
+    EXPECT_THAT(journey.Text("OpponentCaught"),
+                testing::HasSubstr(Duel(journey).opponent_username));
+    journey.Picture("duel_fishing");
+    journey.WaitFor("DuelResult", 60);
+    EXPECT_EQ(Duel(journey).your_result, "lose");
+    journey.RunFor(1.5f);
+    journey.Picture("duel_end_lose");
+    ClaimAndReturn(journey, 40);
+}
+
+TEST(Duels, NoCatchOnEitherSideIsADraw) {
+    Journey journey(DuelOptions(false));
+    PlayToTheFishing(journey);
+    journey.WaitFor("DuelResult", 60);
+    EXPECT_EQ(journey.Text("DuelResult"), "A Draw!");
+    ClaimAndReturn(journey, 80);
+}
+
+TEST(Duels, GivingUpLoses) {
+    Journey journey(DuelOptions(false));
+    PlayToTheFishing(journey);
+    journey.Tap("GiveUp");
+    journey.Tap("SimpleDialog/Yes");
+    journey.WaitFor("DuelResult", 10);
+    EXPECT_EQ(Duel(journey).duel_end_type, "give_up");
+    ClaimAndReturn(journey, 40);
+}
+
+TEST(Duels, TwoPlayersArePairedAndAGiveUpWinsTheReel) {
+    Journey journey(DuelOptions());
+    journey.Start();
+    SecondPlayer rival(journey);
+    OpenEntry(journey);
+    rival.Ask("search_duel", {{"currency", "free"}});
+    journey.Tap("DuelEntry/FreeDuel");
+    journey.WaitFor("the match", [&] { return rival.Last("duel_found").is_object(); });
+    const Json found = rival.Last("duel_found");
+    rival.duel = found["duel_id"];
+    journey.WaitFor("the client's match", [&] { return Duel(journey).duel_id == rival.duel; });
+    journey.Reach("FishOption0", 15);
+    EXPECT_THAT(journey.Text("OpponentName"), testing::Not(testing::IsEmpty()));
+
+    journey.Tap("FishOption0");
+    rival.Ask("duel_fish", {{"fish_name", found["fishes"][0]["fish_name"]}});
+    journey.Reach("ImReady");
+    rival.Ask("duel_ready");
+    journey.Tap("ImReady");
+    journey.WaitFor("the load", [&] {
+        return Duel(journey).phase == "load_location" || Duel(journey).phase == "fishing";
+    });
+    rival.Ask("duel_loaded");
+    ArriveInTheDuel(journey);
+
+    rival.Ask("chat_send", {{"message", "emoji_hand_over"}});
+    journey.WaitFor("OpponentEmoji", 5);
+    journey.Tap("DuelChatButton");
+    journey.Tap("DuelChat/chat_message_good_luck");
+    journey.WaitFor("PlayerMessage", 5);
+    EXPECT_EQ(journey.Text("PlayerMessage"), "Good luck!");
+    journey.Picture("duel_chat");
+    journey.WaitFor("the message's arrival", [&] {
+        const Json received = rival.Last("chat_receive");
+        return received.is_object() && received["message"] == "chat_message_good_luck";
+    });
+
+    journey.dice.Rig(devserver::Draw::Reel, 0);
+    rival.Ask("duel_give_up");
+    journey.WaitFor("DuelResult", 10);
+    EXPECT_EQ(Duel(journey).your_result, "win");
+    EXPECT_EQ(journey.Text("DuelResult"), "You Won!");
+    journey.RunFor(1.5f);
+    journey.Picture("duel_end_win");
+    const int bucks = journey.Player().Count("bucks");
+    journey.Tap("EndDuel/Claim");
+    journey.WaitForText("PrizeAmount", "250");
+    journey.WaitFor("normal play", [&] {
+        return journey.IsPlaying() && Status(journey) == FishingGameStatus::Normal;
+    });
+    EXPECT_EQ(journey.Player().Count("bucks"), bucks + 250);
+    journey.ExpectCountersMatchServer();
+    ExpectFreeDuelsMatchServer(journey, 4);
+    journey.Reach("DuelAndCast/Duel");
+}
+
+/// Restarts, or sends to the background, in each phase; the duel goes on where it stood and ends.
+struct Interruption {
+    const char* name;
+    bool restart;
+};
+
+class DuelInterrupted : public testing::TestWithParam<Interruption> {
+protected:
+    void Interrupt(Journey& journey) const {
+        if (GetParam().restart) {
+            journey.Start();
+        } else {
+            journey.Pause(3);
+        }
+    }
+};
+
+TEST_P(DuelInterrupted, InTheFishChoice) {
+    Journey journey(DuelOptions(false));
+    journey.Start();
+    OpenEntry(journey);
+    SearchAndMeet(journey);
+    Interrupt(journey);
+    journey.Reach("FishOption0", 15);
+    journey.Tap("FishOption0");
+    journey.Reach("ImReady", 15);
+    journey.Tap("ImReady");
+    ArriveInTheDuel(journey);
+    journey.WaitFor("DuelResult", 60);
+    ClaimAndReturn(journey, 80);
+}
+
+TEST_P(DuelInterrupted, InTheBaitPurchase) {
+    Journey journey(DuelOptions(false));
+    journey.Start();
+    OpenEntry(journey);
+    SearchAndMeet(journey);
+    journey.Tap("FishOption0");
+    journey.Reach("ImReady");
+    Interrupt(journey);
+    journey.Reach("ImReady", 15);
+    EXPECT_FALSE(journey.Text("Bait0/BuyWithGold").empty());
+    journey.Tap("ImReady");
+    ArriveInTheDuel(journey);
+    journey.WaitFor("DuelResult", 60);
+    ClaimAndReturn(journey, 80);
+}
+
+TEST_P(DuelInterrupted, InTheFishingAndWithThePrizeUnclaimed) {
+    Journey journey(DuelOptions(false));
+    PlayToTheFishing(journey);
+    Interrupt(journey);
+    ArriveInTheDuel(journey);
+    journey.WaitFor("DuelResult", 60);
+    Interrupt(journey);
+    journey.WaitFor("DuelResult", 30);
+    ClaimAndReturn(journey, 80);
+}
+
+INSTANTIATE_TEST_SUITE_P(Duels, DuelInterrupted,
+                         testing::Values(Interruption{"Restart", true},
+                                         Interruption{"Background", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// Spends the player's free duels on the server; a sign-in tells the client.
+void SpendTheFreeDuels(Journey& journey, int gold) {
+    const auto now = std::chrono::system_clock::to_time_t(journey.device.wallClock.UtcNow());
+    journey.store.Keep("dueller", journey.Player().id,
+                       Json({{"free", 0}, {"freeSince", now}}).dump());
+    journey.EditPlayer([gold](devserver::Player& player) { player.owned["gold"] = gold; });
+    journey.Start();
+}
+
+TEST(Duels, WithNoFreeDuelADuelCostsFiftyGold) {
+    Journey journey(DuelOptions());
+    journey.Start();
+    SpendTheFreeDuels(journey, 50);
+    OpenEntry(journey);
+    journey.Reach("DuelEntry/ExtraDuel");
+    EXPECT_EQ(journey.Text("ExtraDuel"), "50");
+    EXPECT_FALSE(journey.Sees("DuelEntry/FreeDuel"));
+    journey.Picture("duel_entry_gold");
+    journey.Tap("DuelEntry/ExtraDuel");
+    journey.Reach("Matchmaking/CancelSearch");
+    journey.WaitFor("the gold", [&] { return journey.Player().Count("gold") == 0; });
+    journey.ExpectCountersMatchServer();
+    ExpectFreeDuelsMatchServer(journey, 0);
+}
+
+TEST(Duels, FortyNineGoldLeadToTheStore) {
+    Journey journey(DuelOptions());
+    journey.Start();
+    SpendTheFreeDuels(journey, 49);
+    OpenEntry(journey);
+    journey.Tap("DuelEntry/ExtraDuel");
+    journey.Reach("GoldStore/Close");
+    EXPECT_FALSE(journey.Sees("Matchmaking"));
+    EXPECT_EQ(journey.network.Count("search_duel"), 0);
+    EXPECT_EQ(journey.Player().Count("gold"), 49);
+}
+
+TEST(Duels, ThreeWinsInADayGiveThePremiumSpin) {
+    Journey journey(DuelOptions());
+    journey.Start();
+    const auto now = std::chrono::system_clock::to_time_t(journey.device.wallClock.UtcNow());
+    journey.store.Keep("dueller", journey.Player().id,
+                       Json({{"winDay", now / 86400}, {"dayWins", 3}}).dump());
+    journey.dice.Rig(devserver::Draw::Reel, 0);
+    OpenEntry(journey);
+    journey.Reach("DuelEntry/TakePremiumSpin");
+    journey.Picture("duel_entry_premium");
+    const int bucks = journey.Player().Count("bucks");
+    journey.Tap("DuelEntry/TakePremiumSpin");
+    journey.WaitUntilGone("DuelEntry");
+    journey.WaitFor("the premium spin",
+                    [&] { return journey.network.Count("premium_spin_spin") == 1; });
+    journey.WaitFor("the server's replies", [&] { return journey.network.IsIdle(); });
+    EXPECT_EQ(journey.Player().Count("bucks"), bucks + 2500);
+    journey.ExpectCountersMatchServer();
+    OpenEntry(journey);
+    EXPECT_FALSE(journey.Sees("DuelEntry/TakePremiumSpin"));
+    EXPECT_THAT(journey.Text("DuelEntry/PremiumSpin/Waiting"), testing::HasSubstr("today"));
+}
+
+TEST(Duels, AnEndOnTheCatchScreenWaitsForTheCatchToBeLeft) {
+    Journey journey(DuelOptions(false));
+    PlayToTheFishing(journey);
+    journey.dice.Rig(devserver::Draw::Bite, 1);
+    // In a duel Start stands alone.
+    journey.Tap("MainButton");
+    journey.WaitForText("MainButton", "Cast");
+    Cast(journey);
+    AwaitTheBite(journey);
+    WinTheFight(journey);
+    journey.WaitFor(
+        "the end", [&] { return Duel(journey).asyncStatus == AsyncDuelMessage::duel_finished; },
+        60);
+    journey.RunFor(2);
+    EXPECT_FALSE(journey.Sees("DuelResult"));
+    Proceed(journey);
+    journey.WaitFor("DuelResult", 10);
+    const int consolation = Duel(journey).your_prize_amount;
+    EXPECT_GE(consolation, 40);
+    ClaimAndReturn(journey, consolation);
+}
+
+TEST(Duels, ACancelledSearchGivesTheFreeDuelBack) {
+    Journey journey(DuelOptions());
+    journey.Start();
+    OpenEntry(journey);
+    journey.Tap("DuelEntry/FreeDuel");
+    journey.Reach("Matchmaking/CancelSearch");
+    journey.Tap("Matchmaking/CancelSearch");
+    journey.WaitUntilGone("Matchmaking");
+    EXPECT_EQ(Status(journey), FishingGameStatus::Normal);
+    ExpectFreeDuelsMatchServer(journey, 5);
+    journey.ExpectCountersMatchServer();
+    journey.Reach("DuelAndCast/Duel");
+}
+
+}  // namespace
+}  // namespace brinvale
