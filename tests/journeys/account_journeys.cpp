@@ -103,12 +103,6 @@ TEST(Account, SecuredAfterABadAddressAndAWrongCodeAndRecoveredOnAWipedDevice) {
     EXPECT_EQ(journey.Data().account.playerUsername.Value, first.username);
 }
 
-}  // namespace
-}  // namespace brinvale
-
-namespace brinvale {
-namespace {
-
 /// Reopens the pop-up, at the code step within the hour, and sends a code.
 std::string SendCode(Journey& journey, const std::string& code) {
     journey.Tap("Settings/SecureAccount");
@@ -151,12 +145,6 @@ TEST(Account, TooManyWrongCodesLockTheCodeStepForHalfAnHour) {
     journey.Tap("Settings/Close");
     journey.ExpectCountersMatchServer();
 }
-
-}  // namespace
-}  // namespace brinvale
-
-namespace brinvale {
-namespace {
 
 TEST(Account, AnInvalidatedDeviceRecoversItsAccountFromTheInvalidatedPopUp) {
     Journey journey;

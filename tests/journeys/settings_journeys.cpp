@@ -107,12 +107,6 @@ TEST(Settings, OffAndOnWithinASlideEndsOn) {
     journey.ExpectCountersMatchServer();
 }
 
-}  // namespace
-}  // namespace brinvale
-
-namespace brinvale {
-namespace {
-
 void ChooseLanguage(Journey& journey, const std::string& id) {
     OpenSettings(journey);
     journey.Tap("Settings/Language");
@@ -143,12 +137,6 @@ TEST(Settings, ALanguageWithoutTextsRestartsInEnglishAndTheButtonNamesIt) {
     journey.Tap("Settings/Close");
     journey.ExpectCountersMatchServer();
 }
-
-}  // namespace
-}  // namespace brinvale
-
-namespace brinvale {
-namespace {
 
 TEST(Settings, InTheSandboxPushSubscribesTheDeviceAndTheServerHoldsItsId) {
     Journey journey({.sandbox = true});

@@ -140,12 +140,6 @@ TEST(TownJourneys, TheTownGlidesUnderAFingerAndAShortDragStillSelects) {
     EXPECT_EQ(town.selectedBuildingEnum.selectedBuilding, BuildingsEnum::fish_tank);
 }
 
-}  // namespace
-}  // namespace brinvale
-
-namespace brinvale {
-namespace {
-
 void Select(Journey& journey, std::string_view building) {
     // A window that is closing still covers the town with its veil.
     journey.RunFor(1.2f);
@@ -192,12 +186,6 @@ TEST(TownJourneys, TheHomeIsUpgradedInAMinuteAndItsConfirmationPaysStars) {
     journey.ExpectCountersMatchServer();
 }
 
-}  // namespace
-}  // namespace brinvale
-
-namespace brinvale {
-namespace {
-
 /// Collects the two bubbles of a new player, so that taps select.
 void CollectAll(Journey& journey) {
     const TownData& town = journey.Data().town;
@@ -213,6 +201,18 @@ void OpenUpgrade(Journey& journey, std::string_view building) {
     Select(journey, building);
     journey.Tap("BuildingOptions/UpgradeButton");
     journey.Reach("UpgradeWindow/Upgrade");
+}
+
+/// In a new player's town, with everything collected.
+const TownData& StartTheHomesUpgrade(Journey& journey) {
+    GoToTown(journey);
+    CollectAll(journey);
+    const TownData& town = journey.Data().town;
+    OpenUpgrade(journey, "home");
+    journey.Tap("UpgradeWindow/Upgrade");
+    journey.WaitFor("the home's upgrade",
+                    [&] { return town.buildings.GetUpgradeTimeLeftOf(BuildingsEnum::home) > 0; });
+    return town;
 }
 
 TEST(TownJourneys, UpgradesAreBlockedByRequirementsAndTheBuilderAndAreFinishedOrCancelled) {
@@ -268,13 +268,7 @@ TEST(TownJourneys, UpgradesAreBlockedByRequirementsAndTheBuilderAndAreFinishedOr
 
 TEST(TownJourneys, TheHomeIsFinishedNowAndItsInformationShowsItsFigures) {
     Journey journey;
-    GoToTown(journey);
-    CollectAll(journey);
-    const TownData& town = journey.Data().town;
-    OpenUpgrade(journey, "home");
-    journey.Tap("UpgradeWindow/Upgrade");
-    journey.WaitFor("the home's upgrade",
-                    [&] { return town.buildings.GetUpgradeTimeLeftOf(BuildingsEnum::home) > 0; });
+    const TownData& town = StartTheHomesUpgrade(journey);
     Select(journey, "home");
     journey.Tap("BuildingOptions/FinishButton");
     journey.WaitFor("the home's new level", [&] {
@@ -292,12 +286,6 @@ TEST(TownJourneys, TheHomeIsFinishedNowAndItsInformationShowsItsFigures) {
     journey.Picture("town_info_home");
     journey.Tap("BuildingInfo/Close");
 }
-
-}  // namespace
-}  // namespace brinvale
-
-namespace brinvale {
-namespace {
 
 void Explore(Journey& journey, std::string_view option, int layer) {
     const TownData& town = journey.Data().town;
@@ -348,21 +336,9 @@ TEST(TownJourneys, BothFogLayersGoForBucksAndPearlsAndTheLabCollects) {
     (void)town;
 }
 
-}  // namespace
-}  // namespace brinvale
-
-namespace brinvale {
-namespace {
-
 TEST(TownJourneys, AfterTheBackgroundAnUpgradeGoesOnFromTheServersTime) {
     Journey journey;
-    GoToTown(journey);
-    CollectAll(journey);
-    const TownData& town = journey.Data().town;
-    OpenUpgrade(journey, "home");
-    journey.Tap("UpgradeWindow/Upgrade");
-    journey.WaitFor("the home's upgrade",
-                    [&] { return town.buildings.GetUpgradeTimeLeftOf(BuildingsEnum::home) > 0; });
+    const TownData& town = StartTheHomesUpgrade(journey);
 
     journey.Pause(30);
     journey.WaitFor("the buildings again", [&] { return journey.network.IsIdle(); });
@@ -384,12 +360,6 @@ TEST(TownJourneys, AfterTheBackgroundAnUpgradeGoesOnFromTheServersTime) {
     journey.RunFor(3);
     journey.ExpectCountersMatchServer();
 }
-
-}  // namespace
-}  // namespace brinvale
-
-namespace brinvale {
-namespace {
 
 /// Taps every bubble that the foot of the town shows, until none is left.
 int CollectVisible(Journey& journey) {
@@ -447,12 +417,6 @@ TEST(TownPacing, ABeginnersFirstTownHourUpgradesTheHomeAndClearsTheFirstFog) {
     EXPECT_EQ(town.buildings.GetCurrentLevelOf(BuildingsEnum::home), 2);
 }
 
-}  // namespace
-}  // namespace brinvale
-
-namespace brinvale {
-namespace {
-
 TEST(TownJourneys, SellingFromTheTankPaysBucksAndStarsOnceTheBarIsFull) {
     Journey journey({.arrange = [](devserver::Player& player) {
         player.tank["aetobatus_narinari"] = 3;
@@ -482,12 +446,6 @@ TEST(TownJourneys, SellingFromTheTankPaysBucksAndStarsOnceTheBarIsFull) {
     journey.ExpectCountersMatchServer();
     journey.Tap("FishTank/Close");
 }
-
-}  // namespace
-}  // namespace brinvale
-
-namespace brinvale {
-namespace {
 
 TEST(TownJourneys, GearIsRefusedForStarsThenBoughtWithBucksAndTooLittleGoldOpensTheStore) {
     Journey journey({.arrange = [](devserver::Player& player) { player.owned["bucks"] = 5000; }});
@@ -525,12 +483,6 @@ TEST(TownJourneys, GearIsRefusedForStarsThenBoughtWithBucksAndTooLittleGoldOpens
     EXPECT_EQ(town().playerEquipment.equipment.level, level + 1);
     journey.ExpectCountersMatchServer();
 }
-
-}  // namespace
-}  // namespace brinvale
-
-namespace brinvale {
-namespace {
 
 TEST(TownJourneys, AVeteransTownShowsEveryBuildingAtItsMiddleLookAndNoFog) {
     Journey journey({.starter = "veteran"});
