@@ -118,5 +118,27 @@ TEST(Boosters, OneThatRanOutLeadsToTheShopExceptInADuel) {
     journey.ExpectCountersMatchServer();
 }
 
+// The boosters share the screen with every menu button, on a phone and on a tablet.
+class BoostersBeside : public testing::TestWithParam<glm::ivec2> {};
+
+TEST_P(BoostersBeside, TheMenuButtonsWhichStayWithinReach) {
+    Journey journey({.starter = "veteran", .window = GetParam()});
+    journey.device.preferences.SetInt("MustCheckBoostersTutrialStatus", 1);
+    journey.Start();
+    journey.Reach("WeightBooster");
+    for (const char* button : {"ShopButton", "FishListButton", "TownButton", "GearButton",
+                               "SettingsButton", "OrdersButton", "RankingButton", "WorldMapButton",
+                               "BaitButton", "WeightBooster", "BiteBooster", "SpeedBooster"}) {
+        EXPECT_TRUE(journey.CanTap(button)) << button;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BoostersBeside,
+                         testing::Values(glm::ivec2{540, 1170}, glm::ivec2{768, 1024}),
+                         [](const testing::TestParamInfo<glm::ivec2>& shape) {
+                             return std::to_string(shape.param.x) + "x" +
+                                    std::to_string(shape.param.y);
+                         });
+
 }  // namespace
 }  // namespace brinvale

@@ -74,7 +74,7 @@ void BoostersMiniTutorial::Enter(Step step) {
         config.language.Format(stepTexts[static_cast<int>(step)], config.username.Value()));
     ButtonOf(Step::proceed).Object().SetActive(step == Step::proceed);
     ButtonOf(step).SetInteractable(true);
-    config.arrowTrans.SetLocalEulerAngles({0, 0, step == Step::proceed ? 180 : -90});
+    config.arrowTrans.SetLocalEulerAngles({0, 0, 180});
     config.arrowAninm.SetTrigger("vertical");
 }
 
@@ -82,7 +82,8 @@ void BoostersMiniTutorial::Enter(Step step) {
 void BoostersMiniTutorial::OnAfterUpdate() {
     if (currentStep == Step::NotActive) return;
     RectTransform& arrow = config.arrowTrans.Frame();
-    const Vector2 widths = currentStep == Step::proceed ? Vector2(0, 1.8f) : Vector2(-1.2f, 0);
+    // Above the button, pointing down at it.
+    const Vector2 widths{0, currentStep == Step::proceed ? 1.8f : 1.15f};
     config.arrowTrans.SetPosition(ButtonOf(currentStep).Object().Position());
     arrow.SetAnchoredPosition(arrow.AnchoredPosition() + widths * arrow.Size().x);
 }

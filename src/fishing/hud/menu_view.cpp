@@ -69,8 +69,9 @@ MainMenu BuildMainMenu(SceneObject& canvas, const FishingNeeds& data, FishingSes
     SceneObject& normalTop = bar(top, "Normal");
     SceneObject& normalBottom = bar(bottom, "Normal");
 
-    const Placement overCorner = Placement::At(anchors::bottomRight, {buttonSize, 0}, {-edge, 355});
-    const RectTransform& boosterPlace = bottom.AddChild("BoosterPlace", overCorner).Frame();
+    // Over the main button: the rails beside it grow with every screen that the game has.
+    const Placement overButton = Placement::At(anchors::bottom, {0, 160}, {0, 355});
+    const RectTransform& boosterPlace = bottom.AddChild("BoosterPlace", overButton).Frame();
     AddLocationName(normalTop, data.worldmap);
     const MainMenu menu{
         .screens = AddRail(normalTop, "ScreenButtons", anchors::topRight),
@@ -79,8 +80,7 @@ MainMenu BuildMainMenu(SceneObject& canvas, const FishingNeeds& data, FishingSes
         .duelTop = bar(top, "Duel"),
         .duelBottom = bar(bottom, "Duel"),
         .bait = bottom.AddChild("BaitPlace", InCorner(anchors::bottomLeft)),
-        .boosters = ui::Column(bottom, "Boosters", overCorner,
-                               {.spacing = 30, .alignment = anchors::bottom}),
+        .boosters = ui::Row(bottom, "Boosters", overButton, {.spacing = 48}),
     };
     auto& options = main.Object().Add<MainUI_Options_Displayer>({
         .normal = {normalTop, normalBottom, boosterPlace},
