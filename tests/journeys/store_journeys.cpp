@@ -275,7 +275,8 @@ TEST(Store, ASaleBeginsAddsItsExtraAndEnds) {
     journey.Tap("SaleButton");
     journey.WaitForText("StoreTitle", "Gold Rush: <color=#FABA2C>25% extra</color>");
     EXPECT_EQ(journey.Text("gold_550/Title"), "688 Gold");
-    EXPECT_EQ(journey.Text("gold_550/RealAmount"), "550");
+    // The amount without the sale, struck through.
+    EXPECT_EQ(journey.Text("gold_550/RealAmount"), "<s>550</s>");
     PictureAtRest(journey, "gold_store_sale");
     journey.Tap("gold_550/Buy");
     Confirm(journey, "688 Gold");

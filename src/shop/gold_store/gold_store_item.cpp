@@ -27,7 +27,8 @@ void GoldStoreItem::Display(const Item& item) {
     config.tile.title.SetText(order.title);
     config.price.SetText(offer.price);
     config.realAmount.Object().SetActive(salePercent.has_value());
-    config.realAmount.SetText(std::to_string(offer.gold));
+    // What the offer gives without the sale, struck through as a price that was.
+    config.realAmount.SetText(fmt::format("<s>{}</s>", offer.gold));
     config.extraValue.object.SetActive(offer.extraValue != 0);
     config.extraValue.text.SetText(fmt::format("{}%", offer.extraValue));
 
