@@ -14,6 +14,17 @@ JourneyOptions HavingCaught(int fish) {
     return {.arrange = [fish](devserver::Player& player) { player.fishCaught = fish; }};
 }
 
+// The boosters are drawn over the tutorial, so its arrow must keep clear of them.
+void ExpectTheArrowInSight(Journey& journey) {
+    const Rect arrow = journey.WaitFor("BoostersTutorial/Arrow").Frame().WorldRect();
+    for (const char* booster : {"WeightBooster", "BiteBooster", "SpeedBooster"}) {
+        const Rect place = journey.WaitFor(booster).Frame().WorldRect();
+        EXPECT_TRUE(arrow.max.x <= place.min.x || place.max.x <= arrow.min.x ||
+                    arrow.max.y <= place.min.y || place.max.y <= arrow.min.y)
+            << booster;
+    }
+}
+
 void ConfirmTheBait(Journey& journey) {
     journey.Tap("BaitButton");
     journey.Tap("ConfirmBait");
@@ -32,6 +43,7 @@ TEST(Boosters, TheTwentiethCatchStartsTheTutorialWhichEndsInABoostedCast) {
     journey.WaitForText("BoostersTutorial/Dialog", "Weight Booster");
     journey.RunFor(1);
     journey.Picture("boosters_tutorial");
+    ExpectTheArrowInSight(journey);
     EXPECT_FALSE(journey.CanTap("BiteBooster"));
     EXPECT_FALSE(journey.CanTap("Start"));
 
@@ -42,6 +54,7 @@ TEST(Boosters, TheTwentiethCatchStartsTheTutorialWhichEndsInABoostedCast) {
     journey.Tap("SpeedBooster");
     journey.WaitForText("BoostersTutorial/Dialog", journey.Data().account.playerUsername.Value);
     journey.Picture("boosters_tutorial_end");
+    ExpectTheArrowInSight(journey);
     journey.Tap("TutorialStart");
 
     Cast(journey);

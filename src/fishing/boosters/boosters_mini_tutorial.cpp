@@ -74,7 +74,8 @@ void BoostersMiniTutorial::Enter(Step step) {
         config.language.Format(stepTexts[static_cast<int>(step)], config.username.Value()));
     ButtonOf(Step::proceed).Object().SetActive(step == Step::proceed);
     ButtonOf(step).SetInteractable(true);
-    config.arrowTrans.SetLocalEulerAngles({0, 0, 180});
+    // Down at a booster; at the main button from its left, since the boosters lie above it.
+    config.arrowTrans.SetLocalEulerAngles({0, 0, step == Step::proceed ? -90.0f : 180.0f});
     config.arrowAninm.SetTrigger("vertical");
 }
 
@@ -82,8 +83,7 @@ void BoostersMiniTutorial::Enter(Step step) {
 void BoostersMiniTutorial::OnAfterUpdate() {
     if (currentStep == Step::NotActive) return;
     RectTransform& arrow = config.arrowTrans.Frame();
-    // Above the button, pointing down at it.
-    const Vector2 widths{0, currentStep == Step::proceed ? 1.8f : 1.15f};
+    const Vector2 widths = currentStep == Step::proceed ? Vector2(-2.3f, 0) : Vector2(0, 1.15f);
     config.arrowTrans.SetPosition(ButtonOf(currentStep).Object().Position());
     arrow.SetAnchoredPosition(arrow.AnchoredPosition() + widths * arrow.Size().x);
 }
