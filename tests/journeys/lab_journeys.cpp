@@ -84,6 +84,7 @@ TEST(Lab, AResearchForTheLastCrystalsUnlocksTheLegendaryAndOneByExchangeFollows)
     journey.Tap("ResearchView/Research");
     journey.WaitFor("FishResearched/Proceed");
     journey.Reach("FishResearched/Proceed");
+    journey.RunFor(0.5f);
     journey.Picture("fish_researched");
     EXPECT_EQ(journey.Text("FishResearched/Level"), "Level 4");
     EXPECT_EQ(journey.Text("FishResearched/Stars"), "40 stars");
