@@ -20,10 +20,11 @@ namespace {
 
 using Dk = DictionaryKeys;
 
-constexpr float roomHeight = 1640;
-constexpr float locationHeight = 140;
-constexpr float tileHeight = 420;
-constexpr float legendaryHeight = 400;
+/// Short enough for the window to fit a 3:4 screen.
+constexpr float roomHeight = 1200;
+constexpr float locationHeight = 130;
+constexpr float tileHeight = 380;
+constexpr float legendaryHeight = 330;
 constexpr Vector2 swimRoom{400, 230};
 constexpr theme::Surface tileSurface{"ui/lab_tile", Insets::All(40)};
 
@@ -252,11 +253,11 @@ FishLabScreen& BuildFishLab(SceneObject& popUps, const WorldMapNeeds& data,
                                 Placement::Top(60, {140, 90, 140, 0}));
     fishLevel.Object().name = "FishLevel";
     SceneObject& centre =
-        research.AddChild("Centre", Placement::At(anchors::top, {10, 10}, {0, -420}));
-    SceneObject& figures = ui::Column(research, "Figures", Placement::Bottom(560, {30, 0, 30, 0}),
+        research.AddChild("Centre", Placement::At(anchors::top, {10, 10}, {0, -330}));
+    SceneObject& figures = ui::Column(research, "Figures", Placement::Bottom(500, {30, 0, 30, 0}),
                                       {.spacing = 10, .stretch = true});
     ui::Label(figures, Dk::fish_lab_research_info, theme::body.Colored(theme::slate),
-              ui::Sized(0, 100));
+              ui::Sized(0, 90));
     Text& levels = AddComparison(figures, "Level", Dk::fish_lab_level, "icons/arrow_up");
     Text& stars =
         AddComparison(figures, "MaxStars", Dk::fish_lab_potential_stars_to_catch, "icons/stars");
