@@ -144,5 +144,32 @@ TEST(Lab, AFullyResearchedFishOffersNoResearchAndEveryLocationShowsItsFish) {
     journey.ExpectCountersMatchServer();
 }
 
+TEST(Lab, ACatalogueOfOneShortLocationShowsItsFishAloneWithoutArrows) {
+    Journey journey(Researcher());
+    OpenLab(journey);
+    // Four ordinary fish of belize, and no legendary one.
+    WorldMapData& world = journey.Data().worldmap;
+    FishLabListResponse shorter;
+    const std::vector<LabFish>& belize = world.fishLabList.list.front().fishes;
+    shorter.belize.assign(belize.begin(), belize.begin() + 4);
+    world.fishLabList.SetCatalogue(shorter, journey.Data().foundation.language);
+    world.onFishLabListResponseReceived.Raise();
+    journey.RunFor(1);
+    journey.Picture("fish_lab_short_location");
+    int tiles = 0;
+    for (const char* fish : {tarpon, barJack, grouper, "gymnothorax_funebris",
+                             "holacanthus_ciliaris", "balistes_vetula", "scarus_guacamaia",
+                             "epinephelus_guttatus", "microspathodon_chrysurus"})
+        tiles += journey.Find(std::string("LabFish_") + fish) ? 1 : 0;
+    EXPECT_EQ(tiles, 4);
+    EXPECT_FALSE(journey.Sees("LabLegendary_aetobatus_narinari"));
+    EXPECT_FALSE(journey.Sees("FishLab/LeftArrow"));
+    EXPECT_FALSE(journey.Sees("FishLab/RightArrow"));
+    EXPECT_EQ(journey.Text("FishLab/LocationTitle"), "1. Belize");
+    journey.Tap(std::string("LabFish_") + tarpon);
+    journey.Reach("FishLab/BackButton");
+    EXPECT_EQ(journey.Text("ResearchView/FishName"), "Atlantic Tarpon");
+}
+
 }  // namespace
 }  // namespace brinvale
