@@ -100,6 +100,7 @@ TEST(Lab, AResearchForTheLastCrystalsUnlocksTheLegendaryAndOneByExchangeFollows)
     journey.Tap(std::string("LabFish_") + grouper);
     journey.Reach("FishLab/BackButton");
     journey.Tap("ResearchView/Research");
+    journey.WaitFor("SimpleDialog/FinishNow");
     journey.Reach("SimpleDialog/FinishNow");
     journey.Picture("fish_lab_exchange");
     journey.Tap("SimpleDialog/FinishNow");
@@ -169,6 +170,37 @@ TEST(Lab, ACatalogueOfOneShortLocationShowsItsFishAloneWithoutArrows) {
     journey.Tap(std::string("LabFish_") + tarpon);
     journey.Reach("FishLab/BackButton");
     EXPECT_EQ(journey.Text("ResearchView/FishName"), "Atlantic Tarpon");
+}
+
+TEST(Lab, ANewcomersLabDownloadsTheOtherLocationsFishAndTooLittleGoldOpensTheStore) {
+    Journey journey({.arrange = [](devserver::Player& player) {
+        player.fogLayer = 1;
+        player.owned["gold"] = 0;
+        player.owned["crystals"] = 0;
+        player.buildings["fish_lab"].dueAt = int64_t{1} << 40;
+    }});
+    OpenLab(journey);
+    EXPECT_EQ(journey.Logged("Fish lab must download"), 1);
+    journey.Tap("FishLab/RightArrow");
+    journey.WaitFor(
+        "the location's fish", [&] { return journey.network.IsIdle(); }, 60);
+    journey.RunFor(1);
+    EXPECT_EQ(journey.Text("FishLab/LocationTitle"), "2. Lake George");
+    journey.Picture("fish_lab_downloaded");
+    const std::string& first = journey.Data().worldmap.fishLabList.list.at(1).fishes.front().name;
+    EXPECT_TRUE(journey.Sees("LabFish_" + first));
+
+    // Research asks for crystals that only gold could buy.
+    journey.Tap("LabFish_" + first);
+    journey.Reach("FishLab/BackButton");
+    journey.Tap("ResearchView/Research");
+    journey.WaitFor("SimpleDialog/FinishNow");
+    journey.Tap("SimpleDialog/FinishNow");
+    journey.WaitUntilGone("FishLab");
+    journey.WaitFor("GoldStore/Close");
+    journey.Reach("GoldStore/Close");
+    EXPECT_EQ(journey.network.Count("fish_lab_research"), 0);
+    journey.ExpectCountersMatchServer();
 }
 
 }  // namespace
