@@ -1,5 +1,6 @@
 #include "scenes/meta_screens.h"
 
+#include "economy/economy.h"
 #include "foundations/data/listen.h"
 #include "foundations/kit/kit.h"
 #include "foundations/screens/screen_catalogue.h"
@@ -21,6 +22,8 @@
 #include "server/server_connection_manager.h"
 #include "startup/content/resources_loader.h"
 #include "startup/scenes/scene_loader.h"
+#include "worldmap/lab/fish_lab_screen.h"
+#include "worldmap/lab/fish_lab_view.h"
 #include "worldmap/live_fish/fish_ui_instancer.h"
 
 namespace brinvale {
@@ -133,6 +136,18 @@ void AddCompetition(SceneObject& popUps, SceneObject& column, ScreensManager& sw
 void AddGoldenMachine(SceneObject& popUps, SceneObject& column, const SceneContext& context,
                       const Economy& economy, ServerConnectionManager& gateway) {
     BuildGoldenMachine(popUps, column, context.data, economy, gateway.Operations<MetaOperations>());
+}
+
+void OpenOrderBoard(SceneObject& scene) {
+    if (auto* switcher = scene.FindInChildren<ScreensManager>()) switcher->Open(orderBoardScreen);
+}
+
+void AddFishLab(SceneObject& popUps, GameEvent& onOpen, const SceneContext& context,
+                const Economy& economy, ServerConnectionManager& gateway) {
+    FishLabScreen& lab =
+        BuildFishLab(popUps, context.data, gateway.Operations<WorldMapOperations>(),
+                     economy.exchanger, context.resourcesLoader);
+    Listen(onOpen, lab, &FishLabScreen::OpenPopUp);
 }
 
 void AddMetaToTown(SceneObject& screens, SceneObject& popUps, ScreensManager& switcher,

@@ -2,6 +2,7 @@
 
 namespace brinvale {
 
+class GameEvent;
 class ScreenCatalogue;
 struct Economy;
 class ScreensManager;
@@ -35,6 +36,14 @@ void AddGoldenMachine(SceneObject& popUps, SceneObject& column, const SceneConte
 /// records, which the switcher holds, or to its location.
 void AddFishInformation(SceneObject& popUps, ScreensManager& switcher, const SceneContext& context,
                         ServerConnectionManager& gateway, bool fishing);
+
+/// Opens the scene's order board, as the town's board and its character do.
+void OpenOrderBoard(SceneObject& scene);
+
+/// The town's fish lab, which its Research option opens by `onOpen`; Get More Crystals and too
+/// few crystals lead to the scene's shop and gold store.
+void AddFishLab(SceneObject& popUps, GameEvent& onOpen, const SceneContext& context,
+                const Economy& economy, ServerConnectionManager& gateway);
 
 /// What the town holds of these: the order board, which its restaurant's board opens by
 /// `orderBoardScreen`, the rankings, and fish information with its world records.

@@ -33,8 +33,8 @@ void BuildTownScene(SceneObject& scene, const SceneContext& context) {
     const Economy economy = BuildEconomy(canvas("EffectsCanvas", theme::order::Effects), data);
     BuildStatusBar(statusBar, data, economy.flying, WoodCounter::Always);
     ServerConnectionManager& gateway = *ServerConnectionManager::Instance;
-    BuildTown(scene, {main, statusBar, screens}, data, economy,
-              gateway.Operations<TownOperations>());
+    const TownView town = BuildTown(scene, {main, statusBar, screens}, data, economy,
+                                    gateway.Operations<TownOperations>());
 
     const auto back = ui::MenuButton(
         main, "FishingButton", "icons/fishing", DictionaryKeys::brinvale_fishing_mode,
@@ -46,8 +46,9 @@ void BuildTownScene(SceneObject& scene, const SceneContext& context) {
     ScreenCatalogue catalogue = PlayableScreens(context, economy, gateway);
     catalogue.Build(shopScreen, screens, switcher);
     catalogue.Build(goldStoreScreen, screens, switcher);
-    AddMetaToTown(screens, canvas("PopUpsCanvas", theme::order::PopUps), switcher, catalogue,
-                  context, gateway);
+    SceneObject& popUps = canvas("PopUpsCanvas", theme::order::PopUps);
+    AddMetaToTown(screens, popUps, switcher, catalogue, context, gateway);
+    AddFishLab(popUps, town.onOpenFishLab, context, economy, gateway);
     BuildSimpleDialog(canvas("DialogCanvas", theme::order::Dialog),
                       [](const std::string& line) { CrashReporter::Log(line); });
 }

@@ -19,6 +19,7 @@ struct TownSignals : Component {
     GameEvent onNotificationTriggered;
     GameEvent onOpenOrderBeard;
     GameEvent onHerbWasClicked;
+    GameEvent onOpenFishLab;
     BuildingVariable buildingWhoseNotifHasToBeTriggered{BuildingsEnum::None};
     /// The building whose upgrade the bar shows, and whether one runs.
     BuildingVariable buildingUpgrading{BuildingsEnum::None};

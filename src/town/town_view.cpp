@@ -233,7 +233,13 @@ TownView BuildTown(SceneObject& scene, const TownCanvases& canvases, const TownN
     Listen(signals.onBuildingJustFinishedUpgrading, manager, &M::ABuildingJustFinishedUpgrading);
     server.FogInfo();
 
-    return {camera, *scroll, touch, manager, signals.onOpenOrderBeard, signals.onHerbWasClicked};
+    return {camera,
+            *scroll,
+            touch,
+            manager,
+            signals.onOpenOrderBeard,
+            signals.onHerbWasClicked,
+            signals.onOpenFishLab};
 }
 
 }  // namespace brinvale

@@ -29,6 +29,8 @@ struct TownView {
     /// A tap on the order board, and on Herb.
     GameEvent& onOpenOrderBeard;
     GameEvent& onHerbWasClicked;
+    /// The fish lab's Research option.
+    GameEvent& onOpenFishLab;
 };
 
 /// The town: its ground, camera, buildings and their bubbles.

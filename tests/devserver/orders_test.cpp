@@ -88,6 +88,15 @@ TEST_F(NewBoard, GivesTheFirstOrderAloneThenFourSlots) {
     EXPECT_EQ(Ask("order_deliver", Id(0))["can_collect"], true);
 }
 
+TEST_F(NewBoard, GivesTheFirstOrderAlsoWhenAFishIsLandedBeforeTheBoardIsAsked) {
+    Land(*this, damselfish);
+    const Json orders = Orders();
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0]["reward"], 100);
+    EXPECT_EQ(orders[0]["fishes"][0]["caught"], 1) << "the catch counts";
+    EXPECT_EQ(orders[0]["fishes"][1]["caught"], 0);
+}
+
 TEST_F(NewBoard, OpensTheFourthSlotWithTheRestaurantsSecondLevel) {
     Orders();
     Land(*this, damselfish);

@@ -91,5 +91,93 @@ TEST(Competition, FromJoiningThroughAPlaceAndAnOvertakingToThePrize) {
     EXPECT_EQ(journey.Text("CompetitionButton/Place"), "#?");
 }
 
+/// The player scores so much of what the day's three fish allow, an hour into the day.
+void Score(Journey& journey, double share) {
+    journey.EditPlayer([&](auto& player) {
+        auto& competition = player.meta.competition;
+        competition.score = {std::max(1, static_cast<int>(competition.potential * share)), 0, 0};
+        competition.scoredAt = 3600;
+    });
+}
+
+TEST(Competition, AFishOfTheDayTellsOfItselfAndALowPlaceEndsWithoutAPrize) {
+    Journey journey;
+    journey.device.wallClock.Advance(SecondsToMidnight(journey) + 3600);
+    journey.Start();
+    OpenCompetition(journey);
+    const std::string fish = journey.Data().meta.currentCompetition.fishes.at(0);
+    journey.Tap("CompetitionFish0");
+    journey.Reach("FishInfo/Close");
+    journey.WaitFor("the fish's information", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(0.5f);
+    journey.Picture("competition_fish_info");
+    EXPECT_EQ(journey.Data().meta.currentFishInfo.fish_name, fish);
+    std::string name = journey.Text("CompetitionFish0/FishName");
+    for (char& letter : name) letter = static_cast<char>(std::toupper(letter));
+    EXPECT_EQ(journey.Text("FishInfo/TitleBar"), name);
+    EXPECT_TRUE(journey.Sees("DailyCompetition")) << "above the asking screen";
+    journey.Tap("FishInfo/Close");
+    journey.WaitUntilGone("FishInfo");
+    CloseCompetition(journey);
+
+    // A single star: every rival ends the day ahead, beyond the last prize.
+    Score(journey, 0);
+    journey.WaitFor(
+        "a place", [&] { return journey.Text("CompetitionButton/Place") != "#?"; }, 90);
+    journey.Pause(SecondsToMidnight(journey) + 600);
+    journey.WaitFor(
+        "the result",
+        [&] {
+            return journey.network.Count("competition_result") > 0 &&
+                   journey.Data().meta.currentCompetition.competition_position == 0 &&
+                   journey.network.IsIdle();
+        },
+        90);
+    journey.RunFor(1);
+    EXPECT_GT(journey.Data().meta.currentCompetition.your_result, 20);
+    EXPECT_EQ(journey.Text("CompetitionButton/Place"), "#?");
+    EXPECT_FALSE(journey.Sees("CompetitionResult"));
+    OpenCompetition(journey);
+    EXPECT_THAT(journey.Text("CompetitionTimer"), HasSubstr("Ends in"));
+    EXPECT_EQ(journey.network.Count("competition_reward_collect"), 0);
+    journey.ExpectCountersMatchServer();
+}
+
+TEST(Competition, TheFinalStandingsOpenFromThePrizeAndLeadBackToIt) {
+    Journey journey;
+    journey.device.wallClock.Advance(SecondsToMidnight(journey) + 3600);
+    journey.Start();
+    Score(journey, 0.9);
+    journey.WaitFor(
+        "a place", [&] { return journey.Text("CompetitionButton/Place") != "#?"; }, 90);
+    journey.Pause(SecondsToMidnight(journey) + 600);
+    journey.WaitFor(
+        "the result",
+        [&] {
+            return journey.Data().meta.currentCompetition.competition_position == -1 &&
+                   journey.Sees("CompetitionButton/Badge");
+        },
+        90);
+    journey.Tap("CompetitionButton");
+    journey.WaitFor("CompetitionResult/FinalStandings");
+    journey.RunFor(0.6f);
+    journey.Tap("CompetitionResult/FinalStandings");
+    journey.Reach("DailyCompetition/Close");
+    journey.RunFor(0.5f);
+    journey.Picture("competition_final_standings");
+    EXPECT_EQ(journey.Text("CompetitionTimer"), "This competition has ended");
+    EXPECT_EQ(journey.network.Count("competition_rankings"), 0) << "the result holds them";
+    EXPECT_TRUE(journey.Sees("OwnRow"));
+
+    // Closing the standings brings the prize back.
+    CloseCompetition(journey);
+    journey.WaitFor("CompetitionResult/ClaimPrize");
+    journey.RunFor(0.6f);
+    journey.Tap("CompetitionResult/ClaimPrize");
+    journey.WaitUntilGone("CompetitionResult", 20);
+    EXPECT_EQ(journey.network.Count("competition_reward_collect"), 1);
+    journey.ExpectCountersMatchServer();
+}
+
 }  // namespace
 }  // namespace brinvale

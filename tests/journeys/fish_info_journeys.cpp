@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "driver/angling.h"
 #include "driver/journey.h"
+#include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "model/game_data.h"
+#include "scenes/meta_screens.h"
 
 namespace brinvale {
 namespace {
 
+using devserver::Draw;
 using testing::HasSubstr;
 
 void WaitForFishInfo(Journey& journey) {
@@ -80,6 +84,68 @@ TEST(FishInformation, GoFishingFromAnOrderAtTheFishsOwnLocationClosesTheScreens)
     journey.WaitUntilGone("OrderBoard");
     EXPECT_EQ(journey.network.Count("location_select"), 0);
     journey.Reach("Start");
+    journey.ExpectCountersMatchServer();
+}
+
+TEST(FishInformation, ARecordCatchHoldsTheWorldRecordAndHeadsItsList) {
+    constexpr char damselfish[] = "microspathodon_chrysurus";
+    // Level 8 catches more stars than any rival's damselfish has.
+    Journey journey(
+        {.arrange = [&](devserver::Player& player) { player.fish[damselfish].researched = 8; }});
+    journey.Start();
+    journey.dice.Rig(Draw::Species, 0);
+    journey.dice.Rig(Draw::Size, 1);
+    journey.dice.Rig(Draw::Weight, 0);
+    LandAFish(journey);
+    const double caught = journey.Player().heaviestCatch;
+
+    journey.Tap("FishListButton");
+    journey.Reach("FishList/Close");
+    journey.Tap(std::string("Fish_") + damselfish);
+    WaitForFishInfo(journey);
+    journey.Picture("fish_info_record");
+    EXPECT_EQ(journey.Text("FishInfo/RecordHolder/Value"), journey.Player().username);
+    EXPECT_EQ(journey.Text("FishInfo/WorldRecord/Value"),
+              journey.Text("FishInfo/YourRecord/Value"));
+    EXPECT_NEAR(journey.Data().meta.currentFishInfo.world_record, caught, 1e-3);
+
+    journey.Tap("FishInfo/Top100");
+    journey.Reach("FishRecords/Close");
+    journey.WaitFor("the records", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(0.5f);
+    journey.Picture("fish_records_record");
+    const auto& rows = journey.Data().meta.currentFishInfo.rankings;
+    ASSERT_FALSE(rows.empty());
+    EXPECT_TRUE(rows.front().self);
+    EXPECT_EQ(rows.front().pos, 1);
+    EXPECT_TRUE(journey.Sees("OwnRow"));
+    journey.ExpectCountersMatchServer();
+}
+
+TEST(FishInformation, GoFishingFromTheTownSwitchesToTheFishsLocation) {
+    // No reward waits, which would keep the board shut.
+    Journey journey({.starter = "veteran",
+                     .arrange = [](devserver::Player& player) { player.orderRewardAmount = 0; }});
+    journey.Start();
+    journey.Tap("TownButton");
+    journey.WaitFor("the town", [&] {
+        return journey.GetEngine().scenes.ActiveName() == "brinvale" && journey.IsPlaying() &&
+               journey.network.IsIdle();
+    });
+    // As the town's board does.
+    OpenOrderBoard(journey.GetEngine().scenes.Root());
+    journey.Reach("OrderBoard/Close");
+    journey.WaitFor("the board", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(0.5f);
+    journey.Tap("OrderFish0/Well");
+    WaitForFishInfo(journey);
+    journey.Picture("fish_info_in_town");
+    journey.Tap("FishInfo/GoFishing");
+    journey.WaitFor("the fishing scene", [&] {
+        return journey.GetEngine().scenes.ActiveName() == "FishingMode" && journey.IsPlaying() &&
+               journey.network.IsIdle();
+    });
+    EXPECT_EQ(journey.network.Count("location_select"), 1);
     journey.ExpectCountersMatchServer();
 }
 

@@ -15,11 +15,21 @@ void OpenMachine(Journey& journey) {
     journey.RunFor(0.3f);
 }
 
+int Clicks(const Journey& journey) {
+    return static_cast<int>(std::ranges::count_if(
+        journey.device.audio.played,
+        [](const auto& sound) { return sound.name.find("machine_click") != std::string::npos; }));
+}
+
 /// Spins and waits for the window to close by itself.
 int SpinWith(Journey& journey, const std::string& button) {
     const int gold = journey.Player().Count("gold");
+    const int clicks = Clicks(journey);
     journey.Tap("GoldenMachine/" + button);
     journey.RunFor(1);
+    // An item comes in at most six times a second, and each clicks.
+    EXPECT_GT(Clicks(journey) - clicks, 2);
+    EXPECT_LE(Clicks(journey) - clicks, 7);
     journey.Picture("golden_machine_spinning");
     journey.Tap("GoldenMachine/Close");
     EXPECT_TRUE(journey.Sees("GoldenMachine"));

@@ -91,8 +91,9 @@ void FillBoard(Turn& turn) {
     for (size_t slot = 0; slot < count; ++slot) slots.push_back(DrawOrderFor(turn, slot));
 }
 
-/// The board as it stands now, with a new day's deliveries counted afresh.
-Restaurant& Board(Turn& turn) {
+/// The board as it stands now, with a new day's deliveries counted afresh. A first board goes to a
+/// beginner when nothing was caught before `catchesBefore`, which leaves out a catch being counted.
+Restaurant& Board(Turn& turn, int catchesBefore) {
     Restaurant& restaurant = turn.player.meta.restaurant;
     const int64_t today = turn.now / secondsPerDay;
     if (restaurant.day != today) {
@@ -101,7 +102,7 @@ Restaurant& Board(Turn& turn) {
     }
     if (!restaurant.slots.empty()) return restaurant;
 
-    if (turn.player.fishCaught > 0 || restaurant.collected > 0) {
+    if (catchesBefore > 0 || restaurant.collected > 0) {
         FillBoard(turn);
         return restaurant;
     }
@@ -112,6 +113,10 @@ Restaurant& Board(Turn& turn) {
                          .fish = {{first.fish.at(0).name, 1}, {first.fish.at(1).name, 1}},
                          .reward = turn.tables.orders.firstReward}};
     return restaurant;
+}
+
+Restaurant& Board(Turn& turn) {
+    return Board(turn, turn.player.fishCaught);
 }
 
 bool IsClosedForTheDay(const Turn& turn, const Restaurant& restaurant) {
@@ -180,7 +185,8 @@ Json ShowOrder(const Turn& turn, const Restaurant& restaurant, size_t slot) {
 }  // namespace
 
 bool CountCatch(Turn& turn, const Species& species) {
-    Restaurant& restaurant = Board(turn);
+    // The catch is already booked.
+    Restaurant& restaurant = Board(turn, turn.player.fishCaught - 1);
     bool counted = false;
     for (size_t slot = 0; slot < restaurant.slots.size(); ++slot) {
         if (!IsTakingFish(turn, restaurant, slot)) continue;

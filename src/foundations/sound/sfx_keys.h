@@ -20,6 +20,6 @@ BRINVALE_NAMED_ENUM(SfxKeys, sfx_001_button_press, sfx_002_open_dialog, sfx_003_
                     sfx_025_spend_pearls, sfx_026_start_upgrade, sfx_027_fnished_construction,
                     sfx_028_bait_select, sfx_050_new_opponent, sfx_051_duel_decision,
                     sfx_052_countdown, sfx_053_chat, sfx_054_taking_lead, sfx_055_duel_star,
-                    sfx_056_win)
+                    sfx_056_win, sfx_029_machine_click)
 
 }  // namespace brinvale

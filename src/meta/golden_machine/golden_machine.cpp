@@ -82,6 +82,7 @@ void GoldenMachine::Animate() {
     stopShowingPrizeItem = false;
     manualSpeedControl = false;
     prizeIndex = -1;
+    clickedIndex = static_cast<long>(std::floor(position + 0.5)) + itemCount / 2;
     running.Stop();
     running = StartRoutine(Run());
 }
@@ -127,13 +128,24 @@ Routine GoldenMachine::Run() {
 }
 
 void GoldenMachine::OnUpdate() {
+    timer -= DeltaTime();
     if (!scrolling) return;
     position += speed * DeltaTime();
     Place();
 }
 
+void GoldenMachine::Click(long topIndex) {
+    if (topIndex <= clickedIndex) return;
+    clickedIndex = topIndex;
+    // Once the prize may come in, every item clicks; before, the clicks would run together.
+    if (!manualSpeedControl && timer > 0) return;
+    PlaySfx(SfxKeys::sfx_029_machine_click);
+    timer = smallDelay;
+}
+
 void GoldenMachine::Place() {
     const long middle = static_cast<long>(std::floor(position + 0.5));
+    if (scrolling) Click(middle + itemCount / 2);
     Resources& resources = GetEngine().resources;
     for (int slot = 0; slot < itemCount; ++slot) {
         const long index = middle - itemCount / 2 + slot;

@@ -29,6 +29,8 @@ public:
     static constexpr int itemCount = 5;
     /// Items a second at full speed: the longest game step moves them less than the window.
     static constexpr float peakSpeed = 6;
+    /// The shortest gap between two clicks, unless the prize is coming in.
+    static constexpr float smallDelay = 0.06f;
 
     struct Config {
         MetaNeeds data;
@@ -58,6 +60,8 @@ private:
     Routine Run();
     Routine Recoil();
     void Place();
+    /// The click of an item entering the window.
+    void Click(long topIndex);
     int AmountAt(long index);
 
     Config config;
@@ -71,6 +75,8 @@ private:
     bool prizeHasBeenSetFromServer = false;
     long prizeIndex = -1;
     long newestIndex = 0;
+    long clickedIndex = 0;
+    float timer = 0;
     int previousDisplayPrize = 0;
     std::vector<int> amounts;
     std::array<long, itemCount> shownIndex{};

@@ -53,7 +53,7 @@ void BuildingOptionsUI::FillButtons() {
     const BuildingsEnum building = currentDisplayedBuilding;
     const SOBuildings& buildings = config.buildings;
     for (SceneObject* button : {&config.infoButton, &config.upgradeBtn, &config.cancelBtn,
-                                &config.finishBtn, config.manageBtn}) {
+                                &config.finishBtn, config.manageBtn, config.researchBtn}) {
         if (button) button->SetActive(false);
     }
     config.buildingName.SetText(
@@ -65,6 +65,8 @@ void BuildingOptionsUI::FillButtons() {
         config.infoButton.SetActive(true);
         if (building == BuildingsEnum::fish_tank && config.manageBtn)
             config.manageBtn->SetActive(true);
+        if (building == BuildingsEnum::fish_lab && config.researchBtn)
+            config.researchBtn->SetActive(true);
         config.upgradeBtn.SetActive(buildings.GetNextLevelOf(building) > 0);
         config.finishNow.CancelPrice();
     } else if (left > 0) {

@@ -32,6 +32,8 @@ public:
         SceneObject* manageBtn;
         FinishNowButton& finishNow;
         const LanguageDictionaryDefinition& language;
+        /// The fish lab's.
+        SceneObject* researchBtn = nullptr;
     };
     explicit BuildingOptionsUI(Config config);
 

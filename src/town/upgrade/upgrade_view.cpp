@@ -39,6 +39,7 @@ struct Options {
     ui::PressableWidget cancel;
     ui::PressableWidget finish;
     ui::PressableWidget manage;
+    ui::PressableWidget research;
 };
 
 Options BuildOptions(SceneObject& main, const TownNeeds& data, TownOperations& server) {
@@ -66,6 +67,8 @@ Options BuildOptions(SceneObject& main, const TownNeeds& data, TownOperations& s
     const auto finish = ui::PriceButton(buttons, "FinishButton", theme::gold, "icons/gold", third);
     const auto manage = ui::TextButton(buttons, "ManageButton", theme::blue,
                                        Dk::fishtank_options_btn_manage, third);
+    const auto research =
+        ui::TextButton(buttons, "ResearchButton", theme::blue, Dk::brinvale_research, third);
     ui::Spacer(buttons);
 
     auto& finishNow = finish.object.Add<FinishNowButton>({
@@ -95,8 +98,9 @@ Options BuildOptions(SceneObject& main, const TownNeeds& data, TownOperations& s
                          .manageBtn = &manage.object,
                          .finishNow = finishNow,
                          .language = data.foundation.language,
+                         .researchBtn = &research.object,
                      });
-    return {menu, info, upgrade, cancel, finish, manage};
+    return {menu, info, upgrade, cancel, finish, manage, research};
 }
 
 StatRow Stat(SceneObject& parent, int index) {
@@ -226,6 +230,7 @@ void BuildUpgrade(const UpgradeCanvases& canvases, const TownNeeds& data, const 
     options.info.onClick.Add(info, &InfoScreen::OpenPopUp);
     PopUp_ManageFishTank& tank = BuildFishTank(canvases.popUps, data, economy, server);
     options.manage.onClick.Add(tank, &PopUp_ManageFishTank::PopUp);
+    options.research.onClick.Add(touch, [&signals] { signals.onOpenFishLab.Raise(); });
 
     // The selection closes once the building's state has changed under it.
     options.finish.onClick.Add(touch, &TouchInput::Deselect);
