@@ -1,3 +1,4 @@
+#include "account/profile/profile_view.h"
 #include "foundations/data/listen.h"
 #include "foundations/dialog/simple_dialog.h"
 #include "foundations/kit/kit.h"
@@ -5,6 +6,7 @@
 #include "scenes/meta_screens.h"
 #include "scenes/scene_context.h"
 #include "scenes/screen_switcher.h"
+#include "server/operations/account.h"
 #include "server/operations/town.h"
 #include "server/server_connection_manager.h"
 #include "services/crash_reporter.h"
@@ -46,8 +48,9 @@ void BuildTownScene(SceneObject& scene, const SceneContext& context) {
     ScreenCatalogue catalogue = PlayableScreens(context, economy, gateway);
     catalogue.Build(shopScreen, screens, switcher);
     catalogue.Build(goldStoreScreen, screens, switcher);
-    AddMetaToTown(screens, canvas("PopUpsCanvas", theme::order::PopUps), switcher, catalogue,
-                  context, gateway);
+    SceneObject& popUps = canvas("PopUpsCanvas", theme::order::PopUps);
+    AddMetaToTown(screens, popUps, switcher, catalogue, context, gateway);
+    BuildProfilePopUps(popUps, data, gateway.Operations<AccountOperations>());
     BuildSimpleDialog(canvas("DialogCanvas", theme::order::Dialog),
                       [](const std::string& line) { CrashReporter::Log(line); });
 }
