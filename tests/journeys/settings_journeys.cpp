@@ -53,7 +53,10 @@ TEST(Settings, EverySwitchIsKeptOnTheServerAndOverARestart) {
     for (const char* setting : {"Music", "Sounds", "Vibration", "PushGeneral"})
         EXPECT_TRUE(IsOn(journey, setting)) << setting;
     EXPECT_TRUE(IsOn(journey, "Weight")) << "kilograms";
-    EXPECT_THAT(journey.Text("Settings/Language"), HasSubstr("LANGUAGE: ENGLISH"));
+    // The German pictures are taken on a German device.
+    const bool german = journey.Data().account.playerSettings.Language == "de";
+    EXPECT_THAT(journey.Text("Settings/Language"),
+                HasSubstr(german ? "SPRACHE: DEUTSCH" : "LANGUAGE: ENGLISH"));
 
     for (const char* setting : {"Music", "Sounds", "Vibration", "Weight"}) Flip(journey, setting);
     for (const char* kind : kindSwitches) Flip(journey, kind);
@@ -162,6 +165,11 @@ TEST(Settings, GermanIsKeptOverARestartAndPlayedThrough) {
     Journey journey;
     journey.device.preferences.SetInt("boosters_minitutorial_showned", 1);
     journey.Start();
+    // A German device, as the German pictures are taken on, starts in German.
+    if (journey.Data().account.playerSettings.Language == "de") {
+        ChooseLanguage(journey, "en");
+        journey.WaitUntilPlaying();
+    }
     ChooseLanguage(journey, "de");
     journey.WaitFor("the server", [&] { return journey.Player().language == "de"; });
     journey.WaitUntilPlaying();
