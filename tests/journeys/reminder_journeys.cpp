@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "driver/journey.h"
+#include "driver/sight.h"
+#include "engine/core/scene_object.h"
 #include "model/game_data.h"
 #include "support/server_tables.h"
 
@@ -25,11 +27,25 @@ void StartPastTheBoostersTutorial(Journey& journey) {
     journey.Start();
 }
 
-/// Opens the profile from `what`, which names `name`, and closes it again.
-void SeeTheProfile(Journey& journey, std::string_view what, const std::string& name) {
-    journey.Tap(what);
+/// Taps the first angler's row that the list shows whole, and gives the name on it.
+std::string TapARow(Journey& journey) {
+    journey.WaitFor("the list", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(0.5f);
+    for (SceneObject* row : sight::Named(journey.GetEngine(), "RecordRow")) {
+        SceneObject* name = row->FindDescendant("Name");
+        if (!sight::WhyUntouchable(*row).empty() || !name || !sight::IsVisible(*name)) continue;
+        journey.TapAt(sight::CenterOf(*row));
+        return sight::TextOf(*name);
+    }
+    journey.Fail("No angler's row in view");
+}
+
+/// Opens the profile from the first row in view, and closes it again.
+void SeeARowsProfile(Journey& journey) {
+    const std::string name = TapARow(journey);
     journey.Reach("PlayerProfile/Close");
     journey.WaitForText("PlayerProfile/Username", name);
+    EXPECT_THAT(journey.Text("PlayerProfile/TitleBar"), HasSubstr("Player Profile"));
     EXPECT_FALSE(journey.Sees("PlayerProfile/ChangeAvatar")) << "another angler's avatar";
     journey.Tap("PlayerProfile/Close");
     journey.WaitUntilGone("PlayerProfile");
@@ -40,12 +56,10 @@ TEST(OtherAnglers, TheRankingsTheCompetitionAndTheDuelCardOpenTheirProfiles) {
     StartPastTheBoostersTutorial(journey);
     journey.Tap("RankingButton");
     journey.Reach("Rankings/Close");
-    journey.WaitFor("the rankings", [&] { return journey.network.IsIdle(); });
-    journey.Reach("RecordRow");
-    const std::string first = journey.Text("RecordRow/Name");
-    journey.Tap("RecordRow");
+    const std::string first = TapARow(journey);
     journey.Reach("PlayerProfile/Close");
     journey.WaitForText("PlayerProfile/Username", first);
+    EXPECT_THAT(journey.Text("PlayerProfile/TitleBar"), HasSubstr("Player Profile"));
     journey.RunFor(0.5f);
     journey.Picture("player_profile_other");
     journey.Tap("PlayerProfile/Close");
@@ -55,9 +69,7 @@ TEST(OtherAnglers, TheRankingsTheCompetitionAndTheDuelCardOpenTheirProfiles) {
 
     journey.Tap("CompetitionButton");
     journey.Reach("DailyCompetition/Close");
-    journey.WaitFor("the standings", [&] { return journey.network.IsIdle(); });
-    journey.Reach("RecordRow");
-    SeeTheProfile(journey, "RecordRow", journey.Text("RecordRow/Name"));
+    SeeARowsProfile(journey);
     journey.Tap("DailyCompetition/Close");
     journey.WaitUntilGone("DailyCompetition");
 

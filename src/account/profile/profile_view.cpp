@@ -69,8 +69,8 @@ std::array<Text*, PlayerProfilePopUp::StatCount> AddStats(SceneObject& stats) {
 
 PlayerProfilePopUp& BuildProfilePopUp(SceneObject& canvas, const AccountNeeds& data,
                                       AccountOperations& server, std::function<void()> closed) {
-    const auto popUp =
-        ui::PopUp(canvas, "PlayerProfile", DictionaryKeys::player_profiles_YOUR_PROFILE);
+    // The title says whose profile it is at every opening, so no key of its own overwrites it.
+    const auto popUp = ui::PopUp(canvas, "PlayerProfile", "");
     SceneObject& id = ui::Panel(popUp.body, "Id", theme::card, ui::Sized(0, 230));
     Image& avatar = AvatarFace(id, Placement::At(anchors::left, {180, 180}, {30, 0}));
     const float left = 30 + 180 + theme::gap;
