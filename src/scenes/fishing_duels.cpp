@@ -14,6 +14,7 @@
 #include "foundations/data/listen.h"
 #include "foundations/screens/screens_manager.h"
 #include "model/game_data.h"
+#include "scenes/account_hooks.h"
 #include "scenes/scene_context.h"
 #include "server/operations/duels.h"
 #include "server/operations/shop.h"
@@ -47,6 +48,7 @@ void AddDuels(const DuelPlaces& places, ScreensManager& switcher, const Economy&
                              [&switcher] { switcher.Open(goldStoreScreen); },
                              [&premium] { premium.StartBtnClicked(); })
                              .Object();
+    AddPushReminder(entry, SettingsEnum::PushDuels, data, gateway);
     SceneObject& matchmaking =
         BuildMatchmaking(
             places.screens, data,
@@ -58,6 +60,10 @@ void AddDuels(const DuelPlaces& places, ScreensManager& switcher, const Economy&
              .askCatalogue =
                  [&gateway] { gateway.Operations<WorldMapOperations>().FishLabList(); }})
             .Object();
+    if (SceneObject* opponent = matchmaking.FindDescendant("Opponent")) {
+        OpenProfileOnTap(*opponent, data.account,
+                         [&data] { return data.duels.duelFound.opponent_username; });
+    }
     // In the duel's own scene the start-up check would load the scene again, for ever.
     if (data.foundation.fishingGameStatus.Value == FishingGameStatus::Duel) {
         matchmaking.SetActive(false);

@@ -8,6 +8,7 @@
 #include "meta/competition/competition_result_pop_up.h"
 #include "meta/competition/competition_screen.h"
 #include "meta/competition/competition_view.h"
+#include "meta/golden_machine/golden_machine_pop_up.h"
 #include "meta/golden_machine/golden_machine_view.h"
 #include "meta/orders/order_board_pop_up.h"
 #include "meta/orders/order_board_view.h"
@@ -15,6 +16,7 @@
 #include "meta/records/fish_records_screen.h"
 #include "meta/records/records_view.h"
 #include "model/game_data.h"
+#include "scenes/account_hooks.h"
 #include "scenes/scene_context.h"
 #include "server/operations/account.h"
 #include "server/operations/meta.h"
@@ -135,7 +137,10 @@ void AddCompetition(SceneObject& popUps, SceneObject& column, ScreensManager& sw
 
 void AddGoldenMachine(SceneObject& popUps, SceneObject& column, const SceneContext& context,
                       const Economy& economy, ServerConnectionManager& gateway) {
-    BuildGoldenMachine(popUps, column, context.data, economy, gateway.Operations<MetaOperations>());
+    SceneObject& machine = BuildGoldenMachine(popUps, column, context.data, economy,
+                                              gateway.Operations<MetaOperations>())
+                               .Object();
+    AddPushReminder(machine, SettingsEnum::PushGoldMachine, context.data, gateway);
 }
 
 void OpenOrderBoard(SceneObject& scene) {

@@ -1,3 +1,4 @@
+#include "account/profile/profile_view.h"
 #include "foundations/data/listen.h"
 #include "foundations/dialog/simple_dialog.h"
 #include "foundations/kit/kit.h"
@@ -5,6 +6,7 @@
 #include "scenes/meta_screens.h"
 #include "scenes/scene_context.h"
 #include "scenes/screen_switcher.h"
+#include "server/operations/account.h"
 #include "server/operations/town.h"
 #include "server/server_connection_manager.h"
 #include "services/crash_reporter.h"
@@ -49,6 +51,7 @@ void BuildTownScene(SceneObject& scene, const SceneContext& context) {
     SceneObject& popUps = canvas("PopUpsCanvas", theme::order::PopUps);
     AddMetaToTown(screens, popUps, switcher, catalogue, context, gateway);
     AddFishLab(popUps, town.onOpenFishLab, context, economy, gateway);
+    BuildProfilePopUps(popUps, data, gateway.Operations<AccountOperations>());
     BuildSimpleDialog(canvas("DialogCanvas", theme::order::Dialog),
                       [](const std::string& line) { CrashReporter::Log(line); });
 }

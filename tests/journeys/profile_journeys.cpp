@@ -113,7 +113,10 @@ TEST(Profile, TheHintAtTheEighthCatchLeadsToTheProfileAndANewAvatarShowsEverywhe
     journey.Reach("PlayerProfile/Close");
     const devserver::Player player = journey.Player();
     journey.WaitForText("PlayerProfile/Username", player.username);
-    EXPECT_THAT(journey.Text("PlayerProfile/Stats"), HasSubstr("Fish caught 8"));
+    const std::string stats = journey.Text("PlayerProfile/Stats");
+    EXPECT_THAT(stats, HasSubstr("Fish caught 8"));
+    EXPECT_THAT(stats, HasSubstr("Species caught " + std::to_string(player.fish.size()) + " / "));
+    EXPECT_THAT(stats, HasSubstr(std::to_string(player.Count("stars")) + " Species"));
     journey.Picture("player_profile");
 
     journey.Tap("PlayerProfile/ChangeAvatar");

@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "account/settings/settings_switch.h"
 #include "driver/angling.h"
 #include "driver/journey.h"
+#include "driver/sight.h"
+#include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
+#include "engine/ui/text.h"
 #include "model/game_data.h"
 
 namespace brinvale {
@@ -48,7 +53,10 @@ TEST(Settings, EverySwitchIsKeptOnTheServerAndOverARestart) {
     for (const char* setting : {"Music", "Sounds", "Vibration", "PushGeneral"})
         EXPECT_TRUE(IsOn(journey, setting)) << setting;
     EXPECT_TRUE(IsOn(journey, "Weight")) << "kilograms";
-    EXPECT_THAT(journey.Text("Settings/Language"), HasSubstr("LANGUAGE: ENGLISH"));
+    // The German pictures are taken on a German device.
+    const bool german = journey.Data().account.playerSettings.Language == "de";
+    EXPECT_THAT(journey.Text("Settings/Language"),
+                HasSubstr(german ? "SPRACHE: DEUTSCH" : "LANGUAGE: ENGLISH"));
 
     for (const char* setting : {"Music", "Sounds", "Vibration", "Weight"}) Flip(journey, setting);
     for (const char* kind : kindSwitches) Flip(journey, kind);
@@ -135,6 +143,72 @@ TEST(Settings, ALanguageWithoutTextsRestartsInEnglishAndTheButtonNamesIt) {
     OpenSettings(journey);
     journey.WaitForText("Settings/Language", "LANGUAGE: ENGLISH");
     journey.Tap("Settings/Close");
+    journey.ExpectCountersMatchServer();
+}
+
+/// What the object shows, in the game's own language.
+std::string Shown(Journey& journey, std::string_view name) {
+    return sight::TextOf(journey.WaitFor(name));
+}
+
+/// Fails on a text key or a wire name on the screen, as a missing text would show.
+void ExpectNoRawKeys(Journey& journey, std::string_view where) {
+    static const std::regex key("[a-z][a-z0-9]*(_[A-Za-z0-9]+)+");
+    for (const Text* text : sight::VisibleTexts(journey.GetEngine(), [](Text& shown) {
+             return std::regex_match(shown.GetText(), key);
+         })) {
+        ADD_FAILURE() << where << ": " << text->Object().Path() << " shows " << text->GetText();
+    }
+}
+
+TEST(Settings, GermanIsKeptOverARestartAndPlayedThrough) {
+    Journey journey;
+    journey.device.preferences.SetInt("boosters_minitutorial_showned", 1);
+    journey.Start();
+    // A German device, as the German pictures are taken on, starts in German.
+    if (journey.Data().account.playerSettings.Language == "de") {
+        ChooseLanguage(journey, "en");
+        journey.WaitUntilPlaying();
+    }
+    ChooseLanguage(journey, "de");
+    journey.WaitFor("the server", [&] { return journey.Player().language == "de"; });
+    journey.WaitUntilPlaying();
+    EXPECT_THAT(Shown(journey, "WorldMapButton"), HasSubstr("Karte"));
+    ExpectNoRawKeys(journey, "main interface");
+
+    journey.Start();
+    EXPECT_THAT(Shown(journey, "WorldMapButton"), HasSubstr("Karte")) << "kept over a restart";
+    OpenSettings(journey);
+    EXPECT_THAT(Shown(journey, "Settings/Language"), HasSubstr("SPRACHE: DEUTSCH"));
+    EXPECT_THAT(Shown(journey, "Settings"), HasSubstr("Einstellungen"));
+    ExpectNoRawKeys(journey, "settings");
+    CloseSettings(journey);
+
+    // A landed fish, its catch screen, the profile, the world map and the shop, all in German.
+    HookAFish(journey);
+    WinTheFight(journey);
+    journey.WaitFor("FishCaughtScreen");
+    journey.RunFor(1);
+    ExpectNoRawKeys(journey, "catch");
+    Proceed(journey);
+    WaitUntilAtRest(journey);
+    journey.Tap("AvatarButton");
+    journey.Reach("PlayerProfile/Close");
+    journey.WaitFor("the profile", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(0.5f);
+    EXPECT_THAT(Shown(journey, "PlayerProfile"), HasSubstr("Dein Profil"));
+    ExpectNoRawKeys(journey, "profile");
+    journey.Tap("PlayerProfile/Close");
+    journey.WaitUntilGone("PlayerProfile");
+    for (const char* screen : {"WorldMap", "Shop"}) {
+        journey.Tap(std::string(screen) + "Button");
+        journey.Reach(std::string(screen) + "/Close");
+        journey.WaitFor("the screen", [&] { return journey.network.IsIdle(); });
+        journey.RunFor(0.5f);
+        ExpectNoRawKeys(journey, screen);
+        journey.Tap(std::string(screen) + "/Close");
+        journey.WaitUntilGone(screen);
+    }
     journey.ExpectCountersMatchServer();
 }
 

@@ -2,8 +2,6 @@
 
 #include <cctype>
 
-#include <fmt/format.h>
-
 #include "account/profile/avatar_pictures.h"
 #include "engine/core/engine.h"
 #include "engine/device/preferences.h"
@@ -18,11 +16,6 @@
 
 namespace brinvale {
 namespace {
-
-/// Up to seven significant digits, as the device writes numbers.
-std::string General(float number) {
-    return fmt::format("{:.7g}", number);
-}
 
 /// Country codes are two ASCII letters.
 std::string Lowered(std::string code) {
@@ -91,10 +84,11 @@ void PlayerProfilePopUp::DisplayUserInfo() {
         Format(info.species_caught) + " / " + Format(info.species_max),
         Format(info.fish_caught_legendary),
         Format(info.fish_caught),
-        kilograms ? General(info.fish_max_weight) + " KG"
-                  : General(WeightUnitsConverter::KgToLbs(info.fish_max_weight)) + " LBS",
+        kilograms
+            ? NumberFormater::General(info.fish_max_weight) + " KG"
+            : NumberFormater::General(WeightUnitsConverter::KgToLbs(info.fish_max_weight)) + " LBS",
         Format(info.duel_played),
-        General(info.duel_win_rate) + "%",
+        NumberFormater::General(info.duel_win_rate) + "%",
         Format(info.competitions_won),
         Format(info.restaurant_orders),
     };

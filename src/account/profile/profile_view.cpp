@@ -68,9 +68,9 @@ std::array<Text*, PlayerProfilePopUp::StatCount> AddStats(SceneObject& stats) {
 }
 
 PlayerProfilePopUp& BuildProfilePopUp(SceneObject& canvas, const AccountNeeds& data,
-                                      AccountOperations& server, MinitutorialsManager& tutorials) {
-    const auto popUp =
-        ui::PopUp(canvas, "PlayerProfile", DictionaryKeys::player_profiles_YOUR_PROFILE);
+                                      AccountOperations& server, std::function<void()> closed) {
+    // The title says whose profile it is at every opening, so no key of its own overwrites it.
+    const auto popUp = ui::PopUp(canvas, "PlayerProfile", "");
     SceneObject& id = ui::Panel(popUp.body, "Id", theme::card, ui::Sized(0, 230));
     Image& avatar = AvatarFace(id, Placement::At(anchors::left, {180, 180}, {30, 0}));
     const float left = 30 + 180 + theme::gap;
@@ -120,8 +120,7 @@ PlayerProfilePopUp& BuildProfilePopUp(SceneObject& canvas, const AccountNeeds& d
         .onlineStatusText = status,
         .changeButton = change.object,
         .stats = values,
-        .playerProfileTutorialWasClosed =
-            [&tutorials] { tutorials.Closed(TutorialTypes::PlayerProfile); },
+        .playerProfileTutorialWasClosed = std::move(closed),
     });
     popUp.close.onClick.Add(profile, &PlayerProfilePopUp::CloseWindow);
     change.onClick.Add(profile, &PlayerProfilePopUp::OpenChangeAvatarPopUp);
@@ -240,13 +239,20 @@ PlayerProfileTutorial& BuildHint(SceneObject& canvas, SceneObject& button, const
 ProfileView BuildProfile(const ProfilePlaces& places, const AccountNeeds& data,
                          AccountOperations& server, MinitutorialsManager& tutorials) {
     Avatar& avatar = BuildAvatarButton(places.rail, data);
-    PlayerProfilePopUp& profile = BuildProfilePopUp(places.popUps, data, server, tutorials);
+    PlayerProfilePopUp& profile = BuildProfilePopUp(places.popUps, data, server, [&tutorials] {
+        tutorials.Closed(TutorialTypes::PlayerProfile);
+    });
     BuildChangeAvatarPopUp(places.popUps, data, server);
     ChooseUsernamePopUp& prompt = BuildNamePrompt(places.popUps, data, server, tutorials);
     PlayerProfileTutorial& tutorial =
         BuildHint(places.hintCanvas, avatar.Object(), data, tutorials);
     avatar.SetTutorial(tutorial);
     return {avatar, tutorial, prompt, profile};
+}
+
+void BuildProfilePopUps(SceneObject& popUps, const AccountNeeds& data, AccountOperations& server) {
+    BuildProfilePopUp(popUps, data, server, nullptr);
+    BuildChangeAvatarPopUp(popUps, data, server);
 }
 
 }  // namespace brinvale

@@ -32,4 +32,8 @@ struct ProfileView {
 ProfileView BuildProfile(const ProfilePlaces& places, const AccountNeeds& data,
                          AccountOperations& server, MinitutorialsManager& tutorials);
 
+/// The profile and avatar pop-ups alone, for a scene without the main interface's avatar button,
+/// where the lists of anglers open them.
+void BuildProfilePopUps(SceneObject& popUps, const AccountNeeds& data, AccountOperations& server);
+
 }  // namespace brinvale

@@ -24,11 +24,14 @@ public:
     };
     explicit NotificationReminder(Config config) : config(config) {}
 
-    /// Each time the owning pop-up opens.
+    /// Each time the owning pop-up opens, which shows the box: see OnEnable.
     void InitialSetup();
     void CheckPressed();
 
 private:
+    // The owning pop-up shows the box at every opening, so the box sets itself up then, and the
+    // pop-ups need not know of it.
+    void OnEnable() override { InitialSetup(); }
     bool* Flag() const;
     void Send(bool on) const;
     void UpdateSetting();

@@ -134,7 +134,7 @@ MatchmakingBaitOffer AddBaitOffer(SceneObject& panel, const std::string& name) {
     Image& icon = ui::Icon(band, "", Placement::Around(anchors::left, {150, 150}, {100, 0}));
     SceneObject& texts = ui::Column(band, "Texts", Placement::Fill({200, 20, 560, 20}),
                                     {.spacing = 0, .stretch = true});
-    Text& title = ui::Label(texts, "", theme::heading.Sized(44).OneLine(), ui::Sized(0, 70));
+    Text& title = ui::Label(texts, "", theme::heading.Sized(44), ui::Sized(0, 70));
     SceneObject& uses = ui::Row(texts, "Durability", ui::Sized(0, 60), {.spacing = 10});
     ui::Icon(uses, "icons/bait", ui::Sized(54, 54));
     Text& durability = ui::Label(uses, "", theme::body.Sized(40).OneLine(), ui::Sized(100, 56));

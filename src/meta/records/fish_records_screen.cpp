@@ -5,6 +5,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "foundations/foundation_data.h"
+#include "foundations/kit/kit.h"
 #include "foundations/screens/screen_animation.h"
 #include "foundations/text/number_formater.h"
 #include "model/account/account_data.h"
@@ -52,7 +53,14 @@ void RankingListScreen::HideRows() {
 }
 
 const RankingRow& RankingListScreen::Row(std::size_t k) {
-    if (k == rows.size()) rows.push_back(AddRankingRow(config.content, weighed));
+    if (k == rows.size()) {
+        rows.push_back(AddRankingRow(config.content, weighed));
+        // A tap on an angler's row opens their profile.
+        ui::Pressable(rows.back().object).onClick.Add(*this, [this, k] {
+            config.data.account.profileUsername.SetValue(rows[k].name.GetText());
+            config.data.account.onOpenPlayerProfilePopUp.Raise();
+        });
+    }
     rows[k].object.SetActive(true);
     return rows[k];
 }

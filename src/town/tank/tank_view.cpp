@@ -26,9 +26,9 @@ void BuildFishButton(SceneObject& object, const TownNeeds& data, const bool& res
     object.Frame().SetSizeDelta({300, cellHeight});
     Image& face = ui::Skin(object, theme::card);
     const ui::PressableWidget press = ui::Pressable(object);
-    ui::Icon(object, "icons/fish", Placement::Between({0.25f, 0.42f}, {0.75f, 0.95f}));
-    Text& name = ui::Label(object, "", theme::note.Colored(theme::navy).OneLine(),
-                           Placement::Between({0.05f, 0.2f}, {0.95f, 0.42f}));
+    ui::Icon(object, "icons/fish", Placement::Between({0.25f, 0.5f}, {0.75f, 0.95f}));
+    Text& name = ui::Label(object, "", theme::note.Colored(theme::navy),
+                           Placement::Between({0.05f, 0.2f}, {0.95f, 0.5f}));
     SceneObject& price = ui::Row(object, "Price", Placement::Between({0.2f, 0.02f}, {0.8f, 0.22f}));
     ui::Spacer(price);
     ui::Icon(price, "icons/bucks", ui::Sized(50, 50));

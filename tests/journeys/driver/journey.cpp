@@ -11,6 +11,7 @@
 #include "foundations/data/scene_names.h"
 #include "foundations/language/languages_definition.h"
 #include "foundations/text/number_formater.h"
+#include "model/game_data.h"
 #include "platform/canvas/sdl_typeface.h"
 #include "platform/render/renderer.h"
 #include "platform/system/dialog_presenter.h"
@@ -71,10 +72,6 @@ Journey::Journey(JourneyOptions chosen)
         std::sscanf(shape, "%dx%d", &size.x, &size.y);
     if (const char* locale = std::getenv("BRINVALE_LOCALE")) options.locale = locale;
     device.shell.facts.locale = options.locale;
-    const std::string_view language = LanguagesDefinition::GetLanguageID(options.locale);
-    if (language != LanguagesDefinition::DefaultLanguage) {
-        english = std::make_unique<BackToEnglish>(std::string(language));
-    }
     device.screenSize = {screenWidth, std::round(screenWidth * size.y / size.x)};
     if (options.draw || PictureFolder())
         window = std::make_unique<Window>(Window::Config{.size = size, .headless = true});
@@ -151,7 +148,8 @@ void Journey::WaitForText(std::string_view name, std::string_view part, float li
 }
 
 std::string Journey::InEnglish(const std::string& shown) const {
-    return english ? (*english)(shown) : shown;
+    const BackToEnglish* reader = English();
+    return reader ? (*reader)(shown) : shown;
 }
 
 void Journey::AnswerNativeDialog(std::string_view title) {
@@ -176,7 +174,9 @@ bool Journey::CanTap(std::string_view name) const {
 }
 
 std::string Journey::Text(std::string_view name) {
-    return english ? sight::TextOf(WaitFor(name), *english) : sight::TextOf(WaitFor(name));
+    SceneObject& shown = WaitFor(name);
+    const BackToEnglish* reader = English();
+    return reader ? sight::TextOf(shown, *reader) : sight::TextOf(shown);
 }
 
 void Journey::Picture(std::string_view name) {
@@ -295,6 +295,19 @@ int Journey::Logged(std::string_view text) const {
 Engine& Journey::GetEngine() const {
     if (!client) throw JourneyFailure("The client has not been started");
     return client->engine;
+}
+
+const BackToEnglish* Journey::English() const {
+    // The player's setting once signed in, else the device's; one without texts shows English.
+    std::string language(LanguagesDefinition::GetLanguageID(options.locale));
+    if (client && !Data().account.playerSettings.Language.empty())
+        language = Data().account.playerSettings.Language;
+    const std::string file = fmt::format("{}/languages/{}.json", BRINVALE_SERVER_CONTENT, language);
+    if (language == LanguagesDefinition::DefaultLanguage || !std::filesystem::exists(file))
+        return nullptr;
+    auto& reader = english[language];
+    if (!reader) reader = std::make_unique<BackToEnglish>(language);
+    return reader.get();
 }
 
 const SceneContext& Journey::Context() const {

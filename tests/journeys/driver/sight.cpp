@@ -30,15 +30,14 @@ void Collect(SceneObject& parent, std::string_view ancestors, std::string_view n
     }
 }
 
-void CollectShrunk(SceneObject& parent, float share, std::vector<Text*>& found) {
+void CollectTexts(SceneObject& parent, const std::function<bool(Text&)>& wanted,
+                  std::vector<Text*>& found) {
     for (SceneObject& child : parent.Children()) {
         if (!child.IsActive() || child.IsDoomed()) continue;
         Text* text = child.Find<Text>();
-        if (text && !text->GetText().empty() && text->ShownFontSize() < share * text->FontSize() &&
-            IsVisible(child)) {
+        if (text && !text->GetText().empty() && wanted(*text) && IsVisible(child))
             found.push_back(text);
-        }
-        CollectShrunk(child, share, found);
+        CollectTexts(child, wanted, found);
     }
 }
 
@@ -74,10 +73,15 @@ bool IsVisible(const SceneObject& object) {
            glm::all(glm::greaterThan(rect.max, inherited.clip.min));
 }
 
-std::vector<Text*> ShrunkTexts(Engine& engine, float share) {
+std::vector<Text*> VisibleTexts(Engine& engine, const std::function<bool(Text&)>& wanted) {
     std::vector<Text*> found;
-    CollectShrunk(engine.scenes.Root(), share, found);
+    CollectTexts(engine.scenes.Root(), wanted, found);
     return found;
+}
+
+std::vector<Text*> ShrunkTexts(Engine& engine, float share) {
+    return VisibleTexts(
+        engine, [share](Text& text) { return text.ShownFontSize() < share * text.FontSize(); });
 }
 
 std::string WhyUntouchable(const SceneObject& object) {

@@ -27,6 +27,8 @@ bool IsVisible(const SceneObject& object);
 std::string WhyUntouchable(const SceneObject& object);
 /// Moves the list around it, if it has one that hides it.
 void ScrollIntoView(const SceneObject& object);
+/// The visible texts, not empty, that `wanted` picks.
+std::vector<Text*> VisibleTexts(Engine& engine, const std::function<bool(Text&)>& wanted);
 /// The visible texts that had to shrink below `share` of their size to fit.
 std::vector<Text*> ShrunkTexts(Engine& engine, float share);
 /// Its own text, or else those of its visible descendants with a blank between; each as `read`
