@@ -1,10 +1,12 @@
 #include "foundations/data/listen.h"
 #include "foundations/dialog/simple_dialog.h"
 #include "foundations/kit/kit.h"
+#include "meta/orders/order_board_pop_up.h"
 #include "model/game_data.h"
 #include "scenes/meta_screens.h"
 #include "scenes/scene_context.h"
 #include "scenes/screen_switcher.h"
+#include "server/operations/meta.h"
 #include "server/operations/town.h"
 #include "server/server_connection_manager.h"
 #include "services/crash_reporter.h"
@@ -33,8 +35,10 @@ void BuildTownScene(SceneObject& scene, const SceneContext& context) {
     const Economy economy = BuildEconomy(canvas("EffectsCanvas", theme::order::Effects), data);
     BuildStatusBar(statusBar, data, economy.flying, WoodCounter::Always);
     ServerConnectionManager& gateway = *ServerConnectionManager::Instance;
-    BuildTown(scene, {main, statusBar, screens}, data, economy,
-              gateway.Operations<TownOperations>());
+    auto& meta = gateway.Operations<MetaOperations>();
+    const TownView town =
+        BuildTown(scene, {main, statusBar, screens}, data, economy,
+                  gateway.Operations<TownOperations>(), [&meta] { meta.OrderCollect(); });
 
     const auto back = ui::MenuButton(
         main, "FishingButton", "icons/fishing", DictionaryKeys::brinvale_fishing_mode,
@@ -48,6 +52,12 @@ void BuildTownScene(SceneObject& scene, const SceneContext& context) {
     catalogue.Build(goldStoreScreen, screens, switcher);
     AddMetaToTown(screens, canvas("PopUpsCanvas", theme::order::PopUps), switcher, catalogue,
                   context, gateway);
+    // The board, and Herb while no reward waits with him, open the restaurant's orders.
+    Listen(town.onOpenOrderBeard, switcher.Object(),
+           [&switcher] { switcher.Open(orderBoardScreen); });
+    Listen(town.onHerbWasClicked, switcher.Object(), [&switcher, &data] {
+        if (!data.meta.orderBoard.can_collect) switcher.Open(orderBoardScreen);
+    });
     BuildSimpleDialog(canvas("DialogCanvas", theme::order::Dialog),
                       [](const std::string& line) { CrashReporter::Log(line); });
 }

@@ -25,6 +25,8 @@ struct TownSignals : Component {
     BoolVariable currentlyUpgrading;
     GameEvent onBuildingJustFinishedUpgrading;
     GameEvent cloudHasDisolved;
+    GameEvent herbArrivedToRestaurant;
+    GameEvent herbArrivedToOrderBoard;
 };
 
 }  // namespace brinvale

@@ -22,6 +22,7 @@
 #include "town/buildings/track_3d_pos.h"
 #include "town/camera/camera_scroll_behaviour.h"
 #include "town/fog/fog_view.h"
+#include "town/herb/herb_view.h"
 #include "town/selection/pointer_over_ui.h"
 #include "town/selection/touch_input.h"
 #include "town/town_signals.h"
@@ -147,7 +148,8 @@ void ShowFog(SceneObject& ground, const SOFogInfo& fog) {
 }  // namespace
 
 TownView BuildTown(SceneObject& scene, const TownCanvases& canvases, const TownNeeds& data,
-                   const Economy& economy, TownOperations& server) {
+                   const Economy& economy, TownOperations& server,
+                   std::function<void()> orderCollect) {
     TownData& town = data.town;
     auto& signals = scene.AddChild("TownSignals").Add<TownSignals>();
 
@@ -231,6 +233,7 @@ TownView BuildTown(SceneObject& scene, const TownCanvases& canvases, const TownN
     BuildFog({ground, canvases.main, popUps, bubbles}, data, economy, server, signals, touch,
              *scroll, camera);
     Listen(signals.onBuildingJustFinishedUpgrading, manager, &M::ABuildingJustFinishedUpgrading);
+    BuildHerb(ground, bubbles, data, economy, signals, camera, std::move(orderCollect));
     server.FogInfo();
 
     return {camera, *scroll, touch, manager, signals.onOpenOrderBeard, signals.onHerbWasClicked};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "foundations/data/game_event.h"
 #include "town/town_needs.h"
 
@@ -31,8 +33,10 @@ struct TownView {
     GameEvent& onHerbWasClicked;
 };
 
-/// The town: its ground, camera, buildings and their bubbles.
+/// The town: its ground, camera, buildings and their bubbles, and Herb, who collects a delivered
+/// order's reward by `orderCollect`.
 TownView BuildTown(SceneObject& scene, const TownCanvases& canvases, const TownNeeds& data,
-                   const Economy& economy, TownOperations& server);
+                   const Economy& economy, TownOperations& server,
+                   std::function<void()> orderCollect);
 
 }  // namespace brinvale

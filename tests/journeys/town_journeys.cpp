@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "driver/angling.h"
 #include "driver/journey.h"
 #include "engine/core/engine.h"
 #include "engine/world/camera.h"
@@ -482,6 +483,54 @@ TEST(TownJourneys, GearIsRefusedForStarsThenBoughtWithBucksAndTooLittleGoldOpens
     journey.WaitFor("the gold store", [&] { return journey.Sees("GoldStore"); });
     EXPECT_EQ(town().playerEquipment.equipment.level, level + 1);
     journey.ExpectCountersMatchServer();
+}
+
+void TapHerb(Journey& journey) {
+    journey.TapAt(OnScreen(journey, Object(journey, "HerbParent").Position() + Vector3(0, 2, 0)));
+}
+
+// The first order is caught, delivered from the fishing scene into the town, where Herb walks to
+// the restaurant and back with its reward; a tap collects it, and then opens the board.
+TEST(TownJourneys, HerbBringsTheDeliveredOrdersRewardAndATapCollectsIt) {
+    Journey journey;
+    journey.Start();
+    for (const double species : {0.0, 0.3}) {
+        journey.dice.Rig(devserver::Draw::Species, species);
+        LandAFish(journey);
+    }
+    journey.WaitFor("OrdersButton/Badge");
+    journey.Tap("OrdersButton");
+    journey.Reach("OrderBoard/Deliver");
+    journey.WaitFor("the board", [&] { return journey.network.IsIdle(); });
+    journey.Tap("OrderBoard/Deliver");
+    journey.WaitFor("the town", [&] {
+        return journey.IsPlaying() && journey.GetEngine().scenes.ActiveName() == "brinvale" &&
+               journey.network.IsIdle();
+    });
+    const Vector3 board = Object(journey, "HerbAtTheBoard").Position();
+    journey.RunFor(1);
+    EXPECT_GT(Object(journey, "HerbParent").Position().z, board.z + 1) << "on his way";
+    journey.Picture("town_herb_walking");
+    journey.RunFor(8);
+    EXPECT_NEAR(Object(journey, "HerbParent").Position().z, board.z, 0.01f);
+    EXPECT_TRUE(journey.Sees("HerbBubble"));
+    journey.Picture("town_herb_reward");
+
+    const int bucks = journey.Player().owned["bucks"];
+    const int stars = journey.Player().owned["stars"];
+    TapHerb(journey);
+    TapHerb(journey);
+    journey.WaitFor("the reward", [&] { return journey.network.IsIdle(); });
+    EXPECT_EQ(journey.network.Count("order_collect"), 1);
+    EXPECT_EQ(journey.Player().owned["bucks"], bucks + 100);
+    EXPECT_EQ(journey.Player().owned["stars"], stars + 1);
+    EXPECT_FALSE(journey.Sees("HerbBubble"));
+    journey.RunFor(3);
+    journey.ExpectCountersMatchServer();
+
+    // With nothing to hand over, he opens the restaurant's orders.
+    TapHerb(journey);
+    journey.Reach("OrderBoard/Close");
 }
 
 TEST(TownJourneys, AVeteransTownShowsEveryBuildingAtItsMiddleLookAndNoFog) {
