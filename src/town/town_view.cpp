@@ -6,22 +6,30 @@
 #include "economy/economy.h"
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
 #include "engine/world/camera.h"
 #include "engine/world/collider.h"
 #include "engine/world/model/model.h"
+#include "engine/world/particle_effect.h"
 #include "foundations/data/listen.h"
 #include "foundations/foundation_data.h"
 #include "foundations/kit/kit.h"
 #include "foundations/layout/camera_fitting.h"
 #include "foundations/util/pool.h"
+#include "model/currencies/currencies_data.h"
+#include "model/meta/meta_data.h"
 #include "model/town/town_data.h"
 #include "server/operations/town.h"
 #include "town/bubbles/notification.h"
 #include "town/bubbles/notifications_manager.h"
 #include "town/buildings/building.h"
+#include "town/buildings/building_labels.h"
+#include "town/buildings/restaurant_doors.h"
 #include "town/buildings/track_3d_pos.h"
 #include "town/camera/camera_scroll_behaviour.h"
 #include "town/fog/fog_view.h"
+#include "town/fog/wood_currency_enabler.h"
 #include "town/herb/herb_view.h"
 #include "town/selection/pointer_over_ui.h"
 #include "town/selection/touch_input.h"
@@ -100,6 +108,36 @@ Notification& BuildBubble(SceneObject& object, SOBuildings& buildings, Camera& c
     return bubble;
 }
 
+ParticleEffect& AddDust(SceneObject& anchor) {
+    return anchor.Add<ParticleEffect>({
+        .burst = 26,
+        .duration = 0.2f,
+        .lifetime = {0.8f, 1.2f},
+        .area = {2.2f, 0.2f, 2.2f},
+        .spread = 70,
+        .speed = {1.5f, 3},
+        .gravity = -0.4f,
+        .drag = 1.5f,
+        .size = {1.2f, 2.2f},
+        .color = Color::Hex(0xF1E3C0),
+        .sizeOverLife = Curve::Linear({{0, 0.5f}, {1, 1.6f}}),
+    });
+}
+
+ParticleEffect& AddZzz(SceneObject& anchor) {
+    return anchor.AddChild("zzz").Add<ParticleEffect>({
+        .sprite = anchor.GetEngine().resources.GetSprite("town/zzz"),
+        .playOnEnable = true,
+        .rate = 0.8f,
+        .loop = true,
+        .lifetime = {2.4f},
+        .direction = {0.4f, 1, 0},
+        .spread = 10,
+        .speed = {0.8f},
+        .size = {0.7f, 1},
+    });
+}
+
 /// Stands each building's model on its plot, and hides what the fog covers.
 void BuildBuildings(SceneObject& ground, const TownNeeds& data, TownSignals& signals) {
     TownData& town = data.town;
@@ -114,6 +152,7 @@ void BuildBuildings(SceneObject& ground, const TownNeeds& data, TownSignals& sig
         SceneObject& body = root ? *root : model;
         SceneObject* bubble = body.FindDescendant("bubble");
         SceneObject* dust = body.FindDescendant("dust");
+        if (dust) AddDust(*dust);
         auto& building = plot->Add<Building>({
             .buildings = town.buildings,
             .selectedBuildingEnum = town.selectedBuildingEnum,
@@ -122,15 +161,76 @@ void BuildBuildings(SceneObject& ground, const TownNeeds& data, TownSignals& sig
             .model = body,
             .notificationTransform = bubble ? *bubble : body,
             .dustTransform = dust ? *dust : body,
+            .zzz = bubble ? &AddZzz(*bubble) : nullptr,
+            .buildingWhoseUpgradeHasBeenConfirmed = &town.justBuildingUpgradeConfimed,
+            .buildingThatHasBeenInstantaneouslyUpgraded = &town.justBuildingUpgradeInstantaneously,
         });
         Listen(town.onUserBuildingsResponseReceived, building,
                &Building::SetThisBuildingTransformInList);
         Listen(signals.onSelectedBuilding, building, &Building::SelectBuilding);
+        Listen(town.onBuildingUpgradedInstantaneously, building,
+               &Building::DelayedCheckZzzStatusOnInstant);
+        Listen(town.onBuildingUpgradeConfirmed, building,
+               &Building::DelayedCheckZzzStatusOnConfirm);
         for (GameEvent* changed :
              {&town.onBuildingJustStartedUpgradeProgress, &town.onBuildingUpgradeConfirmed,
               &town.onBuildingUpgradedInstantaneously, &town.onBuildingUpgradeCanceled,
-              &town.onFishTankSellDone})
+              &town.onFishTankSellDone, &data.meta.onOrderDeliverResponseReceived})
             Listen(*changed, building, &Building::ShowLevel);
+        if (id != BuildingsEnum::restaurant) continue;
+        if (SceneObject* doors = body.FindDescendant("doors")) {
+            doors->SetActive(false);
+            auto& control = plot->Add<RestaurantOpenCloseControl>({*doors, data.meta.orderBoard});
+            Listen(data.meta.onOrderBoardResponseReceived, control,
+                   &RestaurantOpenCloseControl::CheckDoorsStatus);
+            Listen(data.foundation.onAppLoosedFocus, control,
+                   &RestaurantOpenCloseControl::OnAppLooseFocus);
+        }
+    }
+}
+
+/// A label over the 3D `label` anchor of the tank or the storage, hidden with its building.
+Text* AddLabel(SceneObject& ground, SceneObject& world, Camera& camera, TownData& town,
+               BuildingsEnum id) {
+    const std::string name(WireName(id));
+    SceneObject* plot = ground.FindDescendant("plot_" + name);
+    SceneObject* anchor = plot ? plot->FindDescendant("label") : nullptr;
+    if (!anchor) return nullptr;
+    SceneObject& holder = world.AddChild(
+        "Label_" + name,
+        {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0.5f, 0}, .size = {300, 80}});
+    holder.Add<CanvasGroup>({.blocksTouches = false});
+    SceneObject& pill = ui::Panel(holder, "Pill", theme::pill, Placement::Fill(), theme::cream);
+    Text& text = ui::Label(pill, "", theme::body.Colored(theme::navy).OneLine(),
+                           Placement::Fill(Insets::Symmetric(20, 4)));
+    holder.Add<Track3dPosToUIPos>({camera, world.Get<Canvas>()}).SetTargetTransform(*anchor);
+    const auto show = [&holder, &town, id] {
+        holder.SetActive(town.fogInfo.fog_layer >= FogLayerOf(id));
+    };
+    show();
+    Listen(town.onFogInfoReceived, world, show);
+    Listen(town.onFogHasBeenRemoved, world, show);
+    return &text;
+}
+
+void AddLabels(SceneObject& ground, SceneObject& world, Camera& camera, const TownNeeds& data) {
+    TownData& town = data.town;
+    if (Text* text = AddLabel(ground, world, camera, town, BuildingsEnum::fish_tank)) {
+        auto& counter = text->Object().Add<FishTankFishCounter>({*text, town.buildings});
+        for (GameEvent* changed :
+             {&town.onUserBuildingsResponseReceived, &town.onFishTankSellDone,
+              &town.onBuildingUpgradeConfirmed, &town.onBuildingUpgradedInstantaneously,
+              &data.meta.onOrderDeliverResponseReceived})
+            Listen(*changed, world, [&counter] { counter.FishesNumberChanged(); });
+    }
+    if (Text* text = AddLabel(ground, world, camera, town, BuildingsEnum::wood_storage)) {
+        auto& display = text->Object().Add<WoodStorageAmountMapDisplay>(
+            {*text, data.currencies.playerWood, town.buildings});
+        for (GameEvent* changed :
+             {&data.currencies.playerWood.onIntVariableChanged,
+              &town.onUserBuildingsResponseReceived, &town.onBuildingUpgradeConfirmed,
+              &town.onBuildingUpgradedInstantaneously})
+            Listen(*changed, world, [&display] { display.UpdateStorage(); });
     }
 }
 
@@ -162,6 +262,12 @@ TownView BuildTown(SceneObject& scene, const TownCanvases& canvases, const TownN
     Listen(town.onFogInfoReceived, ground, [&ground, &town] { ShowFog(ground, town.fogInfo); });
     Listen(town.onFogHasBeenRemoved, ground, [&ground, &town] { ShowFog(ground, town.fogInfo); });
     ShowFog(ground, town.fogInfo);
+    if (SceneObject* wood = canvases.statusBar.FindDescendant("WoodCounter")) {
+        auto& enabler =
+            scene.AddChild("WoodCurrencyEnabler").Add<WoodCurrencyEnabler>({*wood, town.fogInfo});
+        Listen(town.onFogInfoReceived, enabler, &WoodCurrencyEnabler::Check);
+        Listen(town.onFogHasBeenRemoved, enabler, &WoodCurrencyEnabler::Check);
+    }
 
     SceneObject* rig = nullptr;
     CameraScrollBehaviour* scroll = nullptr;
@@ -233,6 +339,7 @@ TownView BuildTown(SceneObject& scene, const TownCanvases& canvases, const TownN
     BuildFog({ground, canvases.main, popUps, bubbles}, data, economy, server, signals, touch,
              *scroll, camera);
     Listen(signals.onBuildingJustFinishedUpgrading, manager, &M::ABuildingJustFinishedUpgrading);
+    AddLabels(ground, bubbles, camera, data);
     BuildHerb(ground, bubbles, data, economy, signals, camera, std::move(orderCollect));
     server.FogInfo();
 

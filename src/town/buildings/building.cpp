@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/scene_object.h"
+#include "engine/world/particle_effect.h"
 #include "model/town/town_data.h"
 
 namespace brinvale {
@@ -36,6 +37,28 @@ void Building::SetThisBuildingTransformInList() {
                                               config.notificationTransform, config.dustTransform);
     }
     ShowLevel();
+    CheckForZzzStatus();
+}
+
+void Building::CheckForZzzStatus() {
+    if (config.zzz) config.zzz->Stop();
+}
+
+void Building::DelayedCheckZzzStatusOnInstant() {
+    if (config.buildingThatHasBeenInstantaneouslyUpgraded &&
+        config.buildingThatHasBeenInstantaneouslyUpgraded->Value == config.thisBuilding)
+        DelayedCheckZzz();
+}
+
+void Building::DelayedCheckZzzStatusOnConfirm() {
+    if (config.buildingWhoseUpgradeHasBeenConfirmed &&
+        config.buildingWhoseUpgradeHasBeenConfirmed->Value == config.thisBuilding)
+        DelayedCheckZzz();
+}
+
+void Building::DelayedCheckZzz() {
+    CheckForZzzStatus();
+    CallAfter(zzzCheckDelay, &Building::CheckForZzzStatus);
 }
 
 void Building::ShowLevel() {

@@ -128,7 +128,9 @@ void BuildFog(const FogPlaces& places, const TownNeeds& data, const Economy& eco
         holder.AddChild("Explore", {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .size = {460, 160}});
     const auto button = ui::TextButton(anchor, "ExploreButton", theme::blue,
                                        Dk::explore_brin_vale_title, Placement::Fill());
-    auto& tracker = anchor.Add<Track3dPosToUIPos>({camera, places.world.Get<Canvas>()});
+    // Off the top of the screen, as on a first visit, it waits under the status bar.
+    auto& tracker = anchor.Add<Track3dPosToUIPos>(
+        {camera, places.world.Get<Canvas>(), theme::statusBarHeight + theme::margin});
     const auto place = [&town, &anchor, &tracker, &ground] {
         const int layer = town.fogInfo.fog_layer;
         anchor.SetActive(layer < 2);
