@@ -288,6 +288,41 @@ TEST(TownJourneys, TheHomeIsFinishedNowAndItsInformationShowsItsFigures) {
     journey.Tap("BuildingInfo/Close");
 }
 
+TEST(TownJourneys, MissingBucksAreBoughtWithGoldAndTheUpgradeGoesOn) {
+    Journey journey({.arrange = [](devserver::Player& player) { player.owned["bucks"] = 0; }});
+    GoToTown(journey);
+    CollectAll(journey);
+    const TownData& town = journey.Data().town;
+    const int gold = journey.Player().owned["gold"];
+    OpenUpgrade(journey, "home");
+    journey.Tap("UpgradeWindow/Upgrade");
+    journey.Reach("SimpleDialog/FinishNow");
+    journey.Picture("town_upgrade_exchange");
+    journey.Tap("SimpleDialog/FinishNow");
+    journey.WaitFor("the home's upgrade", [&] {
+        return town.buildings.GetUpgradeTimeLeftOf(BuildingsEnum::home) > 0 &&
+               journey.network.IsIdle();
+    });
+    EXPECT_LT(journey.Player().owned["gold"], gold);
+    EXPECT_EQ(journey.Player().owned["bucks"], 0) << "the missing bucks, and no more";
+    journey.RunFor(1);
+    journey.ExpectCountersMatchServer();
+}
+
+TEST(TownJourneys, FinishingNowWithTooLittleGoldOpensTheGoldStoreInTheTown) {
+    Journey journey({.arrange = [](devserver::Player& player) { player.owned["gold"] = 0; }});
+    const TownData& town = StartTheHomesUpgrade(journey);
+    Select(journey, "home");
+    journey.Tap("BuildingOptions/FinishButton");
+    journey.WaitFor("the gold store", [&] { return journey.Sees("GoldStore"); });
+    journey.RunFor(1);
+    journey.Picture("town_gold_store");
+    EXPECT_EQ(journey.GetEngine().scenes.ActiveName(), "brinvale");
+    EXPECT_EQ(journey.network.Count("building_upgrade_instant_2"), 0);
+    EXPECT_GT(town.buildings.GetUpgradeTimeLeftOf(BuildingsEnum::home), 0);
+    journey.ExpectCountersMatchServer();
+}
+
 void Explore(Journey& journey, std::string_view option, int layer) {
     const TownData& town = journey.Data().town;
     for (int swipe = 0; swipe < 6 && !journey.CanTap("ExploreButton"); ++swipe)
@@ -335,6 +370,24 @@ TEST(TownJourneys, BothFogLayersGoForBucksAndPearlsAndTheLabCollects) {
     EXPECT_TRUE(Object(journey, "plot_sawmill").Child(0).IsActive());
     EXPECT_EQ(journey.Data().currencies.playerPearls.Value, 0u);
     (void)town;
+}
+
+TEST(TownJourneys, TheFirstFogGoesForStarsAndTheSecondForGold) {
+    Journey journey({.arrange = [](devserver::Player& player) {
+        player.owned["stars"] = 50;
+        player.owned["gold"] = 60;
+    }});
+    GoToTown(journey);
+    CollectAll(journey);
+    Explore(journey, "Option1", 1);
+    EXPECT_EQ(journey.Player().owned["stars"], 50) << "a goal costs nothing";
+    Select(journey, "fish_lab");
+    journey.WaitFor("the lab's crystals", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(1);
+    Explore(journey, "Option2", 2);
+    EXPECT_EQ(journey.Player().owned["gold"], 0);
+    EXPECT_EQ(journey.network.Count("fog_remove"), 2);
+    EXPECT_TRUE(journey.Sees("WoodCounter"));
 }
 
 TEST(TownJourneys, AfterTheBackgroundAnUpgradeGoesOnFromTheServersTime) {
@@ -482,6 +535,77 @@ TEST(TownJourneys, GearIsRefusedForStarsThenBoughtWithBucksAndTooLittleGoldOpens
     journey.Tap("Gear/BuyWithGold");
     journey.WaitFor("the gold store", [&] { return journey.Sees("GoldStore"); });
     EXPECT_EQ(town().playerEquipment.equipment.level, level + 1);
+    journey.ExpectCountersMatchServer();
+}
+
+// The sawmill hands over what fits; once the storage is full, a tap on its bubble only tells so.
+TEST(TownJourneys, TheSawmillFillsTheStorageAndThenOnlySaysItIsFull) {
+    Journey journey({.starter = "veteran",
+                     .arrange = [](devserver::Player& player) { player.owned["wood"] = 650; }});
+    GoToTown(journey);
+    const TownData& town = journey.Data().town;
+    for (int swipe = 0; swipe < 3; ++swipe) Swipe(journey, 0.7f, 0.3f);
+    ASSERT_TRUE(town.buildings.DoesBuildingHaveNotification(BuildingsEnum::sawmill));
+    Select(journey, "sawmill");
+    journey.WaitFor("the wood", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(0.3f);
+    journey.Picture("town_storage_full");
+    journey.RunFor(2);
+    EXPECT_EQ(journey.Player().owned["wood"], 700);
+    EXPECT_TRUE(town.buildings.sawmill.wood_storage_full);
+    EXPECT_THAT(journey.Text("Label_wood_storage"), testing::HasSubstr("700/700"));
+    journey.ExpectCountersMatchServer();
+
+    journey.Pause(1800);
+    journey.WaitFor("the buildings again", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(1);
+    const int collects = journey.network.Count("building_collect_2");
+    Select(journey, "sawmill");
+    EXPECT_EQ(town.selectedBuildingEnum.selectedBuilding, BuildingsEnum::sawmill);
+    EXPECT_EQ(journey.network.Count("building_collect_2"), collects);
+    EXPECT_THAT(journey.Text("Confirmation"), testing::HasSubstr("full"));
+}
+
+// A catch that finds the tank full goes back into the water.
+TEST(TownJourneys, AFullTankReleasesTheNextCatch) {
+    Journey journey({.arrange = [](devserver::Player& player) {
+        player.tank["microspathodon_chrysurus"] = 30;
+    }});
+    journey.Start();
+    HookAFish(journey);
+    WinTheFight(journey);
+    journey.WaitFor("Released");
+    journey.Picture("catch_released");
+    Proceed(journey);
+    WaitUntilAtRest(journey);
+    int held = 0;
+    for (const auto& [fish, count] : journey.Player().tank) held += count;
+    EXPECT_EQ(held, 30);
+    journey.Tap("TownButton");
+    journey.WaitFor("the town", [&] {
+        return journey.GetEngine().scenes.ActiveName() == "brinvale" && journey.IsPlaying() &&
+               journey.network.IsIdle();
+    });
+    journey.RunFor(0.5f);
+    EXPECT_EQ(journey.Text("Label_fish_tank"), "30/30");
+    journey.ExpectCountersMatchServer();
+}
+
+TEST(TownJourneys, GearIsBoughtWithGold) {
+    Journey journey({.starter = "veteran"});
+    journey.Start();
+    const int gold = journey.Player().owned["gold"];
+    journey.Tap("GearButton");
+    journey.Reach("Gear/BuyWithGold");
+    journey.RunFor(0.5f);
+    const int level = journey.Data().town.playerEquipment.equipment.level;
+    journey.Tap("Gear/BuyWithGold");
+    journey.WaitFor("the better gear", [&] {
+        return journey.Data().town.playerEquipment.equipment.level == level + 1 &&
+               journey.network.IsIdle();
+    });
+    EXPECT_LT(journey.Player().owned["gold"], gold);
+    journey.RunFor(1);
     journey.ExpectCountersMatchServer();
 }
 
