@@ -8,14 +8,17 @@
 #include "scenes/screen_switcher.h"
 #include "server/operations/meta.h"
 #include "server/operations/town.h"
+#include "server/operations/worldmap.h"
 #include "server/server_connection_manager.h"
 #include "services/crash_reporter.h"
 #include "shop/gold_store/gold_store_screen.h"
 #include "shop/screen/shop_screen.h"
 #include "shop/status_bar/status_bar_view.h"
 #include "startup/app_state.h"
+#include "startup/content/resources_loader.h"
 #include "startup/scenes/scene_loader.h"
 #include "town/town_view.h"
+#include "worldmap/live_fish/fish_ui_instancer.h"
 
 namespace brinvale {
 
@@ -36,9 +39,19 @@ void BuildTownScene(SceneObject& scene, const SceneContext& context) {
     BuildStatusBar(statusBar, data, economy.flying, WoodCounter::Always);
     ServerConnectionManager& gateway = *ServerConnectionManager::Instance;
     auto& meta = gateway.Operations<MetaOperations>();
-    const TownView town =
-        BuildTown(scene, {main, statusBar, screens}, data, economy,
-                  gateway.Operations<TownOperations>(), [&meta] { meta.OrderCollect(); });
+    auto& worldmap = gateway.Operations<WorldMapOperations>();
+    ResourcesLoader& loader = context.resourcesLoader;
+    // The tank's fish swim in its list as the world map shows them.
+    const auto tankFish = [&data, &loader, &worldmap](SceneObject& place) {
+        auto& fish = place.Add<FishUIInstancer>({data, loader, worldmap});
+        return TankFishSlot{[&fish](const std::string& name, const std::string& location) {
+                                fish.InstantiateFish(name, location, false);
+                            },
+                            [&fish](bool shown) { fish.ToggleFish(shown); }};
+    };
+    const TownView town = BuildTown(
+        scene, {main, statusBar, screens}, data, economy, gateway.Operations<TownOperations>(),
+        {.orderCollect = [&meta] { meta.OrderCollect(); }, .tankFish = tankFish});
 
     const auto back = ui::MenuButton(
         main, "FishingButton", "icons/fishing", DictionaryKeys::brinvale_fishing_mode,

@@ -248,8 +248,7 @@ void ShowFog(SceneObject& ground, const SOFogInfo& fog) {
 }  // namespace
 
 TownView BuildTown(SceneObject& scene, const TownCanvases& canvases, const TownNeeds& data,
-                   const Economy& economy, TownOperations& server,
-                   std::function<void()> orderCollect) {
+                   const Economy& economy, TownOperations& server, TownLinks links) {
     TownData& town = data.town;
     auto& signals = scene.AddChild("TownSignals").Add<TownSignals>();
 
@@ -335,12 +334,13 @@ TownView BuildTown(SceneObject& scene, const TownCanvases& canvases, const TownN
     Listen(town.onBuildingLootCollected, manager, &M::UpdateJustCollectedBuildingNextCollectTimer);
     Listen(town.onBuildingLootCollected, manager, &M::ConcludeNotificationProcess);
     Listen(signals.onNotificationTriggered, manager, &M::TriggerNotification);
-    BuildUpgrade({canvases.main, popUps, bubbles}, data, economy, server, signals, touch, camera);
+    BuildUpgrade({canvases.main, popUps, bubbles}, data, economy, server, signals, touch, camera,
+                 links.tankFish);
     BuildFog({ground, canvases.main, popUps, bubbles}, data, economy, server, signals, touch,
              *scroll, camera);
     Listen(signals.onBuildingJustFinishedUpgrading, manager, &M::ABuildingJustFinishedUpgrading);
     AddLabels(ground, bubbles, camera, data);
-    BuildHerb(ground, bubbles, data, economy, signals, camera, std::move(orderCollect));
+    BuildHerb(ground, bubbles, data, economy, signals, camera, std::move(links.orderCollect));
     server.FogInfo();
 
     return {camera, *scroll, touch, manager, signals.onOpenOrderBeard, signals.onHerbWasClicked};

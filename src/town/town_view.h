@@ -1,8 +1,7 @@
 #pragma once
 
-#include <functional>
-
 #include "foundations/data/game_event.h"
+#include "town/town_links.h"
 #include "town/town_needs.h"
 
 namespace brinvale {
@@ -33,10 +32,8 @@ struct TownView {
     GameEvent& onHerbWasClicked;
 };
 
-/// The town: its ground, camera, buildings and their bubbles, and Herb, who collects a delivered
-/// order's reward by `orderCollect`.
+/// The town: its ground, camera, buildings and their bubbles, and Herb.
 TownView BuildTown(SceneObject& scene, const TownCanvases& canvases, const TownNeeds& data,
-                   const Economy& economy, TownOperations& server,
-                   std::function<void()> orderCollect);
+                   const Economy& economy, TownOperations& server, TownLinks links);
 
 }  // namespace brinvale

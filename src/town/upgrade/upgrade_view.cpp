@@ -210,7 +210,8 @@ UpgradeBar& BuildBar(SceneObject& world, const TownNeeds& data, TownSignals& sig
 }  // namespace
 
 void BuildUpgrade(const UpgradeCanvases& canvases, const TownNeeds& data, const Economy& economy,
-                  TownOperations& server, TownSignals& signals, TouchInput& touch, Camera& camera) {
+                  TownOperations& server, TownSignals& signals, TouchInput& touch, Camera& camera,
+                  const TankFishMaker& tankFish) {
     TownData& town = data.town;
     UpgradeBar& bar = BuildBar(canvases.world, data, signals, camera);
     Listen(town.onUserBuildingsResponseReceived, bar, &UpgradeBar::CheckAtBeginning);
@@ -224,7 +225,7 @@ void BuildUpgrade(const UpgradeCanvases& canvases, const TownNeeds& data, const 
     options.upgrade.onClick.Add(window, &BuildingUpgradeWindow::OpenWindowUpgradePopUp);
     InfoScreen& info = BuildInfo(canvases.popUps, data, server, touch);
     options.info.onClick.Add(info, &InfoScreen::OpenPopUp);
-    PopUp_ManageFishTank& tank = BuildFishTank(canvases.popUps, data, economy, server);
+    PopUp_ManageFishTank& tank = BuildFishTank(canvases.popUps, data, economy, server, tankFish);
     options.manage.onClick.Add(tank, &PopUp_ManageFishTank::PopUp);
 
     // The selection closes once the building's state has changed under it.
