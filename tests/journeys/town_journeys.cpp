@@ -105,6 +105,9 @@ TEST(TownJourneys, ATapSelectsABuildingAndASecondTapOrTheGroundClosesIt) {
     journey.TapAt(tank);
     journey.TapAt(OnScreen(journey, {-14, 0, 8}));
     EXPECT_EQ(town.selectedBuildingEnum.selectedBuilding, BuildingsEnum::None);
+    journey.RunFor(1);
+    EXPECT_FALSE(journey.Sees("BuildingOptions"));
+
     journey.ExpectCountersMatchServer();
 }
 
@@ -221,6 +224,16 @@ TEST(TownJourneys, UpgradesAreBlockedByRequirementsAndTheBuilderAndAreFinishedOr
     GoToTown(journey);
     CollectAll(journey);
     const TownData& town = journey.Data().town;
+
+    // From one building to another, the tank's options fade and the restaurant's come.
+    Select(journey, "fish_tank");
+    EXPECT_THAT(journey.Text("BuildingOptions/Heading"), testing::HasSubstr("Tank"));
+    journey.TapAt(OnScreen(journey, Object(journey, "plot_restaurant").Position()));
+    journey.RunFor(0.1f);
+    EXPECT_THAT(journey.Text("BuildingOptions/Heading"), testing::HasSubstr("Tank"));
+    journey.RunFor(0.6f);
+    EXPECT_THAT(journey.Text("BuildingOptions/Heading"), testing::HasSubstr("Restaurant"));
+    Select(journey, "restaurant");
 
     // The restaurant needs the home at level 2: the dialog leads back to the window.
     OpenUpgrade(journey, "restaurant");

@@ -48,11 +48,13 @@ public:
     bool Selected() const { return selected; }
 
 private:
+    void OnUpdate() override;
     void Show(std::string_view node, bool shown) const;
     void DelayedCheckZzz();
 
     Config config;
     Animator* animator = nullptr;
+    SceneObject* glow = nullptr;
     bool selected = false;
 };
 

@@ -50,6 +50,7 @@ Options BuildOptions(SceneObject& main, const TownNeeds& data, TownOperations& s
     SceneObject& panel = ui::Panel(slider, "Panel", theme::panel,
                                    Placement::At(anchors::top, {1000, optionsHeight}));
     SceneObject& column = ui::Column(panel, "Column", Placement::Fill(Insets::All(36)));
+    auto& buttonGroup = column.Add<CanvasGroup>();
     SceneObject& heading = ui::Row(column, "Heading", ui::Sized(0, 80));
     Text& name = ui::Label(heading, "", theme::heading.Colored(theme::navy).OneLine());
     ui::Spacer(heading);
@@ -95,6 +96,7 @@ Options BuildOptions(SceneObject& main, const TownNeeds& data, TownOperations& s
                          .manageBtn = &manage.object,
                          .finishNow = finishNow,
                          .language = data.foundation.language,
+                         .buttonGroup = &buttonGroup,
                      });
     return {menu, info, upgrade, cancel, finish, manage};
 }
