@@ -33,6 +33,7 @@
 #include "town/herb/herb_view.h"
 #include "town/selection/pointer_over_ui.h"
 #include "town/selection/touch_input.h"
+#include "town/tank/small_fish.h"
 #include "town/town_signals.h"
 #include "town/upgrade/upgrade_view.h"
 
@@ -138,6 +139,23 @@ ParticleEffect& AddZzz(SceneObject& anchor) {
     });
 }
 
+/// The tank's small fish swim between its points; those of the parent's own space are theirs.
+void AddSwimmers(SceneObject& tank) {
+    std::vector<SceneObject*> points;
+    for (int spot = 1; SceneObject* point = tank.FindDescendant("swim_" + std::to_string(spot));
+         ++spot)
+        points.push_back(point);
+    for (int number = 1; SceneObject* fish = tank.FindDescendant("fish_" + std::to_string(number));
+         ++number) {
+        std::vector<SceneObject*> mine;
+        for (SceneObject* point : points) {
+            if (point->Parent() == fish->Parent()) mine.push_back(point);
+        }
+        fish->Add<FishTankSmallFishBehaviour>(
+            {.randomTargets = std::move(mine), .seed = static_cast<std::uint64_t>(number)});
+    }
+}
+
 /// Stands each building's model on its plot, and hides what the fog covers.
 void BuildBuildings(SceneObject& ground, const TownNeeds& data, TownSignals& signals) {
     TownData& town = data.town;
@@ -177,6 +195,7 @@ void BuildBuildings(SceneObject& ground, const TownNeeds& data, TownSignals& sig
               &town.onBuildingUpgradedInstantaneously, &town.onBuildingUpgradeCanceled,
               &town.onFishTankSellDone, &data.meta.onOrderDeliverResponseReceived})
             Listen(*changed, building, &Building::ShowLevel);
+        if (id == BuildingsEnum::fish_tank) AddSwimmers(body);
         if (id != BuildingsEnum::restaurant) continue;
         if (SceneObject* doors = body.FindDescendant("doors")) {
             doors->SetActive(false);
@@ -198,10 +217,10 @@ Text* AddLabel(SceneObject& ground, SceneObject& world, Camera& camera, TownData
     if (!anchor) return nullptr;
     SceneObject& holder = world.AddChild(
         "Label_" + name,
-        {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0.5f, 0}, .size = {300, 80}});
+        {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0.5f, 0}, .size = {250, 68}});
     holder.Add<CanvasGroup>({.blocksTouches = false});
     SceneObject& pill = ui::Panel(holder, "Pill", theme::pill, Placement::Fill(), theme::cream);
-    Text& text = ui::Label(pill, "", theme::body.Colored(theme::navy).OneLine(),
+    Text& text = ui::Label(pill, "", theme::note.Colored(theme::navy).OneLine(),
                            Placement::Fill(Insets::Symmetric(20, 4)));
     holder.Add<Track3dPosToUIPos>({camera, world.Get<Canvas>()}).SetTargetTransform(*anchor);
     const auto show = [&holder, &town, id] {
