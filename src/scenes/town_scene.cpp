@@ -57,6 +57,8 @@ void BuildTownScene(SceneObject& scene, const SceneContext& context) {
         main, "FishingButton", "icons/fishing", DictionaryKeys::brinvale_fishing_mode,
         Placement::At(anchors::bottomLeft, {240, 220}, Vector2(theme::margin)));
     back.onClick.Add(back.object.Add<AreaSwitch>(), &AreaSwitch::SwitchArea);
+    Listen(town.onHideMainUiButtons, main, [&button = back.object] { button.SetActive(false); });
+    Listen(town.onShowMainUiButtons, main, [&button = back.object] { button.SetActive(true); });
 
     // What is spent in the town may be bought here: too little gold opens the store.
     ScreensManager& switcher = BuildScreenSwitcher(scene, data);

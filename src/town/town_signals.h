@@ -25,6 +25,9 @@ struct TownSignals : Component {
     BoolVariable currentlyUpgrading;
     GameEvent onBuildingJustFinishedUpgrading;
     GameEvent cloudHasDisolved;
+    /// While a new building is shown, the town's own buttons step aside.
+    GameEvent onHideMainUiButtons;
+    GameEvent onShowMainUiButtons;
     GameEvent herbArrivedToRestaurant;
     GameEvent herbArrivedToOrderBoard;
 };

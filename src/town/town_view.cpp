@@ -362,7 +362,14 @@ TownView BuildTown(SceneObject& scene, const TownCanvases& canvases, const TownN
     BuildHerb(ground, bubbles, data, economy, signals, camera, std::move(links.orderCollect));
     server.FogInfo();
 
-    return {camera, *scroll, touch, manager, signals.onOpenOrderBeard, signals.onHerbWasClicked};
+    return {camera,
+            *scroll,
+            touch,
+            manager,
+            signals.onOpenOrderBeard,
+            signals.onHerbWasClicked,
+            signals.onHideMainUiButtons,
+            signals.onShowMainUiButtons};
 }
 
 }  // namespace brinvale

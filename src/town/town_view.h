@@ -30,6 +30,9 @@ struct TownView {
     /// A tap on the order board, and on Herb.
     GameEvent& onOpenOrderBeard;
     GameEvent& onHerbWasClicked;
+    /// While the tutorial of new buildings shows.
+    GameEvent& onHideMainUiButtons;
+    GameEvent& onShowMainUiButtons;
 };
 
 /// The town: its ground, camera, buildings and their bubbles, and Herb.

@@ -367,7 +367,10 @@ TEST(TownJourneys, BothFogLayersGoForBucksAndPearlsAndTheLabCollects) {
     EXPECT_FALSE(Object(journey, "CloudBank1").IsActive());
     // Herb shows the lab, and only a tap on it goes on; the lab's crystals are due.
     EXPECT_TRUE(journey.Sees("NewBuildingsTutorial"));
-    Select(journey, "home");
+    EXPECT_TRUE(journey.Sees("TutorialArrow"));
+    EXPECT_FALSE(journey.Sees("FishingButton"));
+    EXPECT_FALSE(journey.Sees("ExploreButton"));
+    Select(journey, "restaurant");
     EXPECT_TRUE(journey.Sees("NewBuildingsTutorial"));
     const auto crystals = journey.Data().currencies.playerCrystals.Value;
     Select(journey, "fish_lab");
@@ -375,6 +378,8 @@ TEST(TownJourneys, BothFogLayersGoForBucksAndPearlsAndTheLabCollects) {
                     [&] { return journey.Data().currencies.playerCrystals.Value > crystals; });
     journey.RunFor(1);
     EXPECT_FALSE(journey.Sees("NewBuildingsTutorial"));
+    EXPECT_FALSE(journey.Sees("TutorialArrow"));
+    EXPECT_TRUE(journey.Sees("FishingButton"));
     journey.ExpectCountersMatchServer();
 
     Explore(journey, "Option3", 2);
