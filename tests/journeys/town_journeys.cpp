@@ -6,6 +6,7 @@
 #include "engine/world/camera.h"
 #include "model/game_data.h"
 #include "model/town/town_data.h"
+#include "town/buildings/building.h"
 #include "town/camera/camera_scroll_behaviour.h"
 
 namespace brinvale {
@@ -144,10 +145,28 @@ TEST(TownJourneys, TheTownGlidesUnderAFingerAndAShortDragStillSelects) {
     EXPECT_EQ(town.selectedBuildingEnum.selectedBuilding, BuildingsEnum::fish_tank);
 }
 
+/// Glides the town until the point shows in the middle of the screen, as a tablet's shorter view
+/// may need.
+Vector2 Bring(Journey& journey, Vector3 point) {
+    const float height = journey.GetEngine().ScreenSize().y;
+    Vector2 at = OnScreen(journey, point);
+    for (int swipe = 0; swipe < 6; ++swipe) {
+        if (at.y > height * 0.7f) {
+            Swipe(journey, 0.6f, 0.45f);
+        } else if (at.y < height * 0.3f) {
+            Swipe(journey, 0.45f, 0.6f);
+        } else {
+            break;
+        }
+        at = OnScreen(journey, point);
+    }
+    return at;
+}
+
 void Select(Journey& journey, std::string_view building) {
     // A window that is closing still covers the town with its veil.
     journey.RunFor(1.2f);
-    journey.TapAt(OnScreen(journey, Object(journey, "plot_" + std::string(building)).Position()));
+    journey.TapAt(Bring(journey, Object(journey, "plot_" + std::string(building)).Position()));
     journey.RunFor(0.5f);
 }
 
@@ -426,20 +445,27 @@ TEST(TownJourneys, AfterTheBackgroundAnUpgradeGoesOnFromTheServersTime) {
         return town.buildings.DoesBuildingHaveNotification(BuildingsEnum::home) &&
                town.buildings.GetNotificationType(BuildingsEnum::home) == NotificationType::confirm;
     });
-    journey.Tap("Notification/Button");
+    Select(journey, "home");
     journey.WaitFor("the new level",
                     [&] { return town.buildings.GetCurrentLevelOf(BuildingsEnum::home) == 2; });
     journey.RunFor(3);
     journey.ExpectCountersMatchServer();
 }
 
-/// Taps every bubble that the foot of the town shows, until none is left.
+/// Taps every building that shows a bubble, bringing it into view first.
 int CollectVisible(Journey& journey) {
+    const TownData& town = journey.Data().town;
     int taps = 0;
-    for (; taps < 4 && journey.CanTap("Notification/Button"); ++taps) {
-        journey.Tap("Notification/Button");
+    using enum BuildingsEnum;
+    for (const BuildingsEnum id : {home, restaurant, fish_lab}) {
+        const std::string building(WireName(id));
+        if (town.fogInfo.fog_layer < FogLayerOf(id) ||
+            !town.buildings.DoesBuildingHaveNotification(id))
+            continue;
+        Select(journey, building);
         journey.WaitFor("the reward", [&] { return journey.network.IsIdle(); });
         journey.RunFor(2);
+        ++taps;
     }
     return taps;
 }
@@ -628,7 +654,7 @@ TEST(TownJourneys, GearIsBoughtWithGold) {
 }
 
 void TapHerb(Journey& journey) {
-    journey.TapAt(OnScreen(journey, Object(journey, "HerbParent").Position() + Vector3(0, 2, 0)));
+    journey.TapAt(Bring(journey, Object(journey, "HerbParent").Position() + Vector3(0, 2, 0)));
 }
 
 // The first order is caught, delivered from the fishing scene into the town, where Herb walks to
