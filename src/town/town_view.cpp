@@ -210,7 +210,7 @@ void BuildBuildings(SceneObject& ground, const TownNeeds& data, TownSignals& sig
 
 /// A label over the 3D `label` anchor of the tank or the storage, hidden with its building.
 Text* AddLabel(SceneObject& ground, SceneObject& world, Camera& camera, TownData& town,
-               BuildingsEnum id) {
+               TownSignals& signals, BuildingsEnum id) {
     const std::string name(WireName(id));
     SceneObject* plot = ground.FindDescendant("plot_" + name);
     SceneObject* anchor = plot ? plot->FindDescendant("label") : nullptr;
@@ -223,18 +223,26 @@ Text* AddLabel(SceneObject& ground, SceneObject& world, Camera& camera, TownData
     Text& text = ui::Label(pill, "", theme::note.Colored(theme::navy).OneLine(),
                            Placement::Fill(Insets::Symmetric(20, 4)));
     holder.Add<Track3dPosToUIPos>({camera, world.Get<Canvas>()}).SetTargetTransform(*anchor);
+    // It gives way to the options and to the bar of an upgrade, which float at the same place.
     const auto show = [&holder, &town, id] {
-        holder.SetActive(town.fogInfo.fog_layer >= FogLayerOf(id));
+        holder.SetActive(town.fogInfo.fog_layer >= FogLayerOf(id) &&
+                         town.selectedBuildingEnum.selectedBuilding != id &&
+                         town.buildings.GetUpgradeTimeLeftOf(id) < 0);
     };
     show();
-    Listen(town.onFogInfoReceived, world, show);
-    Listen(town.onFogHasBeenRemoved, world, show);
+    for (GameEvent* changed :
+         {&town.onFogInfoReceived, &town.onFogHasBeenRemoved, &town.onUserBuildingsResponseReceived,
+          &town.onBuildingJustStartedUpgradeProgress, &town.onBuildingUpgradeConfirmed,
+          &town.onBuildingUpgradedInstantaneously, &town.onBuildingUpgradeCanceled,
+          &signals.onSelectedBuilding})
+        Listen(*changed, world, show);
     return &text;
 }
 
-void AddLabels(SceneObject& ground, SceneObject& world, Camera& camera, const TownNeeds& data) {
+void AddLabels(SceneObject& ground, SceneObject& world, Camera& camera, const TownNeeds& data,
+               TownSignals& signals) {
     TownData& town = data.town;
-    if (Text* text = AddLabel(ground, world, camera, town, BuildingsEnum::fish_tank)) {
+    if (Text* text = AddLabel(ground, world, camera, town, signals, BuildingsEnum::fish_tank)) {
         auto& counter = text->Object().Add<FishTankFishCounter>({*text, town.buildings});
         for (GameEvent* changed :
              {&town.onUserBuildingsResponseReceived, &town.onFishTankSellDone,
@@ -242,7 +250,7 @@ void AddLabels(SceneObject& ground, SceneObject& world, Camera& camera, const To
               &data.meta.onOrderDeliverResponseReceived})
             Listen(*changed, world, [&counter] { counter.FishesNumberChanged(); });
     }
-    if (Text* text = AddLabel(ground, world, camera, town, BuildingsEnum::wood_storage)) {
+    if (Text* text = AddLabel(ground, world, camera, town, signals, BuildingsEnum::wood_storage)) {
         auto& display = text->Object().Add<WoodStorageAmountMapDisplay>(
             {*text, data.currencies.playerWood, town.buildings});
         for (GameEvent* changed :
@@ -358,7 +366,7 @@ TownView BuildTown(SceneObject& scene, const TownCanvases& canvases, const TownN
     BuildFog({ground, canvases.main, popUps, bubbles}, data, economy, server, signals, touch,
              *scroll, camera);
     Listen(signals.onBuildingJustFinishedUpgrading, manager, &M::ABuildingJustFinishedUpgrading);
-    AddLabels(ground, bubbles, camera, data);
+    AddLabels(ground, bubbles, camera, data, signals);
     BuildHerb(ground, bubbles, data, economy, signals, camera, std::move(links.orderCollect));
     server.FogInfo();
 
