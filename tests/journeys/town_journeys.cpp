@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "driver/angling.h"
 #include "driver/journey.h"
 #include "engine/core/engine.h"
@@ -699,6 +701,34 @@ TEST(TownJourneys, HerbBringsTheDeliveredOrdersRewardAndATapCollectsIt) {
     // With nothing to hand over, he opens the restaurant's orders.
     TapHerb(journey);
     journey.Reach("OrderBoard/Close");
+}
+
+// After the day's last delivery the diner's doors are shut; the board, opened by a tap on it in the
+// town, reopens it for gold.
+TEST(TownJourneys, TheDinersDoorsStayShutUntilTheBoardReopensIt) {
+    std::int64_t today = 0;
+    Journey journey({.arrange = [&today](devserver::Player& player) {
+        player.fishCaught = 1;
+        player.owned["gold"] = 500;
+        player.meta.restaurant.day = today;
+        player.meta.restaurant.delivered = 12;
+    }});
+    today = std::chrono::system_clock::to_time_t(journey.device.wallClock.UtcNow()) / 86400;
+    GoToTown(journey);
+    SceneObject& doors = *Object(journey, "restaurant").FindDescendant("doors");
+    EXPECT_TRUE(doors.IsActive());
+    journey.Picture("town_restaurant_closed");
+
+    journey.TapAt(Bring(journey, Object(journey, "order_board").Position() + Vector3(0, 2, 0)));
+    journey.WaitFor("RestaurantClosed");
+    journey.RunFor(1);
+    journey.Tap("RestaurantClosed/PayGold");
+    journey.WaitFor("OrderBoard/Deliver");
+    journey.WaitFor("the board", [&] { return journey.network.IsIdle(); });
+    EXPECT_FALSE(doors.IsActive());
+    journey.Tap("OrderBoard/Close");
+    journey.RunFor(1);
+    journey.ExpectCountersMatchServer();
 }
 
 TEST(TownJourneys, AVeteransTownShowsEveryBuildingAtItsMiddleLookAndNoFog) {
