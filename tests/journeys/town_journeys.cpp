@@ -59,6 +59,9 @@ TEST(TownJourneys, ANewPlayerCollectsTheHomeAndTheRestaurantAndGoesBack) {
     GoToTown(journey, true);
     journey.Picture("town_first_visit");
     const TownData& town = journey.Data().town;
+    // The first fog's edge lies past the top of the screen: its button waits under the bar.
+    EXPECT_LT(Object(journey, "ExploreButton").Frame().WorldRect().max.y,
+              Object(journey, "StatusBar").Frame().WorldRect().min.y);
     EXPECT_TRUE(town.buildings.DoesBuildingHaveNotification(BuildingsEnum::home));
     EXPECT_TRUE(town.buildings.DoesBuildingHaveNotification(BuildingsEnum::restaurant));
     EXPECT_FALSE(town.buildings.DoesBuildingHaveNotification(BuildingsEnum::fish_lab));
