@@ -97,6 +97,9 @@ struct Player {
     double heaviestCatch = 0;
     /// The wood shop opens at 2.
     int fogLayer = 0;
+    /// The option of the last removal, until the ways to explore are asked again: the client asks
+    /// for them each time it offers them, so the same option before that is the same removal.
+    int fogRemovedWith = 0;
 
     /// The day, counted from 1970, on which each deal was last taken.
     std::map<std::string, int64_t> dealDays;

@@ -15,11 +15,11 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BuildingRecord, level, dueAt, up
                                                 pausedLeft, stock, stockAt)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, id, username, renamed, registeredAt, owned,
                                                 location, firstVisits, selectedBait, rodLevel, cast,
-                                                fish, fishCaught, heaviestCatch, fogLayer, dealDays,
-                                                boughtPacks, switchedOff, weightUnit, language,
-                                                avatar, country, seenAt, email, pushToken, tank,
-                                                starBar, buildings, orderReward, orderRewardAmount,
-                                                rods, meta)
+                                                fish, fishCaught, heaviestCatch, fogLayer,
+                                                fogRemovedWith, dealDays, boughtPacks, switchedOff,
+                                                weightUnit, language, avatar, country, seenAt,
+                                                email, pushToken, tank, starBar, buildings,
+                                                orderReward, orderRewardAmount, rods, meta)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MailedCode, purpose, player, salt, hash, issuedAt,
                                                 failures, lockedUntil)
 

@@ -26,6 +26,11 @@ struct TownSignals : Component {
     BoolVariable currentlyUpgrading;
     GameEvent onBuildingJustFinishedUpgrading;
     GameEvent cloudHasDisolved;
+    /// While a new building is shown, the town's own buttons step aside.
+    GameEvent onHideMainUiButtons;
+    GameEvent onShowMainUiButtons;
+    GameEvent herbArrivedToRestaurant;
+    GameEvent herbArrivedToOrderBoard;
 };
 
 }  // namespace brinvale

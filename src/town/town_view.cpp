@@ -6,24 +6,34 @@
 #include "economy/economy.h"
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
 #include "engine/world/camera.h"
 #include "engine/world/collider.h"
 #include "engine/world/model/model.h"
+#include "engine/world/particle_effect.h"
 #include "foundations/data/listen.h"
 #include "foundations/foundation_data.h"
 #include "foundations/kit/kit.h"
 #include "foundations/layout/camera_fitting.h"
 #include "foundations/util/pool.h"
+#include "model/currencies/currencies_data.h"
+#include "model/meta/meta_data.h"
 #include "model/town/town_data.h"
 #include "server/operations/town.h"
 #include "town/bubbles/notification.h"
 #include "town/bubbles/notifications_manager.h"
 #include "town/buildings/building.h"
+#include "town/buildings/building_labels.h"
+#include "town/buildings/restaurant_doors.h"
 #include "town/buildings/track_3d_pos.h"
 #include "town/camera/camera_scroll_behaviour.h"
 #include "town/fog/fog_view.h"
+#include "town/fog/wood_currency_enabler.h"
+#include "town/herb/herb_view.h"
 #include "town/selection/pointer_over_ui.h"
 #include "town/selection/touch_input.h"
+#include "town/tank/small_fish.h"
 #include "town/town_signals.h"
 #include "town/upgrade/upgrade_view.h"
 
@@ -99,6 +109,53 @@ Notification& BuildBubble(SceneObject& object, SOBuildings& buildings, Camera& c
     return bubble;
 }
 
+ParticleEffect& AddDust(SceneObject& anchor) {
+    return anchor.Add<ParticleEffect>({
+        .burst = 26,
+        .duration = 0.2f,
+        .lifetime = {0.8f, 1.2f},
+        .area = {2.2f, 0.2f, 2.2f},
+        .spread = 70,
+        .speed = {1.5f, 3},
+        .gravity = -0.4f,
+        .drag = 1.5f,
+        .size = {1.2f, 2.2f},
+        .color = Color::Hex(0xF1E3C0),
+        .sizeOverLife = Curve::Linear({{0, 0.5f}, {1, 1.6f}}),
+    });
+}
+
+ParticleEffect& AddZzz(SceneObject& anchor) {
+    return anchor.AddChild("zzz").Add<ParticleEffect>({
+        .sprite = anchor.GetEngine().resources.GetSprite("town/zzz"),
+        .playOnEnable = true,
+        .rate = 0.8f,
+        .loop = true,
+        .lifetime = {2.4f},
+        .direction = {0.4f, 1, 0},
+        .spread = 10,
+        .speed = {0.8f},
+        .size = {0.7f, 1},
+    });
+}
+
+/// The tank's small fish swim between its points; those of the parent's own space are theirs.
+void AddSwimmers(SceneObject& tank) {
+    std::vector<SceneObject*> points;
+    for (int spot = 1; SceneObject* point = tank.FindDescendant("swim_" + std::to_string(spot));
+         ++spot)
+        points.push_back(point);
+    for (int number = 1; SceneObject* fish = tank.FindDescendant("fish_" + std::to_string(number));
+         ++number) {
+        std::vector<SceneObject*> mine;
+        for (SceneObject* point : points) {
+            if (point->Parent() == fish->Parent()) mine.push_back(point);
+        }
+        fish->Add<FishTankSmallFishBehaviour>(
+            {.randomTargets = std::move(mine), .seed = static_cast<std::uint64_t>(number)});
+    }
+}
+
 /// Stands each building's model on its plot, and hides what the fog covers.
 void BuildBuildings(SceneObject& ground, const TownNeeds& data, TownSignals& signals) {
     TownData& town = data.town;
@@ -113,6 +170,7 @@ void BuildBuildings(SceneObject& ground, const TownNeeds& data, TownSignals& sig
         SceneObject& body = root ? *root : model;
         SceneObject* bubble = body.FindDescendant("bubble");
         SceneObject* dust = body.FindDescendant("dust");
+        if (dust) AddDust(*dust);
         auto& building = plot->Add<Building>({
             .buildings = town.buildings,
             .selectedBuildingEnum = town.selectedBuildingEnum,
@@ -121,15 +179,85 @@ void BuildBuildings(SceneObject& ground, const TownNeeds& data, TownSignals& sig
             .model = body,
             .notificationTransform = bubble ? *bubble : body,
             .dustTransform = dust ? *dust : body,
+            .zzz = bubble ? &AddZzz(*bubble) : nullptr,
+            .buildingWhoseUpgradeHasBeenConfirmed = &town.justBuildingUpgradeConfimed,
+            .buildingThatHasBeenInstantaneouslyUpgraded = &town.justBuildingUpgradeInstantaneously,
         });
         Listen(town.onUserBuildingsResponseReceived, building,
                &Building::SetThisBuildingTransformInList);
         Listen(signals.onSelectedBuilding, building, &Building::SelectBuilding);
+        Listen(town.onBuildingUpgradedInstantaneously, building,
+               &Building::DelayedCheckZzzStatusOnInstant);
+        Listen(town.onBuildingUpgradeConfirmed, building,
+               &Building::DelayedCheckZzzStatusOnConfirm);
         for (GameEvent* changed :
              {&town.onBuildingJustStartedUpgradeProgress, &town.onBuildingUpgradeConfirmed,
               &town.onBuildingUpgradedInstantaneously, &town.onBuildingUpgradeCanceled,
-              &town.onFishTankSellDone})
+              &town.onFishTankSellDone, &data.meta.onOrderDeliverResponseReceived})
             Listen(*changed, building, &Building::ShowLevel);
+        if (id == BuildingsEnum::fish_tank) AddSwimmers(body);
+        if (id != BuildingsEnum::restaurant) continue;
+        if (SceneObject* doors = body.FindDescendant("doors")) {
+            doors->SetActive(false);
+            auto& control = plot->Add<RestaurantOpenCloseControl>({*doors, data.meta.orderBoard});
+            Listen(data.meta.onOrderBoardResponseReceived, control,
+                   &RestaurantOpenCloseControl::CheckDoorsStatus);
+            Listen(data.foundation.onAppLoosedFocus, control,
+                   &RestaurantOpenCloseControl::OnAppLooseFocus);
+        }
+    }
+}
+
+/// A label over the 3D `label` anchor of the tank or the storage, hidden with its building.
+Text* AddLabel(SceneObject& ground, SceneObject& world, Camera& camera, TownData& town,
+               TownSignals& signals, BuildingsEnum id) {
+    const std::string name(WireName(id));
+    SceneObject* plot = ground.FindDescendant("plot_" + name);
+    SceneObject* anchor = plot ? plot->FindDescendant("label") : nullptr;
+    if (!anchor) return nullptr;
+    SceneObject& holder = world.AddChild(
+        "Label_" + name,
+        {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0.5f, 0}, .size = {250, 68}});
+    holder.Add<CanvasGroup>({.blocksTouches = false});
+    SceneObject& pill = ui::Panel(holder, "Pill", theme::pill, Placement::Fill(), theme::cream);
+    Text& text = ui::Label(pill, "", theme::note.Colored(theme::navy).OneLine(),
+                           Placement::Fill(Insets::Symmetric(20, 4)));
+    holder.Add<Track3dPosToUIPos>({camera, world.Get<Canvas>()}).SetTargetTransform(*anchor);
+    // It gives way to the options and to the bar of an upgrade, which float at the same place.
+    const auto show = [&holder, &town, id] {
+        holder.SetActive(town.fogInfo.fog_layer >= FogLayerOf(id) &&
+                         town.selectedBuildingEnum.selectedBuilding != id &&
+                         town.buildings.GetUpgradeTimeLeftOf(id) < 0);
+    };
+    show();
+    for (GameEvent* changed :
+         {&town.onFogInfoReceived, &town.onFogHasBeenRemoved, &town.onUserBuildingsResponseReceived,
+          &town.onBuildingJustStartedUpgradeProgress, &town.onBuildingUpgradeConfirmed,
+          &town.onBuildingUpgradedInstantaneously, &town.onBuildingUpgradeCanceled,
+          &signals.onSelectedBuilding})
+        Listen(*changed, world, show);
+    return &text;
+}
+
+void AddLabels(SceneObject& ground, SceneObject& world, Camera& camera, const TownNeeds& data,
+               TownSignals& signals) {
+    TownData& town = data.town;
+    if (Text* text = AddLabel(ground, world, camera, town, signals, BuildingsEnum::fish_tank)) {
+        auto& counter = text->Object().Add<FishTankFishCounter>({*text, town.buildings});
+        for (GameEvent* changed :
+             {&town.onUserBuildingsResponseReceived, &town.onFishTankSellDone,
+              &town.onBuildingUpgradeConfirmed, &town.onBuildingUpgradedInstantaneously,
+              &data.meta.onOrderDeliverResponseReceived})
+            Listen(*changed, world, [&counter] { counter.FishesNumberChanged(); });
+    }
+    if (Text* text = AddLabel(ground, world, camera, town, signals, BuildingsEnum::wood_storage)) {
+        auto& display = text->Object().Add<WoodStorageAmountMapDisplay>(
+            {*text, data.currencies.playerWood, town.buildings});
+        for (GameEvent* changed :
+             {&data.currencies.playerWood.onIntVariableChanged,
+              &town.onUserBuildingsResponseReceived, &town.onBuildingUpgradeConfirmed,
+              &town.onBuildingUpgradedInstantaneously})
+            Listen(*changed, world, [&display] { display.UpdateStorage(); });
     }
 }
 
@@ -147,7 +275,7 @@ void ShowFog(SceneObject& ground, const SOFogInfo& fog) {
 }  // namespace
 
 TownView BuildTown(SceneObject& scene, const TownCanvases& canvases, const TownNeeds& data,
-                   const Economy& economy, TownOperations& server) {
+                   const Economy& economy, TownOperations& server, TownLinks links) {
     TownData& town = data.town;
     auto& signals = scene.AddChild("TownSignals").Add<TownSignals>();
 
@@ -160,6 +288,12 @@ TownView BuildTown(SceneObject& scene, const TownCanvases& canvases, const TownN
     Listen(town.onFogInfoReceived, ground, [&ground, &town] { ShowFog(ground, town.fogInfo); });
     Listen(town.onFogHasBeenRemoved, ground, [&ground, &town] { ShowFog(ground, town.fogInfo); });
     ShowFog(ground, town.fogInfo);
+    if (SceneObject* wood = canvases.statusBar.FindDescendant("WoodCounter")) {
+        auto& enabler =
+            scene.AddChild("WoodCurrencyEnabler").Add<WoodCurrencyEnabler>({*wood, town.fogInfo});
+        Listen(town.onFogInfoReceived, enabler, &WoodCurrencyEnabler::Check);
+        Listen(town.onFogHasBeenRemoved, enabler, &WoodCurrencyEnabler::Check);
+    }
 
     SceneObject* rig = nullptr;
     CameraScrollBehaviour* scroll = nullptr;
@@ -227,10 +361,13 @@ TownView BuildTown(SceneObject& scene, const TownCanvases& canvases, const TownN
     Listen(town.onBuildingLootCollected, manager, &M::UpdateJustCollectedBuildingNextCollectTimer);
     Listen(town.onBuildingLootCollected, manager, &M::ConcludeNotificationProcess);
     Listen(signals.onNotificationTriggered, manager, &M::TriggerNotification);
-    BuildUpgrade({canvases.main, popUps, bubbles}, data, economy, server, signals, touch, camera);
+    BuildUpgrade({canvases.main, popUps, bubbles}, data, economy, server, signals, touch, camera,
+                 links.tankFish);
     BuildFog({ground, canvases.main, popUps, bubbles}, data, economy, server, signals, touch,
              *scroll, camera);
     Listen(signals.onBuildingJustFinishedUpgrading, manager, &M::ABuildingJustFinishedUpgrading);
+    AddLabels(ground, bubbles, camera, data, signals);
+    BuildHerb(ground, bubbles, data, economy, signals, camera, std::move(links.orderCollect));
     server.FogInfo();
 
     return {camera,
@@ -239,7 +376,9 @@ TownView BuildTown(SceneObject& scene, const TownCanvases& canvases, const TownN
             manager,
             signals.onOpenOrderBeard,
             signals.onHerbWasClicked,
-            signals.onOpenFishLab};
+            signals.onOpenFishLab,
+            signals.onHideMainUiButtons,
+            signals.onShowMainUiButtons};
 }
 
 }  // namespace brinvale

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundations/data/game_event.h"
+#include "town/town_links.h"
 #include "town/town_needs.h"
 
 namespace brinvale {
@@ -31,10 +32,13 @@ struct TownView {
     GameEvent& onHerbWasClicked;
     /// The fish lab's Research option.
     GameEvent& onOpenFishLab;
+    /// While the tutorial of new buildings shows.
+    GameEvent& onHideMainUiButtons;
+    GameEvent& onShowMainUiButtons;
 };
 
-/// The town: its ground, camera, buildings and their bubbles.
+/// The town: its ground, camera, buildings and their bubbles, and Herb.
 TownView BuildTown(SceneObject& scene, const TownCanvases& canvases, const TownNeeds& data,
-                   const Economy& economy, TownOperations& server);
+                   const Economy& economy, TownOperations& server, TownLinks links);
 
 }  // namespace brinvale

@@ -314,6 +314,27 @@ TEST_F(NewTown, PaysForTheSecondLayerInGold) {
     EXPECT_EQ(Ask("fog_remove", {{"option", "2"}})["gold"], 0);
 }
 
+// The client asks for the ways to explore each time it offers them, so a removal that comes again
+// before that, on the same connection or late after a reconnect, is the one already made.
+TEST_F(NewTown, RemovesALayerOnceWhenItsRemovalComesAgainOrLate) {
+    Own("bucks", 600);
+    Own("gold", 100);
+    Ask("fog_info");
+    const Json removed = Ask("fog_remove", {{"option", "2"}});
+    EXPECT_EQ(removed["fog_layer"], 1);
+    EXPECT_EQ(removed["bucks"], 100);
+    EXPECT_EQ(Ask("fog_remove", {{"option", "2"}}), removed) << "again";
+    Reconnect();
+    Ask("user_buildings_2");
+    EXPECT_EQ(Ask("fog_remove", {{"option", "2"}}), removed) << "late";
+    EXPECT_EQ(Me().fogLayer, 1);
+    EXPECT_EQ(Me().Count("gold"), 100) << "the second layer is not paid for";
+
+    Ask("fog_info");
+    EXPECT_EQ(Ask("fog_remove", {{"option", "2"}})["fog_layer"], 2);
+    EXPECT_EQ(Me().Count("gold"), 40);
+}
+
 TEST_F(NewTown, SellsRodsForEachLocation) {
     const Json info = Ask("equipment_info");
     EXPECT_EQ(info["current"], Json({{"level", 1}, {"max_power", 30}}));

@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
+#include "driver/angling.h"
 #include "driver/journey.h"
 #include "engine/core/engine.h"
 #include "engine/world/camera.h"
 #include "model/game_data.h"
 #include "model/town/town_data.h"
+#include "town/buildings/building.h"
 #include "town/camera/camera_scroll_behaviour.h"
 
 namespace brinvale {
@@ -55,6 +59,9 @@ TEST(TownJourneys, ANewPlayerCollectsTheHomeAndTheRestaurantAndGoesBack) {
     GoToTown(journey, true);
     journey.Picture("town_first_visit");
     const TownData& town = journey.Data().town;
+    // The first fog's edge lies past the top of the screen: its button waits under the bar.
+    EXPECT_LT(Object(journey, "ExploreButton").Frame().WorldRect().max.y,
+              Object(journey, "StatusBar").Frame().WorldRect().min.y);
     EXPECT_TRUE(town.buildings.DoesBuildingHaveNotification(BuildingsEnum::home));
     EXPECT_TRUE(town.buildings.DoesBuildingHaveNotification(BuildingsEnum::restaurant));
     EXPECT_FALSE(town.buildings.DoesBuildingHaveNotification(BuildingsEnum::fish_lab));
@@ -104,6 +111,9 @@ TEST(TownJourneys, ATapSelectsABuildingAndASecondTapOrTheGroundClosesIt) {
     journey.TapAt(tank);
     journey.TapAt(OnScreen(journey, {-14, 0, 8}));
     EXPECT_EQ(town.selectedBuildingEnum.selectedBuilding, BuildingsEnum::None);
+    journey.RunFor(1);
+    EXPECT_FALSE(journey.Sees("BuildingOptions"));
+
     journey.ExpectCountersMatchServer();
 }
 
@@ -140,10 +150,28 @@ TEST(TownJourneys, TheTownGlidesUnderAFingerAndAShortDragStillSelects) {
     EXPECT_EQ(town.selectedBuildingEnum.selectedBuilding, BuildingsEnum::fish_tank);
 }
 
+/// Glides the town until the point shows in the middle of the screen, as a tablet's shorter view
+/// may need.
+Vector2 Bring(Journey& journey, Vector3 point) {
+    const float height = journey.GetEngine().ScreenSize().y;
+    Vector2 at = OnScreen(journey, point);
+    for (int swipe = 0; swipe < 6; ++swipe) {
+        if (at.y > height * 0.7f) {
+            Swipe(journey, 0.6f, 0.45f);
+        } else if (at.y < height * 0.3f) {
+            Swipe(journey, 0.45f, 0.6f);
+        } else {
+            break;
+        }
+        at = OnScreen(journey, point);
+    }
+    return at;
+}
+
 void Select(Journey& journey, std::string_view building) {
     // A window that is closing still covers the town with its veil.
     journey.RunFor(1.2f);
-    journey.TapAt(OnScreen(journey, Object(journey, "plot_" + std::string(building)).Position()));
+    journey.TapAt(Bring(journey, Object(journey, "plot_" + std::string(building)).Position()));
     journey.RunFor(0.5f);
 }
 
@@ -221,6 +249,16 @@ TEST(TownJourneys, UpgradesAreBlockedByRequirementsAndTheBuilderAndAreFinishedOr
     CollectAll(journey);
     const TownData& town = journey.Data().town;
 
+    // From one building to another, the tank's options fade and the restaurant's come.
+    Select(journey, "fish_tank");
+    EXPECT_THAT(journey.Text("BuildingOptions/Heading"), testing::HasSubstr("Tank"));
+    journey.TapAt(OnScreen(journey, Object(journey, "plot_restaurant").Position()));
+    journey.RunFor(0.1f);
+    EXPECT_THAT(journey.Text("BuildingOptions/Heading"), testing::HasSubstr("Tank"));
+    journey.RunFor(0.6f);
+    EXPECT_THAT(journey.Text("BuildingOptions/Heading"), testing::HasSubstr("Restaurant"));
+    Select(journey, "restaurant");
+
     // The restaurant needs the home at level 2: the dialog leads back to the window.
     OpenUpgrade(journey, "restaurant");
     journey.Picture("town_upgrade_window_requirement");
@@ -287,6 +325,41 @@ TEST(TownJourneys, TheHomeIsFinishedNowAndItsInformationShowsItsFigures) {
     journey.Tap("BuildingInfo/Close");
 }
 
+TEST(TownJourneys, MissingBucksAreBoughtWithGoldAndTheUpgradeGoesOn) {
+    Journey journey({.arrange = [](devserver::Player& player) { player.owned["bucks"] = 0; }});
+    GoToTown(journey);
+    CollectAll(journey);
+    const TownData& town = journey.Data().town;
+    const int gold = journey.Player().owned["gold"];
+    OpenUpgrade(journey, "home");
+    journey.Tap("UpgradeWindow/Upgrade");
+    journey.Reach("SimpleDialog/FinishNow");
+    journey.Picture("town_upgrade_exchange");
+    journey.Tap("SimpleDialog/FinishNow");
+    journey.WaitFor("the home's upgrade", [&] {
+        return town.buildings.GetUpgradeTimeLeftOf(BuildingsEnum::home) > 0 &&
+               journey.network.IsIdle();
+    });
+    EXPECT_LT(journey.Player().owned["gold"], gold);
+    EXPECT_EQ(journey.Player().owned["bucks"], 0) << "the missing bucks, and no more";
+    journey.RunFor(1);
+    journey.ExpectCountersMatchServer();
+}
+
+TEST(TownJourneys, FinishingNowWithTooLittleGoldOpensTheGoldStoreInTheTown) {
+    Journey journey({.arrange = [](devserver::Player& player) { player.owned["gold"] = 0; }});
+    const TownData& town = StartTheHomesUpgrade(journey);
+    Select(journey, "home");
+    journey.Tap("BuildingOptions/FinishButton");
+    journey.WaitFor("the gold store", [&] { return journey.Sees("GoldStore"); });
+    journey.RunFor(1);
+    journey.Picture("town_gold_store");
+    EXPECT_EQ(journey.GetEngine().scenes.ActiveName(), "brinvale");
+    EXPECT_EQ(journey.network.Count("building_upgrade_instant_2"), 0);
+    EXPECT_GT(town.buildings.GetUpgradeTimeLeftOf(BuildingsEnum::home), 0);
+    journey.ExpectCountersMatchServer();
+}
+
 void Explore(Journey& journey, std::string_view option, int layer) {
     const TownData& town = journey.Data().town;
     for (int swipe = 0; swipe < 6 && !journey.CanTap("ExploreButton"); ++swipe)
@@ -318,7 +391,10 @@ TEST(TownJourneys, BothFogLayersGoForBucksAndPearlsAndTheLabCollects) {
     EXPECT_FALSE(Object(journey, "CloudBank1").IsActive());
     // Herb shows the lab, and only a tap on it goes on; the lab's crystals are due.
     EXPECT_TRUE(journey.Sees("NewBuildingsTutorial"));
-    Select(journey, "home");
+    EXPECT_TRUE(journey.Sees("TutorialArrow"));
+    EXPECT_FALSE(journey.Sees("FishingButton"));
+    EXPECT_FALSE(journey.Sees("ExploreButton"));
+    Select(journey, "restaurant");
     EXPECT_TRUE(journey.Sees("NewBuildingsTutorial"));
     const auto crystals = journey.Data().currencies.playerCrystals.Value;
     Select(journey, "fish_lab");
@@ -326,6 +402,8 @@ TEST(TownJourneys, BothFogLayersGoForBucksAndPearlsAndTheLabCollects) {
                     [&] { return journey.Data().currencies.playerCrystals.Value > crystals; });
     journey.RunFor(1);
     EXPECT_FALSE(journey.Sees("NewBuildingsTutorial"));
+    EXPECT_FALSE(journey.Sees("TutorialArrow"));
+    EXPECT_TRUE(journey.Sees("FishingButton"));
     journey.ExpectCountersMatchServer();
 
     Explore(journey, "Option3", 2);
@@ -334,6 +412,24 @@ TEST(TownJourneys, BothFogLayersGoForBucksAndPearlsAndTheLabCollects) {
     EXPECT_TRUE(Object(journey, "plot_sawmill").Child(0).IsActive());
     EXPECT_EQ(journey.Data().currencies.playerPearls.Value, 0u);
     (void)town;
+}
+
+TEST(TownJourneys, TheFirstFogGoesForStarsAndTheSecondForGold) {
+    Journey journey({.arrange = [](devserver::Player& player) {
+        player.owned["stars"] = 50;
+        player.owned["gold"] = 60;
+    }});
+    GoToTown(journey);
+    CollectAll(journey);
+    Explore(journey, "Option1", 1);
+    EXPECT_EQ(journey.Player().owned["stars"], 50) << "a goal costs nothing";
+    Select(journey, "fish_lab");
+    journey.WaitFor("the lab's crystals", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(1);
+    Explore(journey, "Option2", 2);
+    EXPECT_EQ(journey.Player().owned["gold"], 0);
+    EXPECT_EQ(journey.network.Count("fog_remove"), 2);
+    EXPECT_TRUE(journey.Sees("WoodCounter"));
 }
 
 TEST(TownJourneys, AfterTheBackgroundAnUpgradeGoesOnFromTheServersTime) {
@@ -354,20 +450,27 @@ TEST(TownJourneys, AfterTheBackgroundAnUpgradeGoesOnFromTheServersTime) {
         return town.buildings.DoesBuildingHaveNotification(BuildingsEnum::home) &&
                town.buildings.GetNotificationType(BuildingsEnum::home) == NotificationType::confirm;
     });
-    journey.Tap("Notification/Button");
+    Select(journey, "home");
     journey.WaitFor("the new level",
                     [&] { return town.buildings.GetCurrentLevelOf(BuildingsEnum::home) == 2; });
     journey.RunFor(3);
     journey.ExpectCountersMatchServer();
 }
 
-/// Taps every bubble that the foot of the town shows, until none is left.
+/// Taps every building that shows a bubble, bringing it into view first.
 int CollectVisible(Journey& journey) {
+    const TownData& town = journey.Data().town;
     int taps = 0;
-    for (; taps < 4 && journey.CanTap("Notification/Button"); ++taps) {
-        journey.Tap("Notification/Button");
+    using enum BuildingsEnum;
+    for (const BuildingsEnum id : {home, restaurant, fish_lab}) {
+        const std::string building(WireName(id));
+        if (town.fogInfo.fog_layer < FogLayerOf(id) ||
+            !town.buildings.DoesBuildingHaveNotification(id))
+            continue;
+        Select(journey, building);
         journey.WaitFor("the reward", [&] { return journey.network.IsIdle(); });
         journey.RunFor(2);
+        ++taps;
     }
     return taps;
 }
@@ -481,6 +584,153 @@ TEST(TownJourneys, GearIsRefusedForStarsThenBoughtWithBucksAndTooLittleGoldOpens
     journey.Tap("Gear/BuyWithGold");
     journey.WaitFor("the gold store", [&] { return journey.Sees("GoldStore"); });
     EXPECT_EQ(town().playerEquipment.equipment.level, level + 1);
+    journey.ExpectCountersMatchServer();
+}
+
+// The sawmill hands over what fits; once the storage is full, a tap on its bubble only tells so.
+TEST(TownJourneys, TheSawmillFillsTheStorageAndThenOnlySaysItIsFull) {
+    Journey journey({.starter = "veteran",
+                     .arrange = [](devserver::Player& player) { player.owned["wood"] = 650; }});
+    GoToTown(journey);
+    const TownData& town = journey.Data().town;
+    for (int swipe = 0; swipe < 3; ++swipe) Swipe(journey, 0.7f, 0.3f);
+    ASSERT_TRUE(town.buildings.DoesBuildingHaveNotification(BuildingsEnum::sawmill));
+    Select(journey, "sawmill");
+    journey.WaitFor("the wood", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(0.3f);
+    journey.Picture("town_storage_full");
+    journey.RunFor(2);
+    EXPECT_EQ(journey.Player().owned["wood"], 700);
+    EXPECT_TRUE(town.buildings.sawmill.wood_storage_full);
+    EXPECT_THAT(journey.Text("Label_wood_storage"), testing::HasSubstr("700/700"));
+    journey.ExpectCountersMatchServer();
+
+    journey.Pause(1800);
+    journey.WaitFor("the buildings again", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(1);
+    const int collects = journey.network.Count("building_collect_2");
+    Select(journey, "sawmill");
+    EXPECT_EQ(town.selectedBuildingEnum.selectedBuilding, BuildingsEnum::sawmill);
+    EXPECT_EQ(journey.network.Count("building_collect_2"), collects);
+    EXPECT_THAT(journey.Text("Confirmation"), testing::HasSubstr("full"));
+}
+
+// A catch that finds the tank full goes back into the water.
+TEST(TownJourneys, AFullTankReleasesTheNextCatch) {
+    Journey journey({.arrange = [](devserver::Player& player) {
+        player.tank["microspathodon_chrysurus"] = 30;
+    }});
+    journey.Start();
+    HookAFish(journey);
+    WinTheFight(journey);
+    journey.WaitFor("Released");
+    journey.Picture("catch_released");
+    Proceed(journey);
+    WaitUntilAtRest(journey);
+    int held = 0;
+    for (const auto& [fish, count] : journey.Player().tank) held += count;
+    EXPECT_EQ(held, 30);
+    journey.Tap("TownButton");
+    journey.WaitFor("the town", [&] {
+        return journey.GetEngine().scenes.ActiveName() == "brinvale" && journey.IsPlaying() &&
+               journey.network.IsIdle();
+    });
+    journey.RunFor(0.5f);
+    EXPECT_EQ(journey.Text("Label_fish_tank"), "30/30");
+    journey.ExpectCountersMatchServer();
+}
+
+TEST(TownJourneys, GearIsBoughtWithGold) {
+    Journey journey({.starter = "veteran"});
+    journey.Start();
+    const int gold = journey.Player().owned["gold"];
+    journey.Tap("GearButton");
+    journey.Reach("Gear/BuyWithGold");
+    journey.RunFor(0.5f);
+    const int level = journey.Data().town.playerEquipment.equipment.level;
+    journey.Tap("Gear/BuyWithGold");
+    journey.WaitFor("the better gear", [&] {
+        return journey.Data().town.playerEquipment.equipment.level == level + 1 &&
+               journey.network.IsIdle();
+    });
+    EXPECT_LT(journey.Player().owned["gold"], gold);
+    journey.RunFor(1);
+    journey.ExpectCountersMatchServer();
+}
+
+void TapHerb(Journey& journey) {
+    journey.TapAt(Bring(journey, Object(journey, "HerbParent").Position() + Vector3(0, 2, 0)));
+}
+
+// The first order is caught, delivered from the fishing scene into the town, where Herb walks to
+// the restaurant and back with its reward; a tap collects it, and then opens the board.
+TEST(TownJourneys, HerbBringsTheDeliveredOrdersRewardAndATapCollectsIt) {
+    Journey journey;
+    journey.Start();
+    for (const double species : {0.0, 0.3}) {
+        journey.dice.Rig(devserver::Draw::Species, species);
+        LandAFish(journey);
+    }
+    journey.WaitFor("OrdersButton/Badge");
+    journey.Tap("OrdersButton");
+    journey.Reach("OrderBoard/Deliver");
+    journey.WaitFor("the board", [&] { return journey.network.IsIdle(); });
+    journey.Tap("OrderBoard/Deliver");
+    journey.WaitFor("the town", [&] {
+        return journey.IsPlaying() && journey.GetEngine().scenes.ActiveName() == "brinvale" &&
+               journey.network.IsIdle();
+    });
+    const Vector3 board = Object(journey, "HerbAtTheBoard").Position();
+    journey.RunFor(1);
+    EXPECT_GT(Object(journey, "HerbParent").Position().z, board.z + 1) << "on his way";
+    journey.Picture("town_herb_walking");
+    journey.RunFor(8);
+    EXPECT_NEAR(Object(journey, "HerbParent").Position().z, board.z, 0.01f);
+    EXPECT_TRUE(journey.Sees("HerbBubble"));
+    journey.Picture("town_herb_reward");
+
+    const int bucks = journey.Player().owned["bucks"];
+    const int stars = journey.Player().owned["stars"];
+    TapHerb(journey);
+    TapHerb(journey);
+    journey.WaitFor("the reward", [&] { return journey.network.IsIdle(); });
+    EXPECT_EQ(journey.network.Count("order_collect"), 1);
+    EXPECT_EQ(journey.Player().owned["bucks"], bucks + 100);
+    EXPECT_EQ(journey.Player().owned["stars"], stars + 1);
+    EXPECT_FALSE(journey.Sees("HerbBubble"));
+    journey.RunFor(3);
+    journey.ExpectCountersMatchServer();
+
+    // With nothing to hand over, he opens the restaurant's orders.
+    TapHerb(journey);
+    journey.Reach("OrderBoard/Close");
+}
+
+// After the day's last delivery the diner's doors are shut; the board, opened by a tap on it in the
+// town, reopens it for gold.
+TEST(TownJourneys, TheDinersDoorsStayShutUntilTheBoardReopensIt) {
+    std::int64_t today = 0;
+    Journey journey({.arrange = [&today](devserver::Player& player) {
+        player.fishCaught = 1;
+        player.owned["gold"] = 500;
+        player.meta.restaurant.day = today;
+        player.meta.restaurant.delivered = 12;
+    }});
+    today = std::chrono::system_clock::to_time_t(journey.device.wallClock.UtcNow()) / 86400;
+    GoToTown(journey);
+    SceneObject& doors = *Object(journey, "restaurant").FindDescendant("doors");
+    EXPECT_TRUE(doors.IsActive());
+    journey.Picture("town_restaurant_closed");
+
+    journey.TapAt(Bring(journey, Object(journey, "order_board").Position() + Vector3(0, 2, 0)));
+    journey.WaitFor("RestaurantClosed");
+    journey.RunFor(1);
+    journey.Tap("RestaurantClosed/PayGold");
+    journey.WaitFor("OrderBoard/Deliver");
+    journey.WaitFor("the board", [&] { return journey.network.IsIdle(); });
+    EXPECT_FALSE(doors.IsActive());
+    journey.Tap("OrderBoard/Close");
+    journey.RunFor(1);
     journey.ExpectCountersMatchServer();
 }
 

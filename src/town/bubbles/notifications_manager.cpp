@@ -3,6 +3,7 @@
 #include "economy/currency/confirmation_text.h"
 #include "economy/currency/token_delivery.h"
 #include "engine/core/scene_object.h"
+#include "engine/world/particle_effect.h"
 #include "foundations/util/pool.h"
 #include "model/currencies/currencies_data.h"
 #include "model/town/town_data.h"
@@ -158,7 +159,32 @@ void NotificationsManager::ConcludeNotificationProcess() {
 
 void NotificationsManager::FinishConfirmProcess() {
     const BuildingsEnum building = config.town.justBuildingUpgradeConfimed.Value;
-    if (building != BuildingsEnum::None) ClosePending(building);
+    if (building == BuildingsEnum::None) return;
+    Handle<Notification>& pending = waitingConfirmation[IndexOf(building)];
+    Notification* bubble = pending.Get();
+    pending = {};
+    if (bubble && bubble->BuildingUsingThis() == building)
+        StartRoutine(DustThenStars(building, Handle<Notification>(bubble)));
+}
+
+Routine NotificationsManager::DustThenStars(BuildingsEnum building,
+                                            Handle<Notification> confirmed) {
+    const int amount = config.town.amountCollected.Value;
+    const bool instant = !confirmed;
+    if (const auto& anchor = config.town.buildings.GetPropertiesOf(building).dustTransform) {
+        if (auto* dust = anchor->Find<ParticleEffect>()) dust->Play();
+    }
+    co_await Seconds(dustTime);
+    co_await EndOfFrame();
+    if (instant) {
+        Notification& bubble = TakeBubble(building);
+        co_await EndOfFrame();
+        bubble.ShowJustFadingText(Currencies::Star, amount);
+        Fly(Currencies::Star, bubble, amount);
+    } else if (Notification* bubble = confirmed.Get()) {
+        bubble->ConcludeCollectProcess(amount);
+        Fly(bubble->Currency(), *bubble, amount);
+    }
 }
 
 bool NotificationsManager::ClosePending(BuildingsEnum building) {
@@ -173,7 +199,8 @@ bool NotificationsManager::ClosePending(BuildingsEnum building) {
 }
 
 void NotificationsManager::ShowFlyingCurrenciesOnInstantUpgrade() {
-    FadeAmountOver(config.town.justBuildingUpgradeInstantaneously.Value, Currencies::Star);
+    const BuildingsEnum building = config.town.justBuildingUpgradeInstantaneously.Value;
+    if (building != BuildingsEnum::None) StartRoutine(DustThenStars(building, {}));
 }
 
 void NotificationsManager::ShowFlyingCurrenciesOnCancelUpgrade() {

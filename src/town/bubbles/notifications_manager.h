@@ -21,6 +21,9 @@ struct TownData;
 /// confirmation, sends the request when one is tapped, and flies the reward from it.
 class NotificationsManager : public Ticker {
 public:
+    /// How long the dust of a finished upgrade rises before its stars fly.
+    static constexpr float dustTime = 1.2f;
+
     struct Config {
         TownData& town;
         CurrenciesData& currencies;
@@ -67,6 +70,9 @@ private:
     bool ClosePending(BuildingsEnum building);
     /// Only an amount, flying up from a fresh bubble.
     void FadeAmountOver(BuildingsEnum building, Currencies currency);
+    /// Dust rises from the finished building; then a confirmed bubble closes with its stars, or an
+    /// instant upgrade's stars fly up from a fresh one.
+    Routine DustThenStars(BuildingsEnum building, Handle<Notification> confirmed);
     void Fly(Currencies currency, Notification& bubble, int amount);
 
     Config config;

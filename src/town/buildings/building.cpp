@@ -1,11 +1,17 @@
 #include "town/buildings/building.h"
 
+#include <cmath>
+
 #include "engine/animation/animator.h"
 #include "engine/core/scene_object.h"
+#include "engine/world/particle_effect.h"
 #include "model/town/town_data.h"
 
 namespace brinvale {
 namespace {
+
+constexpr float glowPulse = 0.08f;
+constexpr float glowPace = 5;
 
 /// Levels 1 and 2 share the first look, 3 and 4 the second, and 5 has the third.
 int LookOf(int level) {
@@ -26,6 +32,7 @@ int FogLayerOf(BuildingsEnum building) {
 Building::Building(Config config) : config(config) {
     animator = config.model.FindInChildren<Animator>();
     if (!animator) animator = config.model.FindInParents<Animator>();
+    glow = config.model.FindDescendant("glow");
     Show("glow", false);
     ShowLevel();
 }
@@ -36,6 +43,28 @@ void Building::SetThisBuildingTransformInList() {
                                               config.notificationTransform, config.dustTransform);
     }
     ShowLevel();
+    CheckForZzzStatus();
+}
+
+void Building::CheckForZzzStatus() {
+    if (config.zzz) config.zzz->Stop();
+}
+
+void Building::DelayedCheckZzzStatusOnInstant() {
+    if (config.buildingThatHasBeenInstantaneouslyUpgraded &&
+        config.buildingThatHasBeenInstantaneouslyUpgraded->Value == config.thisBuilding)
+        DelayedCheckZzz();
+}
+
+void Building::DelayedCheckZzzStatusOnConfirm() {
+    if (config.buildingWhoseUpgradeHasBeenConfirmed &&
+        config.buildingWhoseUpgradeHasBeenConfirmed->Value == config.thisBuilding)
+        DelayedCheckZzz();
+}
+
+void Building::DelayedCheckZzz() {
+    CheckForZzzStatus();
+    CallAfter(zzzCheckDelay, &Building::CheckForZzzStatus);
 }
 
 void Building::ShowLevel() {
@@ -62,6 +91,12 @@ void Building::SelectBuilding() {
         animator->SetTrigger("pop");
     selected = false;
     Show("glow", false);
+}
+
+// The ring of light breathes while the building is selected.
+void Building::OnUpdate() {
+    if (!selected || !glow) return;
+    glow->SetLocalScale(1 + glowPulse * std::sin(Now() * glowPace));
 }
 
 void Building::Show(std::string_view node, bool shown) const {

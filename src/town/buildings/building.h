@@ -7,6 +7,7 @@
 namespace brinvale {
 
 class Animator;
+class ParticleEffect;
 struct SOBuildings;
 struct SelectedBuildingEnum;
 
@@ -27,22 +28,33 @@ public:
         SceneObject& model;
         SceneObject& notificationTransform;
         SceneObject& dustTransform;
+        /// A sleeping building's snore; only ever stopped.
+        ParticleEffect* zzz = nullptr;
+        const BuildingVariable* buildingWhoseUpgradeHasBeenConfirmed = nullptr;
+        const BuildingVariable* buildingThatHasBeenInstantaneouslyUpgraded = nullptr;
     };
+    static constexpr float zzzCheckDelay = 3.4f;
     explicit Building(Config config);
 
     /// After every buildings reply, which renews the records and forgets their anchors.
     void SetThisBuildingTransformInList();
     /// The look of the level, and the scaffold while an upgrade runs or waits.
     void ShowLevel();
+    void CheckForZzzStatus();
+    void DelayedCheckZzzStatusOnInstant();
+    void DelayedCheckZzzStatusOnConfirm();
     /// Bound to the selection: hops when selected, and again when tapped to close.
     void SelectBuilding();
     bool Selected() const { return selected; }
 
 private:
+    void OnUpdate() override;
     void Show(std::string_view node, bool shown) const;
+    void DelayedCheckZzz();
 
     Config config;
     Animator* animator = nullptr;
+    SceneObject* glow = nullptr;
     bool selected = false;
 };
 

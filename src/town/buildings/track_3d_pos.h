@@ -16,6 +16,8 @@ public:
     struct Config {
         Camera& camera;
         Canvas& canvas;
+        /// Canvas units along the top that the element keeps clear of, such as the status bar's.
+        float keepBelow = 0;
     };
     explicit Track3dPosToUIPos(Config config) : config(config) {}
 

@@ -76,10 +76,30 @@ PopUp_ExploreYourBrinvale& BuildPopUp(SceneObject& popUps, const TownNeeds& data
     return explore;
 }
 
-newBuildingsMinitutorialManager& BuildTutorial(SceneObject& main, const TownNeeds& data,
-                                               TouchInput& touch, CameraScrollBehaviour& scroll) {
+/// The model's `arrow` anchor over the building of a plot, if it has one.
+SceneObject* ArrowOver(SceneObject& ground, std::string_view building) {
+    SceneObject* plot = ground.FindDescendant("plot_" + std::string(building));
+    return plot ? plot->FindDescendant("arrow") : nullptr;
+}
+
+newBuildingsMinitutorialManager& BuildTutorial(const FogPlaces& places, const TownNeeds& data,
+                                               TouchInput& touch, CameraScrollBehaviour& scroll,
+                                               Camera& camera, TownSignals& signals) {
+    SceneObject& main = places.main;
+    // Over the building's bubble, bobbing.
+    SceneObject& arrow = places.world.AddChild(
+        "TutorialArrow",
+        {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0.5f, -1.2f}, .size = {130, 160}});
+    arrow.Add<CanvasGroup>({.alpha = 0, .blocksTouches = false});
+    SceneObject& tip = ui::Icon(arrow, "icons/arrow_up").Object();
+    tip.SetLocalEulerAngles({0, 0, 180});
+    ui::Pulse(tip, 0.12f, 0.9f);
+    auto& arrowTracker = arrow.Add<Track3dPosToUIPos>({camera, places.world.Get<Canvas>()});
+    arrow.SetActive(false);
+    // At the foot, where the town's own buttons step aside for it: the new building and its
+    // arrow stand near the top once the camera has glided to them.
     SceneObject& panel = ui::Panel(main, "NewBuildingsTutorial", theme::panel,
-                                   Placement::At(anchors::top, {1000, 330}, {0, -230}));
+                                   Placement::At(anchors::bottom, {1000, 330}, {0, 60}));
     auto& group = panel.Add<CanvasGroup>({.alpha = 0});
     const ui::PressableWidget tap = ui::Pressable(panel);
     SceneObject& row = ui::Row(panel, "Row", Placement::Fill(Insets::All(36)));
@@ -96,6 +116,11 @@ newBuildingsMinitutorialManager& BuildTutorial(SceneObject& main, const TownNeed
                              .language = data.foundation.language,
                              .cameraScrollBehaviour = scroll,
                              .touchInput = touch,
+                             .arrowTracker = arrowTracker,
+                             .fishLabArrowPos = ArrowOver(places.ground, "fish_lab"),
+                             .sawmillArrowPos = ArrowOver(places.ground, "sawmill"),
+                             .onHideMainUiButtons = signals.onHideMainUiButtons,
+                             .onShowMainUiButtons = signals.onShowMainUiButtons,
                          });
     tap.onClick.Add(tutorial, &newBuildingsMinitutorialManager::Close);
     return tutorial;
@@ -128,7 +153,9 @@ void BuildFog(const FogPlaces& places, const TownNeeds& data, const Economy& eco
         holder.AddChild("Explore", {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .size = {460, 160}});
     const auto button = ui::TextButton(anchor, "ExploreButton", theme::blue,
                                        Dk::explore_brin_vale_title, Placement::Fill());
-    auto& tracker = anchor.Add<Track3dPosToUIPos>({camera, places.world.Get<Canvas>()});
+    // Off the top of the screen, as on a first visit, it waits under the status bar.
+    auto& tracker = anchor.Add<Track3dPosToUIPos>(
+        {camera, places.world.Get<Canvas>(), theme::statusBarHeight + theme::margin});
     const auto place = [&town, &anchor, &tracker, &ground] {
         const int layer = town.fogInfo.fog_layer;
         anchor.SetActive(layer < 2);
@@ -139,6 +166,11 @@ void BuildFog(const FogPlaces& places, const TownNeeds& data, const Economy& eco
     place();
     Listen(town.onFogInfoReceived, holder, place);
     Listen(town.onFogHasBeenRemoved, holder, place);
+    // It steps aside while the tutorial shows what the fog hid.
+    Listen(signals.onHideMainUiButtons, holder,
+           [&button = button.object] { button.SetActive(false); });
+    Listen(signals.onShowMainUiButtons, holder,
+           [&button = button.object] { button.SetActive(true); });
 
     PopUp_ExploreYourBrinvale& explore = BuildPopUp(places.popUps, data, economy, server);
     button.onClick.Add(explore, &PopUp_ExploreYourBrinvale::PopUp);
@@ -148,7 +180,8 @@ void BuildFog(const FogPlaces& places, const TownNeeds& data, const Economy& eco
     Listen(town.onFogInfoReceived, scroll, &CameraScrollBehaviour::SetLimitAccordingToCurrentLayer);
     Listen(town.onFogHasBeenRemoved, scroll, &CameraScrollBehaviour::CenterCameraAtNewBuildings);
 
-    newBuildingsMinitutorialManager& tutorial = BuildTutorial(places.main, data, touch, scroll);
+    newBuildingsMinitutorialManager& tutorial =
+        BuildTutorial(places, data, touch, scroll, camera, signals);
     Listen(town.onFogHasBeenRemoved, tutorial, &newBuildingsMinitutorialManager::LaunchTutorial);
     Listen(signals.onSelectedBuilding, tutorial, &newBuildingsMinitutorialManager::Close);
     Listen(signals.onNotificationTriggered, tutorial, &newBuildingsMinitutorialManager::Close);

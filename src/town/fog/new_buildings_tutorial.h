@@ -8,6 +8,8 @@ namespace brinvale {
 
 class CameraScrollBehaviour;
 class CanvasGroup;
+class GameEvent;
+class Track3dPosToUIPos;
 class LanguageDictionaryDefinition;
 class Text;
 class TouchInput;
@@ -28,6 +30,12 @@ public:
         const LanguageDictionaryDefinition& language;
         CameraScrollBehaviour& cameraScrollBehaviour;
         TouchInput& touchInput;
+        /// Points down at the new building, from over its roof.
+        Track3dPosToUIPos& arrowTracker;
+        SceneObject* fishLabArrowPos;
+        SceneObject* sawmillArrowPos;
+        GameEvent& onHideMainUiButtons;
+        GameEvent& onShowMainUiButtons;
     };
     explicit newBuildingsMinitutorialManager(Config config) : config(config) {}
 

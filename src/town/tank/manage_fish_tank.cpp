@@ -14,6 +14,7 @@
 #include "foundations/text/number_formater.h"
 #include "foundations/util/pool.h"
 #include "model/town/buildings.h"
+#include "model/worldmap/fish_lab_list.h"
 #include "server/operations/town.h"
 
 namespace brinvale {
@@ -35,8 +36,11 @@ void FlyText(const std::string& text) {
 
 }  // namespace
 
-void FishTankButton::SetFish(std::string fish, int reward, Callback add, Callback remove) {
+void FishTankButton::SetFish(std::string fish, std::string location, int reward, Callback add,
+                             Callback remove) {
     fishName = std::move(fish);
+    fishLocation = std::move(location);
+    mustDisable = false;
     bucksReward = reward;
     addFishCallback = std::move(add);
     removeFishCallback = std::move(remove);
@@ -53,6 +57,24 @@ void FishTankButton::ButtonTouched() {
     // The fish that the list gave this button, whatever it shows.
     const auto& callback = isSelected ? addFishCallback : removeFishCallback;
     if (callback) callback(fishName, bucksReward, Object());
+}
+
+void FishTankButton::OnAfterUpdate() {
+    if (!config.viewport || !config.fish.show) return;
+    const Rect view = config.viewport->Frame().WorldRect();
+    const Rect own = Object().Frame().WorldRect();
+    const float y = (own.min.y + own.max.y) / 2;
+    isVisible = view.min.y < y && y < view.max.y;
+    const bool shown = isVisible && !mustDisable;
+    if (shown && instancedFish != fishName) {
+        instancedFish = fishName;
+        config.fish.show(fishName, fishLocation);
+        fishShown = true;
+    }
+    if (shown != fishShown && !instancedFish.empty()) {
+        fishShown = shown;
+        config.fish.toggle(shown);
+    }
 }
 
 PopUp_ManageFishTank::PopUp_ManageFishTank(Config config) : config(config) {
@@ -117,7 +139,8 @@ Routine PopUp_ManageFishTank::List(std::vector<FishTankFish> fishes) {
             object.SetActive(true);
             object.SetAsLastSibling();
             object.Get<FishTankButton>().SetFish(
-                fish.fish_name, fish.bucks_reward,
+                fish.fish_name, config.fishLabList.GetFishLocation(fish.fish_name),
+                fish.bucks_reward,
                 [this](const std::string& name, int reward, SceneObject& button) {
                     AddFishToSelection(name, reward, button);
                 },
@@ -239,6 +262,9 @@ void PopUp_ManageFishTank::ApplyStarsChange() {
 void PopUp_ManageFishTank::ClosePopUp() {
     if (waitingSellFinishAnimation) return;
     listing.Stop();
+    for (const auto& button : activeFishButtons) {
+        if (button) button->Get<FishTankButton>().DisableFish(true);
+    }
     config.popUpAnimations.PopOut();
 }
 

@@ -8,9 +8,11 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "model/town/fish_tank_info.h"
+#include "town/town_links.h"
 
 namespace brinvale {
 
+class FishLabList;
 class Image;
 class LanguageDictionaryDefinition;
 class Pool;
@@ -36,17 +38,32 @@ public:
         const LanguageDictionaryDefinition& language;
         /// Taps are ignored while this is true.
         const bool& resting;
+        /// Its live fish, made only once the button has scrolled into the viewport.
+        TankFishSlot fish;
+        const SceneObject* viewport = nullptr;
     };
-    explicit FishTankButton(Config config) : config(config) {}
+    explicit FishTankButton(Config config) : config(std::move(config)) {}
 
-    void SetFish(std::string fish, int bucksReward, Callback add, Callback remove);
+    void SetFish(std::string fish, std::string location, int bucksReward, Callback add,
+                 Callback remove);
     void ButtonTouched();
+    /// Hides the fish until the next SetFish, as when the pop-up closes.
+    void DisableFish(bool flag) { mustDisable = flag; }
+    bool IsVisible() const { return isVisible; }
     const std::string& FishName() const { return fishName; }
     bool IsSelected() const { return isSelected; }
 
 private:
+    void OnAfterUpdate() override;
+
     Config config;
     std::string fishName;
+    std::string fishLocation;
+    /// The fish whose model the slot holds.
+    std::string instancedFish;
+    bool isVisible = false;
+    bool fishShown = false;
+    bool mustDisable = false;
     int bucksReward = 0;
     Callback addFishCallback;
     Callback removeFishCallback;
@@ -78,6 +95,8 @@ public:
         const LanguageDictionaryDefinition& currentLanguage;
         TokenDelivery& tokens;
         Pool& fishButtonPool;
+        /// Where each fish lives, for its model.
+        const FishLabList& fishLabList;
         TownOperations& server;
     };
     explicit PopUp_ManageFishTank(Config config);

@@ -9,6 +9,7 @@
 #include "foundations/kit/kit.h"
 #include "foundations/util/pool.h"
 #include "model/town/town_data.h"
+#include "model/worldmap/worldmap_data.h"
 #include "town/tank/manage_fish_tank.h"
 
 namespace brinvale {
@@ -22,27 +23,35 @@ struct TankOwner : Component {
     PopUp_ManageFishTank* tank = nullptr;
 };
 
-void BuildFishButton(SceneObject& object, const TownNeeds& data, const bool& resting) {
+void BuildFishButton(SceneObject& object, const TownNeeds& data, const bool& resting,
+                     const TankFishMaker& liveFish, const SceneObject& viewport) {
     object.Frame().SetSizeDelta({300, cellHeight});
     Image& face = ui::Skin(object, theme::card);
     const ui::PressableWidget press = ui::Pressable(object);
-    ui::Icon(object, "icons/fish", Placement::Between({0.25f, 0.5f}, {0.75f, 0.95f}));
+    const Placement picture = Placement::Between({0.1f, 0.42f}, {0.9f, 0.95f});
+    TankFishSlot fish;
+    if (liveFish) {
+        fish = liveFish(object.AddChild("Fish", picture));
+    } else {
+        ui::Icon(object, "icons/fish", picture);
+    }
     Text& name = ui::Label(object, "", theme::note.Colored(theme::navy),
-                           Placement::Between({0.05f, 0.2f}, {0.95f, 0.5f}));
+                           Placement::Between({0.05f, 0.2f}, {0.95f, 0.44f}));
     SceneObject& price = ui::Row(object, "Price", Placement::Between({0.2f, 0.02f}, {0.8f, 0.22f}));
     ui::Spacer(price);
     ui::Icon(price, "icons/bucks", ui::Sized(50, 50));
     Text& reward = ui::Label(price, "", theme::note.Colored(theme::navy).OneLine());
     ui::Spacer(price);
-    auto& button =
-        object.Add<FishTankButton>({face, name, reward, data.foundation.language, resting});
+    auto& button = object.Add<FishTankButton>(
+        {face, name, reward, data.foundation.language, resting, std::move(fish), &viewport});
     press.onClick.Add(button, &FishTankButton::ButtonTouched);
 }
 
 }  // namespace
 
 PopUp_ManageFishTank& BuildFishTank(SceneObject& popUps, const TownNeeds& data,
-                                    const Economy& economy, TownOperations& server) {
+                                    const Economy& economy, TownOperations& server,
+                                    const TankFishMaker& liveFish) {
     TownData& town = data.town;
     const auto popUp = ui::PopUp(popUps, "FishTank", "");
     SceneObject& bar = ui::Row(popUp.body, "Progress", ui::Sized(0, 80));
@@ -66,8 +75,10 @@ PopUp_ManageFishTank& BuildFishTank(SceneObject& popUps, const TownNeeds& data,
     // The buttons are made as they are needed, once the pop-up exists.
     auto& owner = popUp.holder.Add<TankOwner>();
     auto& pool = grid.content.Add<Pool>(
-        {.name = "FishTankButton", .build = [data, &owner](SceneObject& object) {
-             BuildFishButton(object, data, owner.tank->WaitingSellFinishAnimation());
+        {.name = "FishTankButton",
+         .build = [data, &owner, liveFish, &viewport = grid.object](SceneObject& object) {
+             BuildFishButton(object, data, owner.tank->WaitingSellFinishAnimation(), liveFish,
+                             viewport);
          }});
     auto& popUpTank = popUp.holder.Add<PopUp_ManageFishTank>({
         .popUpAnimations = popUp.animations,
@@ -89,6 +100,7 @@ PopUp_ManageFishTank& BuildFishTank(SceneObject& popUps, const TownNeeds& data,
         .currentLanguage = data.foundation.language,
         .tokens = tokens,
         .fishButtonPool = pool,
+        .fishLabList = data.worldmap.fishLabList,
         .server = server,
     });
     owner.tank = &popUpTank;

@@ -1,6 +1,7 @@
 #include "town/upgrade/building_options_ui.h"
 
 #include "engine/core/scene_object.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "foundations/language/language_dictionary_definition.h"
 #include "foundations/popups/ui_animations.h"
@@ -18,9 +19,18 @@ void BuildingOptionsUI::OnStart() {
 
 void BuildingOptionsUI::OnUpdate() {
     const BuildingsEnum selected = config.selectedBuildingEnum.selectedBuilding;
-    if (selected == currentDisplayedBuilding) return;
+    if (transitioning) return;
+    if (selected == currentDisplayedBuilding) {
+        // The selection went while the buttons faded.
+        if (selected == BuildingsEnum::None && menuIsUp) Hide();
+        return;
+    }
     if (selected == BuildingsEnum::None) {
         Hide();
+    } else if (currentDisplayedBuilding != BuildingsEnum::None && config.buttonGroup) {
+        // From one building to another: the old buttons go before the new ones come.
+        transitioning = true;
+        StartRoutine(FadeButtons(0));
     } else {
         Show();
     }
@@ -32,6 +42,23 @@ void BuildingOptionsUI::Show() {
     config.animatedArea.Object().SetActive(true);
     if (!menuIsUp) config.animatedArea.Unhide();
     menuIsUp = true;
+    if (config.buttonGroup && config.buttonGroup->Alpha() < 1) StartRoutine(FadeButtons(1));
+}
+
+Routine BuildingOptionsUI::FadeButtons(float to) {
+    CanvasGroup& group = *config.buttonGroup;
+    const float from = group.Alpha();
+    for (float t = 0; t < buttonsTime; t += DeltaTime()) {
+        group.SetAlpha(Lerp(from, to, t / buttonsTime));
+        co_await NextFrame();
+    }
+    group.SetAlpha(to);
+    if (to == 0) FinishedHidingButtons();
+}
+
+void BuildingOptionsUI::FinishedHidingButtons() {
+    transitioning = false;
+    currentDisplayedBuilding = BuildingsEnum::None;
 }
 
 void BuildingOptionsUI::Hide() {

@@ -5,6 +5,7 @@
 
 namespace brinvale {
 
+class CanvasGroup;
 class FinishNowButton;
 class LanguageDictionaryDefinition;
 class Text;
@@ -17,6 +18,8 @@ struct SelectedBuildingEnum;
 class BuildingOptionsUI : public Component {
 public:
     static constexpr float hideTime = 0.6f;
+    /// Of the buttons fading out and in as the selection moves to another building.
+    static constexpr float buttonsTime = 0.2f;
 
     struct Config {
         UIAnimations& animatedArea;
@@ -34,6 +37,8 @@ public:
         const LanguageDictionaryDefinition& language;
         /// The fish lab's.
         SceneObject* researchBtn = nullptr;
+        /// The name, level and buttons, which fade between two buildings.
+        CanvasGroup* buttonGroup = nullptr;
     };
     explicit BuildingOptionsUI(Config config);
 
@@ -47,10 +52,14 @@ private:
     void Show();
     void Hide();
     void FillButtons();
+    Routine FadeButtons(float to);
+    void FinishedHidingButtons();
 
     Config config;
     BuildingsEnum currentDisplayedBuilding = BuildingsEnum::None;
     bool menuIsUp = false;
+    /// The buttons are fading.
+    bool transitioning = false;
 };
 
 }  // namespace brinvale

@@ -51,6 +51,7 @@ Options BuildOptions(SceneObject& main, const TownNeeds& data, TownOperations& s
     SceneObject& panel = ui::Panel(slider, "Panel", theme::panel,
                                    Placement::At(anchors::top, {1000, optionsHeight}));
     SceneObject& column = ui::Column(panel, "Column", Placement::Fill(Insets::All(36)));
+    auto& buttonGroup = column.Add<CanvasGroup>();
     SceneObject& heading = ui::Row(column, "Heading", ui::Sized(0, 80));
     Text& name = ui::Label(heading, "", theme::heading.Colored(theme::navy).OneLine());
     ui::Spacer(heading);
@@ -99,6 +100,7 @@ Options BuildOptions(SceneObject& main, const TownNeeds& data, TownOperations& s
                          .finishNow = finishNow,
                          .language = data.foundation.language,
                          .researchBtn = &research.object,
+                         .buttonGroup = &buttonGroup,
                      });
     return {menu, info, upgrade, cancel, finish, manage, research};
 }
@@ -214,7 +216,8 @@ UpgradeBar& BuildBar(SceneObject& world, const TownNeeds& data, TownSignals& sig
 }  // namespace
 
 void BuildUpgrade(const UpgradeCanvases& canvases, const TownNeeds& data, const Economy& economy,
-                  TownOperations& server, TownSignals& signals, TouchInput& touch, Camera& camera) {
+                  TownOperations& server, TownSignals& signals, TouchInput& touch, Camera& camera,
+                  const TankFishMaker& tankFish) {
     TownData& town = data.town;
     UpgradeBar& bar = BuildBar(canvases.world, data, signals, camera);
     Listen(town.onUserBuildingsResponseReceived, bar, &UpgradeBar::CheckAtBeginning);
@@ -228,7 +231,7 @@ void BuildUpgrade(const UpgradeCanvases& canvases, const TownNeeds& data, const 
     options.upgrade.onClick.Add(window, &BuildingUpgradeWindow::OpenWindowUpgradePopUp);
     InfoScreen& info = BuildInfo(canvases.popUps, data, server, touch);
     options.info.onClick.Add(info, &InfoScreen::OpenPopUp);
-    PopUp_ManageFishTank& tank = BuildFishTank(canvases.popUps, data, economy, server);
+    PopUp_ManageFishTank& tank = BuildFishTank(canvases.popUps, data, economy, server, tankFish);
     options.manage.onClick.Add(tank, &PopUp_ManageFishTank::PopUp);
     options.research.onClick.Add(touch, [&signals] { signals.onOpenFishLab.Raise(); });
 
