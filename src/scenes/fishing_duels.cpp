@@ -1,14 +1,16 @@
 #include "scenes/fishing_duels.h"
 
 #include "duels/chat/chat_view.h"
+#include "duels/end/end_duel_screen.h"
 #include "duels/end/end_view.h"
 #include "duels/entry/entry_view.h"
 #include "duels/entry/start_pvp_duel.h"
 #include "duels/matchmaking/matchmaking_screen.h"
 #include "duels/matchmaking/matchmaking_view.h"
 #include "duels/overlays/overlays_view.h"
-#include "duels/reel/premium_spin_claim.h"
-#include "economy/currency/confirmation_text.h"
+#include "duels/reel/reel_view.h"
+#include "duels/reel/spin_reward_machine.h"
+#include "duels/reel/spin_reward_pop_up.h"
 #include "economy/currency/token_delivery.h"
 #include "economy/economy.h"
 #include "foundations/data/listen.h"
@@ -38,14 +40,17 @@ void AddDuels(const DuelPlaces& places, ScreensManager& switcher, const Economy&
     SceneObject& prizes = places.popUps.AddChild("DuelPrize", Placement::Fill());
     auto& tokens =
         prizes.Add<TokenDelivery>(TokenDelivery::Config{economy.currencies, economy.flying});
-    auto& premium =
-        prizes.Add<PremiumSpinClaim>({data, duels, tokens, prizes, BuildConfirmationText(prizes)});
-    Listen(data.duels.onPremiumSpinSpin, premium, &PremiumSpinClaim::PrizeSetResponse);
+    const RewardReel premium = BuildRewardReel(places.popUps, data, tokens, true);
+    auto& start = premium.spin.object.Add<PremiumSpinStartButton>(
+        {[&duels] { duels.PremiumSpinSpin(); }, premium.spin.object});
+    premium.spin.onClick.Add(start, &PremiumSpinStartButton::StartBtnClicked);
+    Listen(data.duels.onPremiumSpinSpin, premium.machine, &SpinRewardMachine::PrizeSetResponse);
+    Listen(data.duels.onPremiumSpinSpin, premium.popUp, &SpinRewardMachinePopUp::SpinMachine);
 
     SceneObject& entry = BuildDuelEntry(
                              places.popUps, data, duels, [&gateway] { gateway.FetchUserData(); },
                              [&switcher] { switcher.Open(goldStoreScreen); },
-                             [&premium] { premium.StartBtnClicked(); })
+                             [&reel = premium.popUp] { reel.PopUp(); })
                              .Object();
     SceneObject& matchmaking =
         BuildMatchmaking(
@@ -68,8 +73,11 @@ void AddDuels(const DuelPlaces& places, ScreensManager& switcher, const Economy&
     BuildDuelOverlays(places.duelTop, places.duelBottom, data, duels, attempt);
     BuildDuelChat(places.popUps, places.duelTop, places.duelBottom, data, duels,
                   context.resourcesLoader);
-    BuildEndDuelScreen(places.screens, data, duels, context.resourcesLoader, tokens, attempt,
-                       LoadFishingScene);
+    const RewardReel reel = BuildRewardReel(places.popUps, data, tokens, false);
+    EndDuelScreen& end =
+        BuildEndDuelScreen(places.screens, data, duels, context.resourcesLoader, tokens, attempt,
+                           LoadFishingScene, [&reel = reel.popUp] { reel.PopUp(); });
+    reel.machine.spinRewardHasFinished.Add(end, &EndDuelScreen::SpinRewardClaimHasFinished);
 }
 
 }  // namespace brinvale

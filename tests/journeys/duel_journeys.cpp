@@ -268,7 +268,13 @@ TEST(Duels, TwoPlayersArePairedAndAGiveUpWinsTheReel) {
     journey.Picture("duel_end_win");
     const int bucks = journey.Player().Count("bucks");
     journey.Tap("EndDuel/Claim");
-    journey.WaitForText("PrizeAmount", "250");
+    journey.Reach("DuelReel/SpinReel");
+    EXPECT_FALSE(journey.Sees("EndDuel"));
+    journey.Picture("duel_reel");
+    journey.Tap("DuelReel/SpinReel");
+    journey.RunFor(1.5f);
+    journey.Picture("duel_reel_spinning");
+    journey.WaitForText("DuelReel/Reel", "x 250");
     journey.WaitFor("normal play", [&] {
         return journey.IsPlaying() && Status(journey) == FishingGameStatus::Normal;
     });
@@ -392,9 +398,15 @@ TEST(Duels, ThreeWinsInADayGiveThePremiumSpin) {
     const int bucks = journey.Player().Count("bucks");
     journey.Tap("DuelEntry/TakePremiumSpin");
     journey.WaitUntilGone("DuelEntry");
+    journey.Reach("PremiumReel/PremiumSpinStart");
+    EXPECT_EQ(journey.network.Count("premium_spin_spin"), 0);
+    journey.Picture("duel_premium_reel");
+    journey.Tap("PremiumReel/PremiumSpinStart");
     journey.WaitFor("the premium spin",
                     [&] { return journey.network.Count("premium_spin_spin") == 1; });
-    journey.WaitFor("the server's replies", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(1.5f);
+    journey.Picture("duel_premium_reel_spinning");
+    journey.WaitUntilGone("PremiumReel", 15);
     EXPECT_EQ(journey.Player().Count("bucks"), bucks + 2500);
     journey.ExpectCountersMatchServer();
     OpenEntry(journey);

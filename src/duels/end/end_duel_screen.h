@@ -33,6 +33,8 @@ public:
         TokenDelivery& tokens;
         /// Loads the fishing scene again, for normal play.
         std::function<void()> reloadScene;
+        /// Opens the duel's reward reel, whose end runs `SpinRewardClaimHasFinished`.
+        std::function<void()> mustOpenSpinRewardsMachine;
         SceneObject& screenContainer;
         Text& title;
         Text& titleDescription;
@@ -44,6 +46,10 @@ public:
         Image& opponentAvatar;
         Image& playerStarsFrame;
         Image& opponentStarsFrame;
+        SceneObject& playerShine;
+        SceneObject& opponentsShine;
+        SceneObject& playerLegendaryBadge;
+        SceneObject& opponentLegendaryBadge;
         SceneObject& prizePanel;
         Text& prizeCaption;
         Text& prizeAmount;
@@ -68,6 +74,8 @@ private:
     void SetTitlePanelData();
     void ShowPrize();
     void PrizeArrived();
+    void CloseScreen();
+    Routine CountUpScores();
     std::string FishArgument(std::string_view fish) const;
 
     Config config;
@@ -78,6 +86,7 @@ private:
     bool claimHasBeenClicked = false;
     bool waitingForPrize = false;
     bool finished = false;
+    bool openedSpinRewardMachine = false;
 };
 
 }  // namespace brinvale

@@ -16,25 +16,37 @@ struct Side {
     Text& name;
     Image& frame;
     Text& stars;
+    SceneObject& shine;
+    SceneObject& badge;
 };
 
 Side AddSide(SceneObject& row, const std::string& name) {
     SceneObject& column =
         ui::Column(row, name, ui::Sized(420, 560), {.spacing = 10, .stretch = true});
-    Image& avatar = ui::Icon(column, "", ui::Sized(0, 260));
+    SceneObject& portrait = column.AddChild("Portrait", ui::Sized(0, 260));
+    SceneObject& shine =
+        ui::Icon(portrait, "effects/rays", Placement::Fill(Insets::All(-70))).Object();
+    shine.name = "Shine";
+    ui::Spin(shine, 10);
+    Image& avatar = ui::Icon(portrait, "", Placement::Fill());
     Text& label = ui::Label(column, "", theme::caption.Sized(50).OneLine(), ui::Sized(0, 70));
     SceneObject& plate = column.AddChild("Score", ui::Sized(0, 200));
     Image& frame = ui::Icon(plate, "", ui::Sized(200, 200));
     Text& stars = ui::Label(plate, "", theme::title.Sized(72).OneLine(), Placement::Fill());
     stars.Object().name = "Stars";
-    return {avatar, label, frame, stars};
+    SceneObject& badge = ui::Icon(plate, "icons/legendary", ui::Sized(200, 200)).Object();
+    badge.name = "LegendaryBadge";
+    ui::Pulse(badge);
+    return {avatar, label, frame, stars, shine, badge};
 }
 
 }  // namespace
 
-void BuildEndDuelScreen(SceneObject& canvas, const DuelsNeeds& data, DuelsOperations& server,
-                        ResourcesLoader& resources, TokenDelivery& tokens,
-                        const DuelAttemptEvents& attempt, std::function<void()> reloadScene) {
+EndDuelScreen& BuildEndDuelScreen(SceneObject& canvas, const DuelsNeeds& data,
+                                  DuelsOperations& server, ResourcesLoader& resources,
+                                  TokenDelivery& tokens, const DuelAttemptEvents& attempt,
+                                  std::function<void()> reloadScene,
+                                  std::function<void()> openReel) {
     SceneObject& holder = canvas.AddChild("EndDuelHolder", Placement::Fill());
     SceneObject& container = holder.AddChild("EndDuel", Placement::Fill());
     ui::Skin(container, {"ui/duel_backdrop", {}});
@@ -70,6 +82,7 @@ void BuildEndDuelScreen(SceneObject& canvas, const DuelsNeeds& data, DuelsOperat
         .resources = resources,
         .tokens = tokens,
         .reloadScene = std::move(reloadScene),
+        .mustOpenSpinRewardsMachine = std::move(openReel),
         .screenContainer = container,
         .title = title,
         .titleDescription = description,
@@ -81,6 +94,10 @@ void BuildEndDuelScreen(SceneObject& canvas, const DuelsNeeds& data, DuelsOperat
         .opponentAvatar = opponent.avatar,
         .playerStarsFrame = player.frame,
         .opponentStarsFrame = opponent.frame,
+        .playerShine = player.shine,
+        .opponentsShine = opponent.shine,
+        .playerLegendaryBadge = player.badge,
+        .opponentLegendaryBadge = opponent.badge,
         .prizePanel = prize,
         .prizeCaption = caption,
         .prizeAmount = amount,
@@ -94,6 +111,7 @@ void BuildEndDuelScreen(SceneObject& canvas, const DuelsNeeds& data, DuelsOperat
     Listen(duels.onDuelRewardSpin, screen, &EndDuelScreen::ClaimRewardResponse);
     Listen(attempt.castStarted, screen, &EndDuelScreen::PlayerStartedFishing);
     Listen(attempt.attemptEnded, screen, &EndDuelScreen::PlayerFinishedFishing);
+    return screen;
 }
 
 }  // namespace brinvale
