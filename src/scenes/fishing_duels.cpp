@@ -23,12 +23,28 @@
 #include "server/server_connection_manager.h"
 #include "shop/gold_store/gold_store_screen.h"
 #include "startup/scenes/scene_loader.h"
+#include "worldmap/live_fish/fish_ui_instancer.h"
 
 namespace brinvale {
 namespace {
 
 void LoadFishingScene() {
     if (SceneLoader::Instance) SceneLoader::Instance->ForceLoadScene(fishingSceneName);
+}
+
+DuelFishMaker LiveFish(const SceneContext& context, WorldMapOperations& server) {
+    return [&context, &server](SceneObject& place) {
+        auto& fish = place.Add<FishUIInstancer>({context.data, context.resourcesLoader, server});
+        return DuelFishSlot{
+            .show = [&fish](
+                        const std::string& name, const std::string& location,
+                        bool transparent) { fish.InstantiateFish(name, location, transparent); },
+            .destroyAfter =
+                [&fish](float seconds) {
+                    if (fish.HasFish()) fish.StartRoutine(fish.DestroyInstance(seconds));
+                },
+        };
+    };
 }
 
 }  // namespace
@@ -70,7 +86,10 @@ void AddDuels(const DuelPlaces& places, ScreensManager& switcher, const Economy&
     }
 
     const DuelAttemptEvents attempt{places.castStarted, places.attemptEnded};
-    BuildDuelOverlays(places.duelTop, places.duelBottom, data, duels, attempt);
+    auto& worldmap = gateway.Operations<WorldMapOperations>();
+    const DuelFishMaker liveFish = LiveFish(context, worldmap);
+    BuildDuelOverlays(places.duelTop, places.duelBottom, data, duels, attempt, liveFish);
+    BuildDuelStatusBar(places.statusBar, places.counters, data);
     BuildDuelChat(places.popUps, places.duelTop, places.duelBottom, data, duels,
                   context.resourcesLoader);
     const RewardReel reel = BuildRewardReel(places.popUps, data, tokens, false);

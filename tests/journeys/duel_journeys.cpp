@@ -151,11 +151,14 @@ TEST(Duels, AFirstDuelIsFoundChosenBoughtForAndLoaded) {
     journey.Tap("Bait1/BuyWithGold");
     journey.WaitFor("the gold bait", [&] { return journey.network.IsIdle(); });
     journey.RunFor(0.5f);
+    journey.ExpectCountersMatchServer();
 
     journey.Tap("ImReady");
     ArriveInTheDuel(journey);
     EXPECT_FALSE(journey.Sees("Matchmaking"));
-    journey.ExpectCountersMatchServer();
+    // In the duel the top bar shows both players in place of the balances.
+    EXPECT_FALSE(journey.Sees("BucksCounter"));
+    EXPECT_EQ(journey.Text("OpponentSide/Name"), Duel(journey).opponent_username);
 }
 
 /// From the fishing menu to the duel's scene, taking the first fish and buying nothing.
@@ -193,7 +196,15 @@ TEST(Duels, TheComputersCatchesBeatAnIdlePlayer) {
     journey.WaitFor("the opponent's catch", [&] {
         return Duel(journey).opponent_stars_1 + Duel(journey).opponent_stars_2 > 0;
     });
-    EXPECT_NE(journey.Text("OpponentScore/Score"), "0");
+    // The score counts up to the server's.
+    const int score = Duel(journey).opponent_stars_1 + Duel(journey).opponent_stars_2;
+    journey.WaitFor("the opponent's score counted up",
+                    [&] { return journey.Text("OpponentScore/Score") == std::to_string(score); });
+    // The per-fish panels show the same stars as the server, fish by fish.
+    EXPECT_THAT(journey.Text("OpponentFishes/Fish1/Stars"),
+                testing::EndsWith(" " + std::to_string(Duel(journey).opponent_stars_1)));
+    EXPECT_THAT(journey.Text("OpponentFishes/Fish2/Stars"),
+                testing::EndsWith(" " + std::to_string(Duel(journey).opponent_stars_2)));
     EXPECT_THAT(journey.Text("OpponentCaught"),
                 testing::HasSubstr(Duel(journey).opponent_username));
     journey.Picture("duel_fishing");
