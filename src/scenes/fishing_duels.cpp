@@ -63,6 +63,7 @@ void AddDuels(const DuelPlaces& places, ScreensManager& switcher, const Economy&
     Listen(data.duels.onPremiumSpinSpin, premium.machine, &SpinRewardMachine::PrizeSetResponse);
     Listen(data.duels.onPremiumSpinSpin, premium.popUp, &SpinRewardMachinePopUp::SpinMachine);
 
+    const DuelFishMaker liveFish = LiveFish(context, gateway.Operations<WorldMapOperations>());
     SceneObject& entry = BuildDuelEntry(
                              places.popUps, data, duels, [&gateway] { gateway.FetchUserData(); },
                              [&switcher] { switcher.Open(goldStoreScreen); },
@@ -76,8 +77,8 @@ void AddDuels(const DuelPlaces& places, ScreensManager& switcher, const Economy&
              .resources = context.resourcesLoader,
              .loadDuelScene = LoadFishingScene,
              .signIn = [&gateway] { gateway.AskAuthorization(); },
-             .askCatalogue =
-                 [&gateway] { gateway.Operations<WorldMapOperations>().FishLabList(); }})
+             .askCatalogue = [&gateway] { gateway.Operations<WorldMapOperations>().FishLabList(); },
+             .liveFish = liveFish})
             .Object();
     // In the duel's own scene the start-up check would load the scene again, for ever.
     if (data.foundation.fishingGameStatus.Value == FishingGameStatus::Duel) {
@@ -86,8 +87,6 @@ void AddDuels(const DuelPlaces& places, ScreensManager& switcher, const Economy&
     }
 
     const DuelAttemptEvents attempt{places.castStarted, places.attemptEnded};
-    auto& worldmap = gateway.Operations<WorldMapOperations>();
-    const DuelFishMaker liveFish = LiveFish(context, worldmap);
     BuildDuelOverlays(places.duelTop, places.duelBottom, data, duels, attempt, liveFish);
     BuildDuelStatusBar(places.statusBar, places.counters, data);
     BuildDuelChat(places.popUps, places.duelTop, places.duelBottom, data, duels,

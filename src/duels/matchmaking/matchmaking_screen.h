@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "duels/duels_needs.h"
+#include "duels/live_fish.h"
 #include "foundations/data/fishing_game_status.h"
 #include "foundations/kit/buttons.h"
 
@@ -53,7 +54,9 @@ struct MatchmakingLocationPanel {
 struct MatchmakingFishOption {
     ui::PressableWidget press;
     Image& background;
-    Image& picture;
+    DuelFishSlot model;
+    /// Beside the count of the fish's bait that the player owns.
+    Image& baitIcon;
     Text& name;
     Text& level;
     Text& baitAmount;
@@ -70,6 +73,7 @@ struct MatchmakingFishesPanel {
     Text& opponentsChoiceText;
     SceneObject& opponentLoading;
     SceneObject& opponentBait;
+    DuelFishSlot opponentModel;
     Image& opponentBaitIcon;
     Text& opponentBaitAmount;
 };
@@ -161,6 +165,8 @@ private:
     void RestBaitButtons(bool resting);
     void HidePanels();
     std::string FishTitle(std::string_view fishName) const;
+    /// The fish of an option, or of the opponent for slot 2, alive at the duel's location.
+    void InstanceFish(int slot, const std::string& fishName);
 
     Config config;
     MatchMakingState currentState = MatchMakingState::SearchingOpponent;

@@ -88,45 +88,46 @@ MatchmakingLocationPanel AddLocation(SceneObject& column, const DuelsNeeds& data
     return {panel, defining, info, title, country, roulette};
 }
 
-MatchmakingFishOption AddFishOption(SceneObject& row, const std::string& name) {
+MatchmakingFishOption AddFishOption(SceneObject& row, const std::string& name,
+                                    const DuelFishMaker& liveFish) {
     SceneObject& card = row.AddChild(name, ui::Sized(360, 420));
     Image& background = ui::Skin(card, theme::card);
     const auto press = ui::Pressable(card);
     SceneObject& column =
         ui::Column(card, "Data", Placement::Fill(Insets::All(24)), {.spacing = 4, .stretch = true});
-    Image& picture = ui::Icon(column, "", ui::Sized(0, 170));
+    SceneObject& place = column.AddChild("Fish", ui::Sized(0, 170));
     Text& title = ui::Label(column, "", theme::heading.Sized(46), ui::Sized(0, 100));
     Text& level = ui::Label(column, "", theme::note.Sized(38).OneLine(), ui::Sized(0, 46));
     SceneObject& owned = ui::Row(column, "Owned", ui::Sized(0, 50), {.spacing = 8});
-    ui::Icon(owned, "icons/bait", ui::Sized(46, 46));
+    Image& baitIcon = ui::Icon(owned, "icons/bait", ui::Sized(60, 60));
     Text& amount = ui::Label(owned, "", theme::body.Sized(42).OneLine(), ui::Sized(120, 50));
     Text& choice =
         ui::Label(column, matchmaking_your_choice,
                   theme::heading.Sized(42).OneLine().Colored(theme::green.color), ui::Sized(0, 50));
-    return {press, background, picture, title, level, amount, choice};
+    return {press, background, liveFish(place), baitIcon, title, level, amount, choice};
 }
 
-MatchmakingFishesPanel AddFishes(SceneObject& column) {
+MatchmakingFishesPanel AddFishes(SceneObject& column, const DuelFishMaker& liveFish) {
     SceneObject& panel =
         ui::Column(column, "DuelFishes", ui::Sized(0, 560), {.spacing = 10, .stretch = true});
     Text& heading = ui::Label(panel, "", onSea.Sized(54).OneLine(), ui::Sized(0, 70));
     SceneObject& row = ui::Row(panel, "Options", ui::Sized(0, 420), {.spacing = 30});
-    const MatchmakingFishOption first = AddFishOption(row, "FishOption0");
-    const MatchmakingFishOption second = AddFishOption(row, "FishOption1");
+    const MatchmakingFishOption first = AddFishOption(row, "FishOption0", liveFish);
+    const MatchmakingFishOption second = AddFishOption(row, "FishOption1", liveFish);
     SceneObject& opponent =
         ui::Panel(row, "OpponentsChoice", theme::rounded, ui::Sized(320, 420), glass);
     SceneObject& side = ui::Column(opponent, "Side", Placement::Fill(Insets::All(20)));
     Text& choiceText = ui::Label(side, "", onSea.Sized(40), ui::Sized(0, 100));
     SceneObject& loading = ui::LoadingIcon(side, 120);
     SceneObject& bait = ui::Column(side, "Bait", ui::Sized(0, 230));
-    Image& baitIcon = ui::Icon(bait, "", ui::Sized(0, 170));
+    SceneObject& place = bait.AddChild("Fish", ui::Sized(0, 170));
     SceneObject& owned = ui::Row(bait, "Owned", ui::Sized(0, 50), {.spacing = 8});
-    ui::Icon(owned, "icons/bait", ui::Sized(46, 46));
+    Image& baitIcon = ui::Icon(owned, "icons/bait", ui::Sized(60, 60));
     Text& baitAmount = ui::Label(owned, "", onSea.Sized(42).OneLine(), ui::Sized(120, 50));
     Text& note = ui::Label(panel, matchmaking_your_opponent_can_choose_another_fish,
                            onSea.Sized(38).OneLine(), ui::Sized(0, 50));
-    return {panel,      heading, note, {first, second}, opponent,
-            choiceText, loading, bait, baitIcon,        baitAmount};
+    return {panel, heading,         note,     {first, second}, opponent, choiceText, loading,
+            bait,  liveFish(place), baitIcon, baitAmount};
 }
 
 MatchmakingBaitOffer AddBaitOffer(SceneObject& panel, const std::string& name) {
@@ -167,7 +168,7 @@ MatchmakingScreen& BuildMatchmaking(SceneObject& canvas, const DuelsNeeds& data,
     const MatchmakingLocationPanel location =
         AddLocation(column, data, services.resources,
                     [screen] { (*screen)->LocationAnimationSelectHasFinished(); });
-    const MatchmakingFishesPanel fishes = AddFishes(column);
+    const MatchmakingFishesPanel fishes = AddFishes(column, services.liveFish);
     SceneObject& baitsPanel =
         ui::Column(column, "DuelBaits", ui::Sized(0, 400), {.spacing = 20, .stretch = true});
     const MatchmakingBaitsPanel baits{

@@ -1,25 +1,16 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 
 #include "duels/duels_needs.h"
+#include "duels/live_fish.h"
 #include "engine/core/component.h"
 
 namespace brinvale {
 
 class Image;
 class Text;
-
-/// A live fish in a place of a duel's screen, made by whoever can show one.
-struct DuelFishSlot {
-    /// A transparent fish is one that its player has not caught yet.
-    std::function<void(const std::string& name, const std::string& location, bool transparent)>
-        show;
-    std::function<void(float seconds)> destroyAfter;
-};
-using DuelFishMaker = std::function<DuelFishSlot(SceneObject& place)>;
 
 /// One fish of one player's panel.
 struct DuelFishRow {
