@@ -126,7 +126,20 @@ TEST(Duels, AFirstDuelIsFoundChosenBoughtForAndLoaded) {
     EXPECT_THAT(journey.Text("FreeDuels"), testing::HasSubstr("5/5"));
     journey.Picture("duel_entry");
 
-    SearchAndMeet(journey);
+    journey.Tap("DuelEntry/FreeDuel");
+    journey.Reach("Matchmaking/CancelSearch");
+    journey.Picture("duel_searching");
+    // The roulette scrolls its frames for about three seconds before it stops on the location.
+    journey.WaitFor("DuelLocation/Frame1", 15);
+    int frames = 0;
+    for (; !journey.Sees("LocationTitle") && frames < 600; ++frames) {
+        journey.RunFrame();
+        if (frames == 90) journey.Picture("duel_roulette");
+    }
+    EXPECT_GT(frames, 150);
+    EXPECT_LT(frames, 270);
+    EXPECT_FALSE(journey.Sees("DuelLocation/Frame1"));
+    journey.Reach("FishOption0", 15);
     ExpectFreeDuelsMatchServer(journey, 4);
     journey.RunFor(0.3f);
     journey.Picture("duel_choose_fish");

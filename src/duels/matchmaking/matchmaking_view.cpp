@@ -4,6 +4,7 @@
 #include "duels/matchmaking/matchmaking_screen.h"
 #include "duels/matchmaking/matchmaking_timer.h"
 #include "economy/currency/confirmation_text.h"
+#include "engine/ui/canvas_group.h"
 #include "foundations/data/listen.h"
 #include "foundations/foundation_data.h"
 #include "foundations/kit/kit.h"
@@ -20,6 +21,8 @@ using enum DictionaryKeys;
 
 constexpr Vector2 cardSize{400, 380};
 constexpr float avatarSize = 200;
+/// A location's picture in the roulette's window.
+constexpr Vector2 frameSize{588, 308};
 constexpr Color glass{0.06f, 0.2f, 0.33f, 0.72f};
 
 const theme::TextStyle onSea = theme::caption.Sized(50);
@@ -66,16 +69,24 @@ MatchmakingLocationPanel AddLocation(SceneObject& column, const DuelsNeeds& data
     SceneObject& panel = column.AddChild("DuelLocation", ui::Sized(0, 470));
     SceneObject& frame = ui::Panel(panel, "Frame", theme::rounded,
                                    Placement::Around(anchors::top, {620, 340}, {0, -170}), glass);
-    Image& picture = ui::Icon(frame, "", Placement::Fill(Insets::All(14)));
-    SceneObject& lock = ui::Icon(frame, "icons/lock", ui::Sized(120, 120)).Object();
+    SceneObject& window = frame.AddChild("Window", Placement::Fill(Insets::All(16)));
+    window.Add<Mask>();
+    const auto item = [&window](int index) {
+        SceneObject& object =
+            window.AddChild("Frame" + std::to_string(index), ui::Sized(frameSize.x, frameSize.y));
+        Image& picture = ui::Icon(object, "", Placement::Fill());
+        SceneObject& lock = ui::Icon(object, "icons/lock", ui::Sized(120, 120)).Object();
+        return MatchmakingLocationItem{object, picture, lock};
+    };
+    ui::Skin(frame.AddChild("Rim", Placement::Fill()), {"ui/roulette_frame", {48, 48, 48, 48}});
     auto& roulette = panel.Add<MatchmakingLocationSelector>({
         .locationsList = data.worldmap.locationsListScriptable,
         .showLocation =
             [&resources](Image& image, const std::string& location) {
                 image.SetSprite(resources.GetLocationPreview("LocationPreview/" + location));
             },
-        .frame = picture,
-        .lock = lock,
+        .initialLocations = {item(0), item(1), item(2)},
+        .frameHeight = frameSize.y,
         .onMatchmakingSelectLocationAnimationEnded = std::move(onRouletteEnded),
     });
     SceneObject& texts = panel.AddChild("Texts", Placement::Bottom(120));

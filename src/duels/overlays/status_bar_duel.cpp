@@ -48,7 +48,10 @@ void StatusBarDuelConfig::DisplayActiveDuelInfo() {
     };
     flag(config.playerFlag, duel.your_country);
     flag(config.opponentsFlag, duel.opponent_country);
-    config.opponentAvatar.SetSprite(resources.GetSprite("avatars/avatar" + duel.opponent_avatar));
+    if (!duel.opponent_avatar.empty()) {
+        config.opponentAvatar.SetSprite(
+            resources.GetSprite("avatars/avatar" + duel.opponent_avatar));
+    }
     config.playerUserName.SetText(config.data.account.playerUsername.Value);
     config.opponentUserName.SetText(duel.opponent_username);
 }
