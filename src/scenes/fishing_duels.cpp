@@ -87,7 +87,8 @@ void AddDuels(const DuelPlaces& places, ScreensManager& switcher, const Economy&
     }
 
     const DuelAttemptEvents attempt{places.castStarted, places.attemptEnded};
-    BuildDuelOverlays(places.duelTop, places.duelBottom, data, duels, attempt, liveFish);
+    BuildDuelOverlays(places.duelTop, places.duelBottom, places.popUps, data, duels, attempt,
+                      liveFish);
     BuildDuelStatusBar(places.statusBar, places.counters, data);
     BuildDuelChat(places.popUps, places.duelTop, places.duelBottom, data, duels,
                   context.resourcesLoader);

@@ -4,6 +4,7 @@
 
 #include "driver/angling.h"
 #include "driver/journey.h"
+#include "model/dates.h"
 #include "model/game_data.h"
 #include "rules/game_server.h"
 #include "support/server_tables.h"
@@ -187,6 +188,22 @@ void PlayToTheFishing(Journey& journey) {
     journey.Picture("duel_fishing_start");
 }
 
+/// Normal play again: the counters and the free duels on screen are the server's, and Start casts.
+void ExpectBackToNormal(Journey& journey, int freeDuels = 4) {
+    journey.WaitFor("normal play", [&] {
+        return journey.IsPlaying() && Status(journey) == FishingGameStatus::Normal &&
+               !journey.Sees("EndDuel");
+    });
+    journey.ExpectCountersMatchServer();
+    ExpectFreeDuelsMatchServer(journey, freeDuels);
+    OpenEntry(journey);
+    EXPECT_THAT(journey.Text("FreeDuels"), testing::HasSubstr(std::to_string(freeDuels) + "/5"));
+    journey.Tap("DuelEntry/Close");
+    journey.WaitUntilGone("DuelEntry");
+    journey.Reach("DuelAndCast/Duel");
+    StartAttempt(journey);
+}
+
 /// Claims the prize on the end screen and waits for normal play.
 void ClaimAndReturn(Journey& journey, int consolation) {
     journey.WaitForText("PrizeAmount", std::to_string(consolation));
@@ -197,10 +214,26 @@ void ClaimAndReturn(Journey& journey, int consolation) {
                !journey.Sees("EndDuel");
     });
     EXPECT_EQ(journey.Player().Count("bucks"), bucks + consolation);
-    journey.ExpectCountersMatchServer();
-    ExpectFreeDuelsMatchServer(journey, 4);
-    journey.Reach("DuelAndCast/Duel");
-    journey.Reach("DuelAndCast/Start");
+    ExpectBackToNormal(journey);
+}
+
+/// Spins the winner's reel, whose first prize the dice choose, and waits for normal play.
+void SpinTheReel(Journey& journey) {
+    journey.WaitFor("EndDuel/Claim");
+    const int bucks = journey.Player().Count("bucks");
+    journey.Tap("EndDuel/Claim");
+    journey.Tap("DuelReel/SpinReel");
+    journey.WaitUntilGone("DuelReel", 15);
+    EXPECT_EQ(journey.Player().Count("bucks"), bucks + 250);
+    ExpectBackToNormal(journey);
+}
+
+/// Until the duel's clock shows no more than so many seconds.
+void WaitUntilSecondsLeft(Journey& journey, double seconds) {
+    journey.WaitFor(
+        "the duel's last seconds",
+        [&] { return SecondsUntil(journey.device.wallClock, Duel(journey).timerDate) <= seconds; },
+        60);
 }
 
 TEST(Duels, TheComputersCatchesBeatAnIdlePlayer) {
@@ -303,9 +336,7 @@ TEST(Duels, TwoPlayersArePairedAndAGiveUpWinsTheReel) {
         return journey.IsPlaying() && Status(journey) == FishingGameStatus::Normal;
     });
     EXPECT_EQ(journey.Player().Count("bucks"), bucks + 250);
-    journey.ExpectCountersMatchServer();
-    ExpectFreeDuelsMatchServer(journey, 4);
-    journey.Reach("DuelAndCast/Duel");
+    ExpectBackToNormal(journey);
 }
 
 /// Restarts, or sends to the background, in each phase; the duel goes on where it stood and ends.
@@ -324,6 +355,25 @@ protected:
         }
     }
 };
+
+TEST_P(DuelInterrupted, InTheSearch) {
+    Journey journey(DuelOptions(false));
+    journey.Start();
+    OpenEntry(journey);
+    journey.Tap("DuelEntry/FreeDuel");
+    journey.Reach("Matchmaking/CancelSearch");
+    Interrupt(journey);
+    // The search goes on, and may still be cancelled until the match.
+    journey.WaitFor("Matchmaking/CancelSearch");
+    EXPECT_EQ(Status(journey), FishingGameStatus::Matchmaking);
+    journey.Reach("FishOption0", 30);
+    journey.Tap("FishOption0");
+    journey.Reach("ImReady", 15);
+    journey.Tap("ImReady");
+    ArriveInTheDuel(journey);
+    journey.WaitFor("DuelResult", 60);
+    ClaimAndReturn(journey, 80);
+}
 
 TEST_P(DuelInterrupted, InTheFishChoice) {
     Journey journey(DuelOptions(false));
@@ -472,6 +522,96 @@ TEST(Duels, ACancelledSearchGivesTheFreeDuelBack) {
     ExpectFreeDuelsMatchServer(journey, 5);
     journey.ExpectCountersMatchServer();
     journey.Reach("DuelAndCast/Duel");
+}
+
+TEST(Duels, TheLegendaryFishWinsAtOnce) {
+    Journey journey(DuelOptions(false));
+    PlayToTheFishing(journey);
+    journey.dice.Rig(devserver::Draw::Bite, 1);
+    journey.dice.Rig(devserver::Draw::Legendary, 1);
+    journey.dice.Rig(devserver::Draw::Reel, 0);
+    journey.Tap("MainButton");
+    journey.WaitForText("MainButton", "Cast");
+    Cast(journey);
+    AwaitTheBite(journey);
+    WinTheFight(journey);
+    journey.WaitFor("the end",
+                    [&] { return Duel(journey).asyncStatus == AsyncDuelMessage::duel_finished; });
+    EXPECT_EQ(Duel(journey).duel_end_type, "legendary_win");
+    EXPECT_EQ(Duel(journey).your_result, "win");
+    // A legendary catch ends the duel without the label.
+    EXPECT_FALSE(journey.Sees("DuelHasEnded"));
+    Proceed(journey);
+    journey.WaitFor("DuelResult", 10);
+    EXPECT_EQ(journey.Text("DuelResult"), "A Legendary Win!");
+    journey.WaitFor("Player/LegendaryBadge");
+    EXPECT_FALSE(journey.Sees("Opponent/LegendaryBadge"));
+    journey.RunFor(1.5f);
+    journey.Picture("duel_end_legendary_win");
+    SpinTheReel(journey);
+}
+
+TEST(Duels, TheOpponentsLegendaryFishLosesAtOnce) {
+    Journey journey(DuelOptions());
+    PlayToTheFishing(journey);
+    journey.dice.Rig(devserver::Draw::Legendary, 1);
+    journey.WaitFor("DuelResult", 60);
+    EXPECT_EQ(Duel(journey).duel_end_type, "legendary_win");
+    EXPECT_EQ(Duel(journey).your_result, "lose");
+    EXPECT_EQ(journey.Text("DuelResult"), "A Legendary Loss");
+    const std::string fish = Duel(journey).duel_id.empty()
+                                 ? ""
+                                 : journey.Data().duels.opponentDuelCatch.lastOpponentCatch.name;
+    EXPECT_FALSE(fish.empty());
+    journey.WaitFor("Opponent/LegendaryBadge");
+    journey.RunFor(1.5f);
+    journey.Picture("duel_end_legendary_lose");
+    ClaimAndReturn(journey, 40);
+}
+
+TEST(Duels, AnEndDuringABiteWaitShowsOnceTheWaitIsOver) {
+    Journey journey(DuelOptions(false));
+    PlayToTheFishing(journey);
+    WaitUntilSecondsLeft(journey, 3);
+    journey.dice.Rig(devserver::Draw::Bite, 0);
+    journey.dice.Rig(devserver::Draw::Delay, 1);
+    journey.Tap("MainButton");
+    journey.WaitForText("MainButton", "Cast");
+    Cast(journey);
+    journey.WaitFor(
+        "the end", [&] { return Duel(journey).asyncStatus == AsyncDuelMessage::duel_finished; },
+        15);
+    EXPECT_FALSE(journey.Sees("BiteResult"));
+    journey.WaitFor("DuelHasEnded");
+    EXPECT_FALSE(journey.Sees("DuelResult"));
+    journey.Picture("duel_has_ended");
+    journey.WaitForText("BiteResult", "No bite");
+    journey.WaitFor("DuelResult", 10);
+    EXPECT_FALSE(journey.Sees("DuelHasEnded"));
+    ClaimAndReturn(journey, 80);
+}
+
+TEST(Duels, AnEndDuringAFightShowsOnceTheFishIsLanded) {
+    Journey journey(DuelOptions(false));
+    PlayToTheFishing(journey);
+    WaitUntilSecondsLeft(journey, 6);
+    journey.dice.Rig(devserver::Draw::Bite, 1);
+    journey.dice.Rig(devserver::Draw::Delay, 0);
+    journey.Tap("MainButton");
+    journey.WaitForText("MainButton", "Cast");
+    Cast(journey);
+    AwaitTheBite(journey);
+    journey.WaitFor(
+        "the end", [&] { return Duel(journey).asyncStatus == AsyncDuelMessage::duel_finished; },
+        15);
+    EXPECT_TRUE(journey.Sees("ReelControl/Reel"));
+    EXPECT_TRUE(journey.Sees("DuelHasEnded"));
+    EXPECT_FALSE(journey.Sees("DuelResult"));
+    WinTheFight(journey);
+    Proceed(journey);
+    journey.WaitFor("DuelResult", 10);
+    const int consolation = Duel(journey).your_prize_amount;
+    ClaimAndReturn(journey, consolation);
 }
 
 }  // namespace

@@ -113,9 +113,9 @@ void BuildDuelStatusBar(SceneObject& bar, SceneObject& counters, const DuelsNeed
     Listen(duels.onDuelHasFinished, config, &StatusBarDuelConfig::SetNormalStatusBar);
 }
 
-void BuildDuelOverlays(SceneObject& top, SceneObject& bottom, const DuelsNeeds& data,
-                       DuelsOperations& server, const DuelAttemptEvents& attempt,
-                       const DuelFishMaker& liveFish) {
+void BuildDuelOverlays(SceneObject& top, SceneObject& bottom, SceneObject& overlay,
+                       const DuelsNeeds& data, DuelsOperations& server,
+                       const DuelAttemptEvents& attempt, const DuelFishMaker& liveFish) {
     // Below the status bar, whose counters stay in a duel.
     SceneObject& bar =
         ui::Row(top, "DuelScores", Placement::Top(150, {0, theme::statusBarHeight + 40, 0, 0}),
@@ -174,7 +174,7 @@ void BuildDuelOverlays(SceneObject& top, SceneObject& bottom, const DuelsNeeds& 
            &ActiveDuelMainUIMiddleScreenManager::OpponentHasCaughtFish);
     Listen(duels.onDuelHasFinished, middle, &ActiveDuelMainUIMiddleScreenManager::DuelHasFinishes);
 
-    SceneObject& ended = ui::Panel(top, "DuelHasEnded", theme::rounded,
+    SceneObject& ended = ui::Panel(overlay, "DuelHasEnded", theme::rounded,
                                    Placement::Around(anchors::center, {820, 150}, {0, 120}),
                                    Color{0.06f, 0.2f, 0.33f, 0.9f});
     ui::Label(ended, EndDuelScreen_duel_has_ended, theme::shout.Sized(64).OneLine(),
