@@ -87,6 +87,11 @@ void MatchmakingScreen::ShowOpponentCard() {
     cards.opponentStars.SetText(StarsText(duel.opponent_stars));
     cards.opponentAvatar.SetSprite(
         config.resources.GetSprite("avatars/avatar" + duel.opponent_avatar));
+    cards.showProfileOpponentButton.SetActive(static_cast<bool>(config.showOpponentProfile));
+}
+
+void MatchmakingScreen::ShowOpponentProfile() {
+    if (config.showOpponentProfile && opponentHasBeenFound) config.showOpponentProfile();
 }
 
 void MatchmakingScreen::ShowMatchmakingScreen() {
@@ -106,6 +111,7 @@ void MatchmakingScreen::ShowMatchmakingScreen() {
     config.cards.panel.SetActive(true);
     config.cards.searching.SetActive(true);
     config.cards.opponentData.SetActive(false);
+    config.cards.showProfileOpponentButton.SetActive(false);
     ShowPlayerCard();
     config.cancelBtn.object.SetActive(true);
     config.cancelBtn.button.SetInteractable(true);
@@ -459,6 +465,7 @@ void MatchmakingScreen::SetState(MatchMakingState state) {
     HidePanels();
     currentState = state;
     config.cards.panel.SetActive(true);
+    config.cards.showProfileOpponentButton.SetActive(false);
     ShowPlayerCard();
     switch (state) {
         case MatchMakingState::SearchingOpponent:

@@ -5,6 +5,7 @@
 
 #include "duels/duels_needs.h"
 #include "duels/live_fish.h"
+#include "engine/core/signal.h"
 #include "foundations/data/fishing_game_status.h"
 #include "foundations/kit/buttons.h"
 
@@ -40,6 +41,9 @@ struct MatchmakingCards {
     Text& opponentName;
     Text& opponentStars;
     Image& opponentAvatar;
+    /// Opens the opponent's profile; shown with the opponent, where there is a profile to open.
+    SceneObject& showProfileOpponentButton;
+    Signal<>& onProfileClicked;
 };
 
 struct MatchmakingLocationPanel {
@@ -106,6 +110,8 @@ public:
         /// Signs in again; the duel state follows the sign-in.
         std::function<void()> signIn;
         std::function<void()> askCatalogue;
+        /// Empty where no profile can be shown.
+        std::function<void()> showOpponentProfile;
         SceneObject& popUp;
         CanvasGroup& generalCanvasGroup;
         MatchmakingCards cards;
@@ -141,6 +147,7 @@ public:
     void SetState(MatchMakingState state);
     /// The catalogue has come: the offered fish get their levels.
     void CatalogueReceived();
+    void ShowOpponentProfile();
 
     MatchMakingState CurrentState() const { return currentState; }
 

@@ -60,7 +60,11 @@ MatchmakingCards AddCards(SceneObject& column) {
     Text& name = ui::Label(data, "", onSea.OneLine(), ui::Sized(0, 64));
     name.Object().name = "OpponentName";
     Text& stars = ui::Label(data, "", onSea.Sized(44).OneLine(), ui::Sized(0, 56));
-    return {row, player.name, player.stars, player.avatar, searching, data, name, stars, avatar};
+    const auto profile = ui::RoundButton(opponent, "OpponentProfile", theme::blue, "icons/info",
+                                         Placement::At(anchors::topRight, {110, 110}, {-10, -10}));
+    profile.object.SetActive(false);
+    return {row,  player.name, player.stars, player.avatar,  searching,      data,
+            name, stars,       avatar,       profile.object, profile.onClick};
 }
 
 MatchmakingLocationPanel AddLocation(SceneObject& column, const DuelsNeeds& data,
@@ -207,6 +211,7 @@ MatchmakingScreen& BuildMatchmaking(SceneObject& canvas, const DuelsNeeds& data,
         .loadDuelScene = std::move(services.loadDuelScene),
         .signIn = std::move(services.signIn),
         .askCatalogue = std::move(services.askCatalogue),
+        .showOpponentProfile = std::move(services.showOpponentProfile),
         .popUp = popUp,
         .generalCanvasGroup = group,
         .cards = cards,
@@ -221,6 +226,7 @@ MatchmakingScreen& BuildMatchmaking(SceneObject& canvas, const DuelsNeeds& data,
     });
     MatchmakingScreen& matchmaking = **screen;
     cancel.onClick.Add(matchmaking, &MatchmakingScreen::CancelBtnClicked);
+    cards.onProfileClicked.Add(matchmaking, &MatchmakingScreen::ShowOpponentProfile);
     ready.onClick.Add(matchmaking, &MatchmakingScreen::ImReadyClicked);
     for (int i = 0; i < 2; ++i) {
         const auto at = static_cast<std::size_t>(i);

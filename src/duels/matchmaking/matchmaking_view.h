@@ -22,6 +22,8 @@ struct MatchmakingServices {
     /// Asks for the fish catalogue, which holds each fish's level.
     std::function<void()> askCatalogue;
     DuelFishMaker liveFish;
+    /// Opens the opponent's profile, `SODuelFound` naming the opponent; empty for no button.
+    std::function<void()> showOpponentProfile;
 };
 
 /// The matchmaking screen over the fishing scene, wired to the duel's events.
