@@ -329,9 +329,17 @@ TEST(Duels, TwoPlayersArePairedAndAGiveUpWinsTheReel) {
     EXPECT_FALSE(journey.Sees("EndDuel"));
     journey.Picture("duel_reel");
     journey.Tap("DuelReel/SpinReel");
-    journey.RunFor(1.5f);
-    journey.Picture("duel_reel_spinning");
-    journey.WaitForText("DuelReel/Reel", "x 250");
+    // The reel spins for 3 to 5 s and closes 2 s after it has stopped on the prize.
+    int frames = 0;
+    for (; journey.Sees("DuelReel") && frames < 900; ++frames) {
+        journey.RunFrame();
+        if (frames == 60) journey.Picture("duel_reel_spinning");
+        if (frames == 60 * 5) {
+            EXPECT_THAT(journey.Text("DuelReel/Reel"), testing::HasSubstr("x 250"));
+        }
+    }
+    EXPECT_GE(frames, 60 * 5);
+    EXPECT_LE(frames, 60 * 7);
     journey.WaitFor("normal play", [&] {
         return journey.IsPlaying() && Status(journey) == FishingGameStatus::Normal;
     });

@@ -179,6 +179,8 @@ void BuildDuelOverlays(SceneObject& top, SceneObject& bottom, SceneObject& overl
                                    Color{0.06f, 0.2f, 0.33f, 0.9f});
     ui::Label(ended, EndDuelScreen_duel_has_ended, theme::shout.Sized(64).OneLine(),
               Placement::Fill({30, 10, 30, 10}));
+    // Hidden before its component, which wakes only with the duel's rail.
+    ended.SetActive(false);
     auto& label = top.Add<DuelHasFinishedLabel>({data, ended});
     Listen(attempt.castStarted, label, &DuelHasFinishedLabel::PlayerIsFishing);
     Listen(attempt.attemptEnded, label, &DuelHasFinishedLabel::PlayerHasFinishedFishing);

@@ -15,9 +15,10 @@ namespace {
 using enum DictionaryKeys;
 
 constexpr Vector2 cabinetSize{760, 700};
-constexpr Vector2 windowSize{600, 560};
+constexpr Vector2 windowSize{644, 588};
 constexpr float itemHeight = 250;
-constexpr float recoilSeconds = 0.6f;
+/// Long enough that a spin takes 3 to 5 s with its landing's random wait.
+constexpr float recoilSeconds = 1.2f;
 
 SpinRewardMachine_item& AddItem(SceneObject& mask, int index,
                                 std::function<void(SpinRewardMachine_item&)> release) {
@@ -48,7 +49,7 @@ void AddClips(Animator& animator, SpinRewardMachine& reel) {
         .name = "recoil",
         .clip = {.tracks = {{property::Field(reel.speed), Curve::Constant(0)}},
                  .events = {{recoilSeconds, [&reel] { reel.StopAnimation(); }}},
-                 .sample = [&reel](float time) { reel.Recoil(time); },
+                 .sample = [&reel](float time) { reel.Recoil(time, recoilSeconds); },
                  .length = recoilSeconds},
         .trigger = "recoil",
         .next = "idle",
@@ -69,7 +70,7 @@ RewardReel BuildRewardReel(SceneObject& popUps, const DuelsNeeds& data, TokenDel
     ui::Skin(cabinet, {premium ? "ui/reel_frame_gold" : "ui/reel_frame", {56, 56, 56, 56}});
     SceneObject& mask = cabinet.AddChild("Reel", ui::Sized(windowSize.x, windowSize.y));
     mask.Add<Mask>();
-    ui::Skin(mask, {"ui/fill", {}}, premium ? Color{1, 0.95f, 0.8f, 1} : Color{0.86f, 0.94f, 1, 1});
+    ui::Skin(mask, theme::rounded, premium ? Color{1, 0.95f, 0.8f, 1} : Color{0.86f, 0.94f, 1, 1});
     for (const float side : {-1.0f, 1.0f}) {
         Image& pointer = ui::Icon(
             cabinet, "ui/reel_pointer",

@@ -24,7 +24,6 @@ namespace {
 constexpr float spacing = 0.7502f;
 /// How far past the middle the prize swings before it settles, in items.
 constexpr float recoilSwing = 0.18f;
-constexpr float recoilSeconds = 0.6f;
 
 float EaseOut(float t) {
     return 1 - (1 - t) * (1 - t);
@@ -264,9 +263,9 @@ void SpinRewardMachine::EnterItem() {
 }
 
 // On past the middle by a fifth of an item, then back onto it, all items alike.
-void SpinRewardMachine::Recoil(float clipTime) {
+void SpinRewardMachine::Recoil(float clipTime, float length) {
     if (!recoiling || !prizeItem) return;
-    const float t = std::clamp(clipTime / recoilSeconds, 0.0f, 1.0f);
+    const float t = std::clamp(clipTime / length, 0.0f, 1.0f);
     const float forth = 0.55f;
     const float past = -recoilSwing * ItemHeight;
     const float y = t < forth

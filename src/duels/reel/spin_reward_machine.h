@@ -76,7 +76,7 @@ public:
     /// The first token of the prize's currency has landed.
     void OnFlyingReached();
     /// The "recoil" clip's motion: the prize swings past the middle and settles on it.
-    void Recoil(float clipTime);
+    void Recoil(float clipTime, float length);
 
     void Release(SpinRewardMachine_item& item);
 
