@@ -321,7 +321,9 @@ TEST(Duels, TwoPlayersArePairedAndAGiveUpWinsTheReel) {
     journey.WaitFor("DuelResult", 10);
     EXPECT_EQ(Duel(journey).your_result, "win");
     EXPECT_EQ(journey.Text("DuelResult"), "You Won!");
-    journey.RunFor(1.5f);
+    journey.RunFor(0.4f);
+    journey.Picture("duel_end_win_title");
+    journey.RunFor(1.1f);
     journey.Picture("duel_end_win");
     const int bucks = journey.Player().Count("bucks");
     journey.Tap("EndDuel/Claim");

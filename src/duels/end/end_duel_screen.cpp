@@ -1,6 +1,7 @@
 #include "duels/end/end_duel_screen.h"
 
 #include "economy/currency/token_delivery.h"
+#include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
@@ -29,23 +30,25 @@ constexpr float secondsToReadThePrize = 2;
 struct Wording {
     DictionaryKeys title;
     DictionaryKeys description;
+    const char* trigger = "intro2";
 };
 
 Wording WordingOf(Results result) {
     switch (result) {
         case Results::normal_win:
             return {duelEnScreen_you_won_the_duel,
-                    EndDuelScreen_you_collected_more_Stars_than_oppone};
+                    EndDuelScreen_you_collected_more_Stars_than_oppone, "intro1"};
         case Results::normal_lose:
             return {EndDuelScreen_opponent_won_the_duel,
                     EndDuelScreen_opponent_collected_more_stars_than_y};
         case Results::legendary_win:
-            return {EndDuelScreen_a_legendary_win, EndDuelScreen_you_caught_a_and_won_immediately};
+            return {EndDuelScreen_a_legendary_win, EndDuelScreen_you_caught_a_and_won_immediately,
+                    "intro3"};
         case Results::legendary_lose:
             return {EndDuelScreen_a_legendary_loss,
                     EndDuelScreen_your_opponent_caught_as_first_a_lege};
         case Results::giveup_win:
-            return {duelEnScreen_you_won_the_duel, EndDuelScreen_your_opponent_gave_up};
+            return {duelEnScreen_you_won_the_duel, EndDuelScreen_your_opponent_gave_up, "intro1"};
         case Results::giveup_lose:
             return {EndDuelScreen_opponent_won_the_duel, EndDuelScreen_you_gave_up_why};
         case Results::draw: break;
@@ -163,6 +166,7 @@ void EndDuelScreen::SetTitlePanelData() {
     config.claimBtn.button.SetInteractable(!claimHasBeenClicked);
     const Wording wording = WordingOf(matchResultType);
     config.title.SetText(language.GetTranslation(wording.title));
+    config.resultTitle.SetTrigger(wording.trigger);
     std::string fish;
     if (matchResultType == Results::legendary_lose) {
         fish = config.data.duels.opponentDuelCatch.lastOpponentCatch.name;

@@ -7,6 +7,7 @@
 
 namespace brinvale {
 
+class Animator;
 class DuelsOperations;
 class Image;
 class ResourcesLoader;
@@ -37,6 +38,8 @@ public:
         std::function<void()> mustOpenSpinRewardsMachine;
         SceneObject& screenContainer;
         Text& title;
+        /// Plays "intro1", "intro2" or "intro3" by the result.
+        Animator& resultTitle;
         Text& titleDescription;
         Text& playerName;
         Text& opponentName;

@@ -1,5 +1,6 @@
 #include "duels/end/end_view.h"
 
+#include "duels/clips.h"
 #include "duels/end/end_duel_screen.h"
 #include "foundations/data/listen.h"
 #include "foundations/foundation_data.h"
@@ -40,6 +41,22 @@ Side AddSide(SceneObject& row, const std::string& name) {
     return {avatar, label, frame, stars, shine, badge};
 }
 
+/// Bits of colour around the title of a win.
+void AddConfetti(SceneObject& place) {
+    static constexpr Color colours[] = {{0.96f, 0.7f, 0.0f, 1},
+                                        {0.3f, 0.76f, 0.23f, 1},
+                                        {0.18f, 0.61f, 0.86f, 1},
+                                        {0.9f, 0.33f, 0.24f, 1}};
+    for (int i = 0; i < 14; ++i) {
+        const float x = -440 + 880 * static_cast<float>((i * 5) % 14) / 13;
+        const float y = (i % 2 == 0 ? 1.0f : -1.0f) * (110 + 60 * static_cast<float>(i % 3));
+        Image& bit = ui::Icon(place, "effects/confetti",
+                              Placement::Around(anchors::center, {46, 46}, {x, y}));
+        bit.SetColor(colours[i % 4]);
+        bit.Object().SetLocalRotation(FromEuler({0, 0, 25.0f * static_cast<float>(i)}));
+    }
+}
+
 }  // namespace
 
 EndDuelScreen& BuildEndDuelScreen(SceneObject& canvas, const DuelsNeeds& data,
@@ -54,15 +71,24 @@ EndDuelScreen& BuildEndDuelScreen(SceneObject& canvas, const DuelsNeeds& data,
         container, "Column",
         Placement::Fill({theme::margin, theme::statusBarHeight + 80, theme::margin, 120}),
         {.spacing = 30, .alignment = anchors::top, .stretch = true});
-    Text& title = ui::Label(column, "", theme::shout.Sized(110).OneLine(), ui::Sized(0, 150));
+    SceneObject& heading = column.AddChild("Heading", ui::Sized(0, 150));
+    SceneObject& burst =
+        ui::Icon(heading, "effects/rays", Placement::Around(anchors::center, {700, 700})).Object();
+    SceneObject& confetti =
+        heading.AddChild("Confetti", Placement::Around(anchors::center, {1000, 420}));
+    AddConfetti(confetti);
+    Text& title = ui::Label(heading, "", theme::shout.Sized(110).OneLine(), Placement::Fill());
     title.Object().name = "DuelResult";
+    Animator& titleClips = duel_clips::Title(title.Object(), confetti, burst);
     Text& description = ui::Label(column, "", theme::caption.Sized(50), ui::Sized(0, 150));
     SceneObject& row = ui::Row(column, "Players", ui::Sized(0, 560), {.spacing = 40});
     const Side player = AddSide(row, "Player");
     ui::Icon(row, "icons/vs", ui::Sized(160, 160));
     const Side opponent = AddSide(row, "Opponent");
 
+    duel_clips::Intro(row);
     SceneObject& prize = ui::Panel(column, "Prize", theme::panel, ui::Sized(0, 330));
+    duel_clips::Intro(prize);
     SceneObject& prizeColumn = ui::Column(prize, "Column", Placement::Fill(Insets::All(30)),
                                           {.spacing = 10, .stretch = true});
     Text& caption = ui::Label(prizeColumn, "", theme::heading.Sized(52), ui::Sized(0, 80));
@@ -85,6 +111,7 @@ EndDuelScreen& BuildEndDuelScreen(SceneObject& canvas, const DuelsNeeds& data,
         .mustOpenSpinRewardsMachine = std::move(openReel),
         .screenContainer = container,
         .title = title,
+        .resultTitle = titleClips,
         .titleDescription = description,
         .playerName = player.name,
         .opponentName = opponent.name,

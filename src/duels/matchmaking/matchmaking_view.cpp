@@ -1,5 +1,6 @@
 #include "duels/matchmaking/matchmaking_view.h"
 
+#include "duels/clips.h"
 #include "duels/matchmaking/location_roulette.h"
 #include "duels/matchmaking/matchmaking_screen.h"
 #include "duels/matchmaking/matchmaking_timer.h"
@@ -225,6 +226,10 @@ MatchmakingScreen& BuildMatchmaking(SceneObject& canvas, const DuelsNeeds& data,
         .confirmation = confirmation,
     });
     MatchmakingScreen& matchmaking = **screen;
+    for (SceneObject* panel : {&location.panel, &fishes.panel, &baits.panel, &remaining,
+                               &cards.opponentData, &fishes.opponentsChoice}) {
+        duel_clips::Intro(*panel);
+    }
     cancel.onClick.Add(matchmaking, &MatchmakingScreen::CancelBtnClicked);
     cards.onProfileClicked.Add(matchmaking, &MatchmakingScreen::ShowOpponentProfile);
     ready.onClick.Add(matchmaking, &MatchmakingScreen::ImReadyClicked);
