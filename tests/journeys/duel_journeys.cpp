@@ -529,9 +529,51 @@ TEST(Duels, ACancelledSearchGivesTheFreeDuelBack) {
     journey.Tap("Matchmaking/CancelSearch");
     journey.WaitUntilGone("Matchmaking");
     EXPECT_EQ(Status(journey), FishingGameStatus::Normal);
-    ExpectFreeDuelsMatchServer(journey, 5);
-    journey.ExpectCountersMatchServer();
-    journey.Reach("DuelAndCast/Duel");
+    ExpectBackToNormal(journey, 5);
+}
+
+TEST(Duels, MoreStarsThanTheOpponentAtTimeUpWinTheReel) {
+    Journey journey(DuelOptions(false));
+    journey.Start();
+    OpenEntry(journey);
+    SearchAndMeet(journey);
+    journey.Tap("FishOption0");
+    journey.Reach("ImReady");
+    // With its own bait in hand, the chosen fish is by far the likeliest to bite.
+    const std::string bait = Duel(journey).your_bait.bait_name;
+    journey.Tap("Bait0/BuyWithBucks");
+    journey.WaitFor("the bait", [&] { return journey.Player().Count(bait) == 10; });
+    journey.Tap("ImReady");
+    ArriveInTheDuel(journey);
+    EXPECT_EQ(journey.Data().fishing.playerSelectedBait.bait.bait_name, bait);
+
+    journey.dice.Rig(devserver::Draw::Bite, 1);
+    journey.dice.Rig(devserver::Draw::Legendary, 0);
+    journey.dice.Rig(devserver::Draw::Species, 0.5);
+    journey.dice.Rig(devserver::Draw::Reel, 0);
+    journey.Tap("MainButton");
+    journey.WaitForText("MainButton", "Cast");
+    Cast(journey);
+    AwaitTheBite(journey);
+    WinTheFight(journey);
+    Proceed(journey);
+    const int stars = Duel(journey).your_stars_1;
+    EXPECT_GT(stars, 0);
+    journey.WaitFor("the player's score counted up",
+                    [&] { return journey.Text("PlayerScore/Score") == std::to_string(stars); });
+    EXPECT_THAT(journey.Text("PlayerFishes/Fish1/Stars"),
+                testing::EndsWith(" " + std::to_string(stars)));
+    journey.RunFor(1);
+    journey.Picture("duel_fishing_ahead");
+
+    journey.WaitFor("DuelResult", 60);
+    EXPECT_EQ(Duel(journey).duel_end_type, "time_up");
+    EXPECT_EQ(journey.Text("DuelResult"), "You Won!");
+    // The final scores count up from 0.
+    EXPECT_NE(journey.Text("Player/Stars"), std::to_string(stars));
+    journey.WaitFor("the final score counted up",
+                    [&] { return journey.Text("Player/Stars") == std::to_string(stars); });
+    SpinTheReel(journey);
 }
 
 TEST(Duels, TheLegendaryFishWinsAtOnce) {
