@@ -149,10 +149,11 @@ MatchmakingFishesPanel AddFishes(SceneObject& column, const DuelFishMaker& liveF
 MatchmakingBaitOffer AddBaitOffer(SceneObject& panel, const std::string& name) {
     SceneObject& band = ui::Panel(panel, name, theme::card, ui::Sized(0, 190));
     Image& icon = ui::Icon(band, "", Placement::Around(anchors::left, {150, 150}, {100, 0}));
-    SceneObject& texts = ui::Column(band, "Texts", Placement::Fill({200, 20, 560, 20}),
+    SceneObject& texts = ui::Column(band, "Texts", Placement::Fill({190, 12, 540, 12}),
                                     {.spacing = 0, .stretch = true});
-    Text& title = ui::Label(texts, "", theme::heading.Sized(44).OneLine(), ui::Sized(0, 70));
-    SceneObject& uses = ui::Row(texts, "Durability", ui::Sized(0, 60), {.spacing = 10});
+    // A long fish name takes a second line rather than shrinking.
+    Text& title = ui::Label(texts, "", theme::heading.Sized(42), ui::Sized(0, 104));
+    SceneObject& uses = ui::Row(texts, "Durability", ui::Sized(0, 56), {.spacing = 10});
     ui::Icon(uses, "icons/bait", ui::Sized(54, 54));
     Text& durability = ui::Label(uses, "", theme::body.Sized(40).OneLine(), ui::Sized(100, 56));
     SceneObject& prices = ui::Row(band, "Prices", Placement::Right(540, {0, 20, 24, 20}),
