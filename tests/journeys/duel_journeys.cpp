@@ -310,6 +310,7 @@ TEST(Duels, TwoPlayersArePairedAndAGiveUpWinsTheReel) {
     journey.Tap("DuelChat/chat_message_good_luck");
     journey.WaitFor("PlayerMessage", 5);
     EXPECT_EQ(journey.Text("PlayerMessage"), "Good luck!");
+    journey.RunFor(0.3f);
     journey.Picture("duel_chat");
     journey.WaitFor("the message's arrival", [&] {
         const Json received = rival.Last("chat_receive");
