@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
@@ -278,9 +279,15 @@ void OpponentCatchMessage::PlayerHasFinishedFishing() {
 
 void OpponentCatchMessage::Show(const std::string& text) {
     config.message.SetText(text);
+    // Shown already, perhaps shrinking away: it pops in again.
+    if (auto* animator = config.panel.Find<Animator>(); animator && config.panel.IsActive())
+        animator->SetTrigger("show");
     config.panel.SetActive(true);
     CancelCall(hide);
-    hide = CallAfter(shownSeconds, [this] { config.panel.SetActive(false); });
+    hide = CallAfter(shownSeconds, [this] {
+        if (auto* animator = config.panel.Find<Animator>()) animator->SetTrigger("hide");
+        hide = CallAfter(0.2f, [this] { config.panel.SetActive(false); });
+    });
 }
 
 }  // namespace brinvale

@@ -1,5 +1,6 @@
 #include "duels/overlays/overlays_view.h"
 
+#include "duels/clips.h"
 #include "duels/overlays/duel_top_status.h"
 #include "duels/overlays/status_bar_duel.h"
 #include "foundations/data/listen.h"
@@ -160,6 +161,7 @@ void BuildDuelOverlays(SceneObject& top, SceneObject& bottom, SceneObject& overl
                   Color{0.06f, 0.2f, 0.33f, 0.85f});
     Text& caughtText =
         ui::Label(caught, "", theme::caption.Sized(44), Placement::Fill({30, 10, 30, 10}));
+    duel_clips::Pop(caught);
     auto& message = top.Add<OpponentCatchMessage>({data, caught, caughtText});
     Listen(duels.onOpponentHasCaught, message, &OpponentCatchMessage::OpponentHasCaughtFish);
     Listen(attempt.castStarted, message, &OpponentCatchMessage::PlayerStartedFishing);
