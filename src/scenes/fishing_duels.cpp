@@ -1,14 +1,16 @@
 #include "scenes/fishing_duels.h"
 
 #include "duels/chat/chat_view.h"
+#include "duels/end/end_duel_screen.h"
 #include "duels/end/end_view.h"
 #include "duels/entry/entry_view.h"
 #include "duels/entry/start_pvp_duel.h"
 #include "duels/matchmaking/matchmaking_screen.h"
 #include "duels/matchmaking/matchmaking_view.h"
 #include "duels/overlays/overlays_view.h"
-#include "duels/reel/premium_spin_claim.h"
-#include "economy/currency/confirmation_text.h"
+#include "duels/reel/reel_view.h"
+#include "duels/reel/spin_reward_machine.h"
+#include "duels/reel/spin_reward_pop_up.h"
 #include "economy/currency/token_delivery.h"
 #include "economy/economy.h"
 #include "foundations/data/listen.h"
@@ -22,12 +24,28 @@
 #include "server/server_connection_manager.h"
 #include "shop/gold_store/gold_store_screen.h"
 #include "startup/scenes/scene_loader.h"
+#include "worldmap/live_fish/fish_ui_instancer.h"
 
 namespace brinvale {
 namespace {
 
 void LoadFishingScene() {
     if (SceneLoader::Instance) SceneLoader::Instance->ForceLoadScene(fishingSceneName);
+}
+
+DuelFishMaker LiveFish(const SceneContext& context, WorldMapOperations& server) {
+    return [&context, &server](SceneObject& place) {
+        auto& fish = place.Add<FishUIInstancer>({context.data, context.resourcesLoader, server});
+        return DuelFishSlot{
+            .show = [&fish](
+                        const std::string& name, const std::string& location,
+                        bool transparent) { fish.InstantiateFish(name, location, transparent); },
+            .destroyAfter =
+                [&fish](float seconds) {
+                    if (fish.HasFish()) fish.StartRoutine(fish.DestroyInstance(seconds));
+                },
+        };
+    };
 }
 
 }  // namespace
@@ -39,14 +57,18 @@ void AddDuels(const DuelPlaces& places, ScreensManager& switcher, const Economy&
     SceneObject& prizes = places.popUps.AddChild("DuelPrize", Placement::Fill());
     auto& tokens =
         prizes.Add<TokenDelivery>(TokenDelivery::Config{economy.currencies, economy.flying});
-    auto& premium =
-        prizes.Add<PremiumSpinClaim>({data, duels, tokens, prizes, BuildConfirmationText(prizes)});
-    Listen(data.duels.onPremiumSpinSpin, premium, &PremiumSpinClaim::PrizeSetResponse);
+    const RewardReel premium = BuildRewardReel(places.popUps, data, tokens, true);
+    auto& start = premium.spin.object.Add<PremiumSpinStartButton>(
+        {[&duels] { duels.PremiumSpinSpin(); }, premium.spin.object});
+    premium.spin.onClick.Add(start, &PremiumSpinStartButton::StartBtnClicked);
+    Listen(data.duels.onPremiumSpinSpin, premium.machine, &SpinRewardMachine::PrizeSetResponse);
+    Listen(data.duels.onPremiumSpinSpin, premium.popUp, &SpinRewardMachinePopUp::SpinMachine);
 
+    const DuelFishMaker liveFish = LiveFish(context, gateway.Operations<WorldMapOperations>());
     SceneObject& entry = BuildDuelEntry(
                              places.popUps, data, duels, [&gateway] { gateway.FetchUserData(); },
                              [&switcher] { switcher.Open(goldStoreScreen); },
-                             [&premium] { premium.StartBtnClicked(); })
+                             [&reel = premium.popUp] { reel.PopUp(); })
                              .Object();
     AddPushReminder(entry, SettingsEnum::PushDuels, data, gateway);
     SceneObject& matchmaking =
@@ -57,8 +79,8 @@ void AddDuels(const DuelPlaces& places, ScreensManager& switcher, const Economy&
              .resources = context.resourcesLoader,
              .loadDuelScene = LoadFishingScene,
              .signIn = [&gateway] { gateway.AskAuthorization(); },
-             .askCatalogue =
-                 [&gateway] { gateway.Operations<WorldMapOperations>().FishLabList(); }})
+             .askCatalogue = [&gateway] { gateway.Operations<WorldMapOperations>().FishLabList(); },
+             .liveFish = liveFish})
             .Object();
     if (SceneObject* opponent = matchmaking.FindDescendant("Opponent")) {
         OpenProfileOnTap(*opponent, data.account,
@@ -71,11 +93,16 @@ void AddDuels(const DuelPlaces& places, ScreensManager& switcher, const Economy&
     }
 
     const DuelAttemptEvents attempt{places.castStarted, places.attemptEnded};
-    BuildDuelOverlays(places.duelTop, places.duelBottom, data, duels, attempt);
+    BuildDuelOverlays(places.duelTop, places.duelBottom, places.popUps, data, duels, attempt,
+                      liveFish);
+    BuildDuelStatusBar(places.statusBar, places.counters, data);
     BuildDuelChat(places.popUps, places.duelTop, places.duelBottom, data, duels,
                   context.resourcesLoader);
-    BuildEndDuelScreen(places.screens, data, duels, context.resourcesLoader, tokens, attempt,
-                       LoadFishingScene);
+    const RewardReel reel = BuildRewardReel(places.popUps, data, tokens, false);
+    EndDuelScreen& end =
+        BuildEndDuelScreen(places.screens, data, duels, context.resourcesLoader, tokens, attempt,
+                           LoadFishingScene, [&reel = reel.popUp] { reel.PopUp(); });
+    reel.machine.spinRewardHasFinished.Add(end, &EndDuelScreen::SpinRewardClaimHasFinished);
 }
 
 }  // namespace brinvale

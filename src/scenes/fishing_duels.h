@@ -17,6 +17,9 @@ struct DuelPlaces {
     /// The menu's rails for a duel.
     SceneObject& duelTop;
     SceneObject& duelBottom;
+    /// The top bar, and its row of balances.
+    SceneObject& statusBar;
+    SceneObject& counters;
     GameEvent& castStarted;
     GameEvent& attemptEnded;
 };

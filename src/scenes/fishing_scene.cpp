@@ -238,8 +238,8 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     auto& goldStore = catalogue.Build<FishGoldStoreScreen>(goldStoreScreen, screens, switcher);
     BuildOffers({menu.offers, screens, bar, goldStore}, data, economy, shop,
                 context.resourcesLoader);
-    AddDuels({scene, screens, popUps, menu.duelTop, menu.duelBottom, session.startCastButtonPressed,
-              session.onAttemptEnded},
+    AddDuels({scene, screens, popUps, menu.duelTop, menu.duelBottom, statusBar, bar.counters,
+              session.startCastButtonPressed, session.onAttemptEnded},
              switcher, economy, gateway, context);
 
     BuildSimpleDialog(canvas("DialogCanvas", theme::order::Dialog),

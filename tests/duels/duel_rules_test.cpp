@@ -2,6 +2,9 @@
 
 #include "duels/end/end_duel_screen.h"
 #include "duels/matchmaking/location_roulette.h"
+#include "duels/overlays/duel_middle_panels.h"
+#include "duels/overlays/duel_top_status.h"
+#include "duels/reel/spin_reward_machine.h"
 
 namespace brinvale {
 namespace {
@@ -54,6 +57,70 @@ TEST(LocationRoulette, AShortListStillGivesDecoysAndAnEmptyOneNone) {
     EXPECT_EQ(MatchmakingLocationSelector::PickDecoys(2, 0, first).size(),
               MatchmakingLocationSelector::decoyCount);
     EXPECT_TRUE(MatchmakingLocationSelector::PickDecoys(0, 0, first).empty());
+}
+
+TEST(RewardReel, DecoysFollowEachReelsTable) {
+    const struct {
+        bool premium;
+        int r;
+        PrizeType type;
+    } types[] = {
+        {false, 0, PrizeType::FishGold},
+        {false, 10, PrizeType::FishGold},
+        {false, 11, PrizeType::FishBucks},
+        {false, 30, PrizeType::FishBucks},
+        {false, 45, PrizeType::ResearchCrystals},
+        {false, 85, PrizeType::Booster},
+        {false, 86, PrizeType::Bait},
+        {true, 20, PrizeType::FishGold},
+        {true, 40, PrizeType::FishBucks},
+        {true, 60, PrizeType::ResearchCrystals},
+        {true, 80, PrizeType::Booster},
+        {true, 81, PrizeType::Bait},
+    };
+    for (const auto& one : types)
+        EXPECT_EQ(SpinRewardMachine::DecoyType(one.premium, one.r), one.type) << one.r;
+
+    EXPECT_EQ(SpinRewardMachine::DecoyAmount(false, PrizeType::FishGold, 90), 3);
+    EXPECT_EQ(SpinRewardMachine::DecoyAmount(false, PrizeType::FishGold, 100), 100);
+    EXPECT_EQ(SpinRewardMachine::DecoyAmount(false, PrizeType::FishBucks, 99), 1000);
+    EXPECT_EQ(SpinRewardMachine::DecoyAmount(true, PrizeType::FishBucks, 68), 5000);
+    EXPECT_EQ(SpinRewardMachine::DecoyAmount(false, PrizeType::Booster, 18), 10);
+    EXPECT_EQ(SpinRewardMachine::DecoyAmount(false, PrizeType::Booster, 55), 10);
+    EXPECT_EQ(SpinRewardMachine::DecoyAmount(false, PrizeType::Booster, 70), 5);
+    EXPECT_EQ(SpinRewardMachine::DecoyAmount(true, PrizeType::Bait, 0), 10);
+}
+
+TEST(RewardReel, PicturesByAmountAndName) {
+    EXPECT_EQ(SpinRewardMachine::PrizeSprite(false, PrizeType::FishBucks, 2500, 0, ""),
+              "currencys/fish_bucks_3");
+    EXPECT_EQ(SpinRewardMachine::PrizeSprite(false, PrizeType::FishGold, 25, 0, ""),
+              "currencys/gold_pile_50");
+    // An amount without a picture shows none.
+    EXPECT_EQ(SpinRewardMachine::PrizeSprite(false, PrizeType::FishGold, 7, 0, ""), "");
+    EXPECT_EQ(SpinRewardMachine::PrizeSprite(false, PrizeType::Booster, 5, 41, ""),
+              "boosters/booster_bait");
+    EXPECT_EQ(SpinRewardMachine::PrizeSprite(false, PrizeType::Booster, 5, 0, "booster_speed"),
+              "boosters/booster_speed");
+    EXPECT_EQ(SpinRewardMachine::PrizeSprite(true, PrizeType::Bait, 10, 59, ""),
+              "bait/bait_micropterus_dolomieui");
+    EXPECT_EQ(SpinRewardMachine::PrizeSprite(false, PrizeType::Bait, 10, 59, ""),
+              "bait/bait_Kyphosus_sectatrix");
+    // Unknown prizes count as bucks.
+    EXPECT_EQ(SpinRewardMachine::TypeOf("pearls"), PrizeType::FishBucks);
+    EXPECT_EQ(SpinRewardMachine::TypeOf("crystals"), PrizeType::ResearchCrystals);
+}
+
+TEST(DuelScores, ARiseCountsUpATenthOfASecondAStarAndAtMostOnePointTwo) {
+    EXPECT_FLOAT_EQ(ActiveDuelMainUITopStautsManager::CountUpSeconds(3, 5), 0.2f);
+    EXPECT_FLOAT_EQ(ActiveDuelMainUITopStautsManager::CountUpSeconds(3, 15), 1.2f);
+    EXPECT_FLOAT_EQ(ActiveDuelMainUITopStautsManager::CountUpSeconds(0, 40), 1.2f);
+}
+
+TEST(DuelFishes, AnEmptyFishIsNamedByItsBait) {
+    EXPECT_EQ(ActiveDuelMainUIMiddleScreenManager::FishKey("", "bait_balistes_vetula"),
+              "balistes_vetula");
+    EXPECT_EQ(ActiveDuelMainUIMiddleScreenManager::FishKey("red_hind", "bait_x"), "red_hind");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "driver/angling.h"
 #include "driver/journey.h"
+#include "model/dates.h"
 #include "model/game_data.h"
 #include "rules/game_server.h"
 #include "support/server_tables.h"
@@ -126,7 +127,20 @@ TEST(Duels, AFirstDuelIsFoundChosenBoughtForAndLoaded) {
     EXPECT_THAT(journey.Text("FreeDuels"), testing::HasSubstr("5/5"));
     journey.Picture("duel_entry");
 
-    SearchAndMeet(journey);
+    journey.Tap("DuelEntry/FreeDuel");
+    journey.Reach("Matchmaking/CancelSearch");
+    journey.Picture("duel_searching");
+    // The roulette scrolls its frames for about three seconds before it stops on the location.
+    journey.WaitFor("DuelLocation/Frame1", 15);
+    int frames = 0;
+    for (; !journey.Sees("LocationTitle") && frames < 600; ++frames) {
+        journey.RunFrame();
+        if (frames == 90) journey.Picture("duel_roulette");
+    }
+    EXPECT_GT(frames, 150);
+    EXPECT_LT(frames, 270);
+    EXPECT_FALSE(journey.Sees("DuelLocation/Frame1"));
+    journey.Reach("FishOption0", 15);
     ExpectFreeDuelsMatchServer(journey, 4);
     journey.RunFor(0.3f);
     journey.Picture("duel_choose_fish");
@@ -151,11 +165,14 @@ TEST(Duels, AFirstDuelIsFoundChosenBoughtForAndLoaded) {
     journey.Tap("Bait1/BuyWithGold");
     journey.WaitFor("the gold bait", [&] { return journey.network.IsIdle(); });
     journey.RunFor(0.5f);
+    journey.ExpectCountersMatchServer();
 
     journey.Tap("ImReady");
     ArriveInTheDuel(journey);
     EXPECT_FALSE(journey.Sees("Matchmaking"));
-    journey.ExpectCountersMatchServer();
+    // In the duel the top bar shows both players in place of the balances.
+    EXPECT_FALSE(journey.Sees("BucksCounter"));
+    EXPECT_EQ(journey.Text("OpponentSide/Name"), Duel(journey).opponent_username);
 }
 
 /// From the fishing menu to the duel's scene, taking the first fish and buying nothing.
@@ -171,6 +188,22 @@ void PlayToTheFishing(Journey& journey) {
     journey.Picture("duel_fishing_start");
 }
 
+/// Normal play again: the counters and the free duels on screen are the server's, and Start casts.
+void ExpectBackToNormal(Journey& journey, int freeDuels = 4) {
+    journey.WaitFor("normal play", [&] {
+        return journey.IsPlaying() && Status(journey) == FishingGameStatus::Normal &&
+               !journey.Sees("EndDuel");
+    });
+    journey.ExpectCountersMatchServer();
+    ExpectFreeDuelsMatchServer(journey, freeDuels);
+    OpenEntry(journey);
+    EXPECT_THAT(journey.Text("FreeDuels"), testing::HasSubstr(std::to_string(freeDuels) + "/5"));
+    journey.Tap("DuelEntry/Close");
+    journey.WaitUntilGone("DuelEntry");
+    journey.Reach("DuelAndCast/Duel");
+    StartAttempt(journey);
+}
+
 /// Claims the prize on the end screen and waits for normal play.
 void ClaimAndReturn(Journey& journey, int consolation) {
     journey.WaitForText("PrizeAmount", std::to_string(consolation));
@@ -181,10 +214,26 @@ void ClaimAndReturn(Journey& journey, int consolation) {
                !journey.Sees("EndDuel");
     });
     EXPECT_EQ(journey.Player().Count("bucks"), bucks + consolation);
-    journey.ExpectCountersMatchServer();
-    ExpectFreeDuelsMatchServer(journey, 4);
-    journey.Reach("DuelAndCast/Duel");
-    journey.Reach("DuelAndCast/Start");
+    ExpectBackToNormal(journey);
+}
+
+/// Spins the winner's reel, whose first prize the dice choose, and waits for normal play.
+void SpinTheReel(Journey& journey) {
+    journey.WaitFor("EndDuel/Claim");
+    const int bucks = journey.Player().Count("bucks");
+    journey.Tap("EndDuel/Claim");
+    journey.Tap("DuelReel/SpinReel");
+    journey.WaitUntilGone("DuelReel", 15);
+    EXPECT_EQ(journey.Player().Count("bucks"), bucks + 250);
+    ExpectBackToNormal(journey);
+}
+
+/// Until the duel's clock shows no more than so many seconds.
+void WaitUntilSecondsLeft(Journey& journey, double seconds) {
+    journey.WaitFor(
+        "the duel's last seconds",
+        [&] { return SecondsUntil(journey.device.wallClock, Duel(journey).timerDate) <= seconds; },
+        60);
 }
 
 TEST(Duels, TheComputersCatchesBeatAnIdlePlayer) {
@@ -193,7 +242,15 @@ TEST(Duels, TheComputersCatchesBeatAnIdlePlayer) {
     journey.WaitFor("the opponent's catch", [&] {
         return Duel(journey).opponent_stars_1 + Duel(journey).opponent_stars_2 > 0;
     });
-    EXPECT_NE(journey.Text("OpponentScore/Score"), "0");
+    // The score counts up to the server's.
+    const int score = Duel(journey).opponent_stars_1 + Duel(journey).opponent_stars_2;
+    journey.WaitFor("the opponent's score counted up",
+                    [&] { return journey.Text("OpponentScore/Score") == std::to_string(score); });
+    // The per-fish panels show the same stars as the server, fish by fish.
+    EXPECT_THAT(journey.Text("OpponentFishes/Fish1/Stars"),
+                testing::EndsWith(" " + std::to_string(Duel(journey).opponent_stars_1)));
+    EXPECT_THAT(journey.Text("OpponentFishes/Fish2/Stars"),
+                testing::EndsWith(" " + std::to_string(Duel(journey).opponent_stars_2)));
     EXPECT_THAT(journey.Text("OpponentCaught"),
                 testing::HasSubstr(Duel(journey).opponent_username));
     journey.Picture("duel_fishing");
@@ -253,6 +310,7 @@ TEST(Duels, TwoPlayersArePairedAndAGiveUpWinsTheReel) {
     journey.Tap("DuelChat/chat_message_good_luck");
     journey.WaitFor("PlayerMessage", 5);
     EXPECT_EQ(journey.Text("PlayerMessage"), "Good luck!");
+    journey.RunFor(0.3f);
     journey.Picture("duel_chat");
     journey.WaitFor("the message's arrival", [&] {
         const Json received = rival.Last("chat_receive");
@@ -264,18 +322,32 @@ TEST(Duels, TwoPlayersArePairedAndAGiveUpWinsTheReel) {
     journey.WaitFor("DuelResult", 10);
     EXPECT_EQ(Duel(journey).your_result, "win");
     EXPECT_EQ(journey.Text("DuelResult"), "You Won!");
-    journey.RunFor(1.5f);
+    journey.RunFor(0.4f);
+    journey.Picture("duel_end_win_title");
+    journey.RunFor(1.1f);
     journey.Picture("duel_end_win");
     const int bucks = journey.Player().Count("bucks");
     journey.Tap("EndDuel/Claim");
-    journey.WaitForText("PrizeAmount", "250");
+    journey.Reach("DuelReel/SpinReel");
+    EXPECT_FALSE(journey.Sees("EndDuel"));
+    journey.Picture("duel_reel");
+    journey.Tap("DuelReel/SpinReel");
+    // The reel spins for 3 to 5 s and closes 2 s after it has stopped on the prize.
+    int frames = 0;
+    for (; journey.Sees("DuelReel") && frames < 900; ++frames) {
+        journey.RunFrame();
+        if (frames == 60) journey.Picture("duel_reel_spinning");
+        if (frames == 60 * 5) {
+            EXPECT_THAT(journey.Text("DuelReel/Reel"), testing::HasSubstr("x 250"));
+        }
+    }
+    EXPECT_GE(frames, 60 * 5);
+    EXPECT_LE(frames, 60 * 7);
     journey.WaitFor("normal play", [&] {
         return journey.IsPlaying() && Status(journey) == FishingGameStatus::Normal;
     });
     EXPECT_EQ(journey.Player().Count("bucks"), bucks + 250);
-    journey.ExpectCountersMatchServer();
-    ExpectFreeDuelsMatchServer(journey, 4);
-    journey.Reach("DuelAndCast/Duel");
+    ExpectBackToNormal(journey);
 }
 
 /// Restarts, or sends to the background, in each phase; the duel goes on where it stood and ends.
@@ -294,6 +366,25 @@ protected:
         }
     }
 };
+
+TEST_P(DuelInterrupted, InTheSearch) {
+    Journey journey(DuelOptions(false));
+    journey.Start();
+    OpenEntry(journey);
+    journey.Tap("DuelEntry/FreeDuel");
+    journey.Reach("Matchmaking/CancelSearch");
+    Interrupt(journey);
+    // The search goes on, and may still be cancelled until the match.
+    journey.WaitFor("Matchmaking/CancelSearch");
+    EXPECT_EQ(Status(journey), FishingGameStatus::Matchmaking);
+    journey.Reach("FishOption0", 30);
+    journey.Tap("FishOption0");
+    journey.Reach("ImReady", 15);
+    journey.Tap("ImReady");
+    ArriveInTheDuel(journey);
+    journey.WaitFor("DuelResult", 60);
+    ClaimAndReturn(journey, 80);
+}
 
 TEST_P(DuelInterrupted, InTheFishChoice) {
     Journey journey(DuelOptions(false));
@@ -392,9 +483,15 @@ TEST(Duels, ThreeWinsInADayGiveThePremiumSpin) {
     const int bucks = journey.Player().Count("bucks");
     journey.Tap("DuelEntry/TakePremiumSpin");
     journey.WaitUntilGone("DuelEntry");
+    journey.Reach("PremiumReel/PremiumSpinStart");
+    EXPECT_EQ(journey.network.Count("premium_spin_spin"), 0);
+    journey.Picture("duel_premium_reel");
+    journey.Tap("PremiumReel/PremiumSpinStart");
     journey.WaitFor("the premium spin",
                     [&] { return journey.network.Count("premium_spin_spin") == 1; });
-    journey.WaitFor("the server's replies", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(1.5f);
+    journey.Picture("duel_premium_reel_spinning");
+    journey.WaitUntilGone("PremiumReel", 15);
     EXPECT_EQ(journey.Player().Count("bucks"), bucks + 2500);
     journey.ExpectCountersMatchServer();
     OpenEntry(journey);
@@ -433,9 +530,141 @@ TEST(Duels, ACancelledSearchGivesTheFreeDuelBack) {
     journey.Tap("Matchmaking/CancelSearch");
     journey.WaitUntilGone("Matchmaking");
     EXPECT_EQ(Status(journey), FishingGameStatus::Normal);
-    ExpectFreeDuelsMatchServer(journey, 5);
-    journey.ExpectCountersMatchServer();
-    journey.Reach("DuelAndCast/Duel");
+    ExpectBackToNormal(journey, 5);
+}
+
+TEST(Duels, MoreStarsThanTheOpponentAtTimeUpWinTheReel) {
+    Journey journey(DuelOptions(false));
+    journey.Start();
+    OpenEntry(journey);
+    SearchAndMeet(journey);
+    journey.Tap("FishOption0");
+    journey.Reach("ImReady");
+    // With its own bait in hand, the chosen fish is by far the likeliest to bite.
+    const std::string bait = Duel(journey).your_bait.bait_name;
+    journey.Tap("Bait0/BuyWithBucks");
+    journey.WaitFor("the bait", [&] { return journey.Player().Count(bait) == 10; });
+    journey.Tap("ImReady");
+    ArriveInTheDuel(journey);
+    EXPECT_EQ(journey.Data().fishing.playerSelectedBait.bait.bait_name, bait);
+
+    journey.dice.Rig(devserver::Draw::Bite, 1);
+    journey.dice.Rig(devserver::Draw::Legendary, 0);
+    journey.dice.Rig(devserver::Draw::Species, 0.5);
+    journey.dice.Rig(devserver::Draw::Reel, 0);
+    journey.Tap("MainButton");
+    journey.WaitForText("MainButton", "Cast");
+    Cast(journey);
+    AwaitTheBite(journey);
+    WinTheFight(journey);
+    Proceed(journey);
+    const int stars = Duel(journey).your_stars_1;
+    EXPECT_GT(stars, 0);
+    journey.WaitFor("the player's score counted up",
+                    [&] { return journey.Text("PlayerScore/Score") == std::to_string(stars); });
+    EXPECT_THAT(journey.Text("PlayerFishes/Fish1/Stars"),
+                testing::EndsWith(" " + std::to_string(stars)));
+    journey.RunFor(1);
+    journey.Picture("duel_fishing_ahead");
+
+    journey.WaitFor("DuelResult", 60);
+    EXPECT_EQ(Duel(journey).duel_end_type, "time_up");
+    EXPECT_EQ(journey.Text("DuelResult"), "You Won!");
+    // The final scores count up from 0.
+    EXPECT_NE(journey.Text("Player/Stars"), std::to_string(stars));
+    journey.WaitFor("the final score counted up",
+                    [&] { return journey.Text("Player/Stars") == std::to_string(stars); });
+    SpinTheReel(journey);
+}
+
+TEST(Duels, TheLegendaryFishWinsAtOnce) {
+    Journey journey(DuelOptions(false));
+    PlayToTheFishing(journey);
+    journey.dice.Rig(devserver::Draw::Bite, 1);
+    journey.dice.Rig(devserver::Draw::Legendary, 1);
+    journey.dice.Rig(devserver::Draw::Reel, 0);
+    journey.Tap("MainButton");
+    journey.WaitForText("MainButton", "Cast");
+    Cast(journey);
+    AwaitTheBite(journey);
+    WinTheFight(journey);
+    journey.WaitFor("the end",
+                    [&] { return Duel(journey).asyncStatus == AsyncDuelMessage::duel_finished; });
+    EXPECT_EQ(Duel(journey).duel_end_type, "legendary_win");
+    EXPECT_EQ(Duel(journey).your_result, "win");
+    // A legendary catch ends the duel without the label.
+    EXPECT_FALSE(journey.Sees("DuelHasEnded"));
+    Proceed(journey);
+    journey.WaitFor("DuelResult", 10);
+    EXPECT_EQ(journey.Text("DuelResult"), "A Legendary Win!");
+    journey.WaitFor("Player/LegendaryBadge");
+    EXPECT_FALSE(journey.Sees("Opponent/LegendaryBadge"));
+    journey.RunFor(1.5f);
+    journey.Picture("duel_end_legendary_win");
+    SpinTheReel(journey);
+}
+
+TEST(Duels, TheOpponentsLegendaryFishLosesAtOnce) {
+    Journey journey(DuelOptions());
+    PlayToTheFishing(journey);
+    journey.dice.Rig(devserver::Draw::Legendary, 1);
+    journey.WaitFor("DuelResult", 60);
+    EXPECT_EQ(Duel(journey).duel_end_type, "legendary_win");
+    EXPECT_EQ(Duel(journey).your_result, "lose");
+    EXPECT_EQ(journey.Text("DuelResult"), "A Legendary Loss");
+    const std::string fish = Duel(journey).duel_id.empty()
+                                 ? ""
+                                 : journey.Data().duels.opponentDuelCatch.lastOpponentCatch.name;
+    EXPECT_FALSE(fish.empty());
+    journey.WaitFor("Opponent/LegendaryBadge");
+    journey.RunFor(1.5f);
+    journey.Picture("duel_end_legendary_lose");
+    ClaimAndReturn(journey, 40);
+}
+
+TEST(Duels, AnEndDuringABiteWaitShowsOnceTheWaitIsOver) {
+    Journey journey(DuelOptions(false));
+    PlayToTheFishing(journey);
+    WaitUntilSecondsLeft(journey, 3);
+    journey.dice.Rig(devserver::Draw::Bite, 0);
+    journey.dice.Rig(devserver::Draw::Delay, 1);
+    journey.Tap("MainButton");
+    journey.WaitForText("MainButton", "Cast");
+    Cast(journey);
+    journey.WaitFor(
+        "the end", [&] { return Duel(journey).asyncStatus == AsyncDuelMessage::duel_finished; },
+        15);
+    EXPECT_FALSE(journey.Sees("BiteResult"));
+    journey.WaitFor("DuelHasEnded");
+    EXPECT_FALSE(journey.Sees("DuelResult"));
+    journey.Picture("duel_has_ended");
+    journey.WaitForText("BiteResult", "No bite");
+    journey.WaitFor("DuelResult", 10);
+    EXPECT_FALSE(journey.Sees("DuelHasEnded"));
+    ClaimAndReturn(journey, 80);
+}
+
+TEST(Duels, AnEndDuringAFightShowsOnceTheFishIsLanded) {
+    Journey journey(DuelOptions(false));
+    PlayToTheFishing(journey);
+    WaitUntilSecondsLeft(journey, 6);
+    journey.dice.Rig(devserver::Draw::Bite, 1);
+    journey.dice.Rig(devserver::Draw::Delay, 0);
+    journey.Tap("MainButton");
+    journey.WaitForText("MainButton", "Cast");
+    Cast(journey);
+    AwaitTheBite(journey);
+    journey.WaitFor(
+        "the end", [&] { return Duel(journey).asyncStatus == AsyncDuelMessage::duel_finished; },
+        15);
+    EXPECT_TRUE(journey.Sees("ReelControl/Reel"));
+    EXPECT_TRUE(journey.Sees("DuelHasEnded"));
+    EXPECT_FALSE(journey.Sees("DuelResult"));
+    WinTheFight(journey);
+    Proceed(journey);
+    journey.WaitFor("DuelResult", 10);
+    const int consolation = Duel(journey).your_prize_amount;
+    ClaimAndReturn(journey, consolation);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "duels/chat/chat_view.h"
 
 #include "duels/chat/duel_chat.h"
+#include "duels/clips.h"
 #include "foundations/data/listen.h"
 #include "foundations/foundation_data.h"
 #include "foundations/kit/kit.h"
@@ -63,11 +64,18 @@ void BuildDuelChat(SceneObject& popUps, SceneObject& top, SceneObject& bottom,
                       {theme::margin, 480}));
     open.onClick.Add(popUp, &PopUp_Chat::OpenChatPopUp);
 
+    const ChatReceiver::Bubbles player = AddBubbles(top, "Player", anchors::topLeft, theme::margin);
+    const ChatReceiver::Bubbles opponent =
+        AddBubbles(top, "Opponent", anchors::topRight, -theme::margin);
+    for (SceneObject* bubble :
+         {&player.emojiGlobe, &player.messageGlobe, &opponent.emojiGlobe, &opponent.messageGlobe}) {
+        duel_clips::Pop(*bubble);
+    }
     auto& receiver = top.Add<ChatReceiver>({
         .data = data,
         .resources = resources,
-        .player = AddBubbles(top, "Player", anchors::topLeft, theme::margin),
-        .opponent = AddBubbles(top, "Opponent", anchors::topRight, -theme::margin),
+        .player = player,
+        .opponent = opponent,
     });
     DuelsData& duels = data.duels;
     Listen(duels.onPlayerHasSentAChatMessage, receiver, &ChatReceiver::PlayerSentAMessage);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -88,7 +89,9 @@ void ChatReceiver::Show(const Bubbles& side, const std::string& payload, Routine
 }
 
 Routine ChatReceiver::HideLater(SceneObject& bubble) {
-    co_await Seconds(ACTIVE_MESSAGE_TIME + TRANSITION_TIME);
+    co_await Seconds(ACTIVE_MESSAGE_TIME);
+    if (auto* animator = bubble.Find<Animator>()) animator->SetTrigger("hide");
+    co_await Seconds(TRANSITION_TIME);
     bubble.SetActive(false);
 }
 

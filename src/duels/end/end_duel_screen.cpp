@@ -1,7 +1,9 @@
 #include "duels/end/end_duel_screen.h"
 
 #include "economy/currency/token_delivery.h"
+#include "engine/animation/animator.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -28,36 +30,30 @@ constexpr float secondsToReadThePrize = 2;
 struct Wording {
     DictionaryKeys title;
     DictionaryKeys description;
+    const char* trigger = "intro2";
 };
 
 Wording WordingOf(Results result) {
     switch (result) {
         case Results::normal_win:
             return {duelEnScreen_you_won_the_duel,
-                    EndDuelScreen_you_collected_more_Stars_than_oppone};
+                    EndDuelScreen_you_collected_more_Stars_than_oppone, "intro1"};
         case Results::normal_lose:
             return {EndDuelScreen_opponent_won_the_duel,
                     EndDuelScreen_opponent_collected_more_stars_than_y};
         case Results::legendary_win:
-            return {EndDuelScreen_a_legendary_win, EndDuelScreen_you_caught_a_and_won_immediately};
+            return {EndDuelScreen_a_legendary_win, EndDuelScreen_you_caught_a_and_won_immediately,
+                    "intro3"};
         case Results::legendary_lose:
             return {EndDuelScreen_a_legendary_loss,
                     EndDuelScreen_your_opponent_caught_as_first_a_lege};
         case Results::giveup_win:
-            return {duelEnScreen_you_won_the_duel, EndDuelScreen_your_opponent_gave_up};
+            return {duelEnScreen_you_won_the_duel, EndDuelScreen_your_opponent_gave_up, "intro1"};
         case Results::giveup_lose:
             return {EndDuelScreen_opponent_won_the_duel, EndDuelScreen_you_gave_up_why};
         case Results::draw: break;
     }
     return {EndDuelScreen_a_draw, EndDuelScreen_no_winner_after_the_duel_its_a_draw};
-}
-
-std::optional<Currencies> CurrencyOf(std::string_view prize) {
-    if (prize == "gold") return Currencies::FishGold;
-    if (prize == "crystals") return Currencies::ResearchCrystal;
-    if (prize == "booster" || prize == "bait") return std::nullopt;
-    // Unknown prizes count as bucks.
-    return Currencies::FishBuck;
 }
 
 }  // namespace
@@ -83,7 +79,8 @@ void EndDuelScreen::OnStart() {
 }
 
 void EndDuelScreen::MustOpenEndDuelScreen() {
-    if (opened) return;
+    if (opened || openedSpinRewardMachine) return;
+    Log("SCRIPT TRYING TO OPEN END DUEL SCREEN {}", playerIsFishing);
     if (playerIsFishing) {
         mustOpenEndDuelScreen = true;
     } else {
@@ -105,26 +102,53 @@ void EndDuelScreen::OpenEndDuelScreen() {
     const bool won = matchResultType == Results::normal_win ||
                      matchResultType == Results::giveup_win ||
                      matchResultType == Results::legendary_win;
+    const bool draw = matchResultType == Results::draw;
+    const bool legendary =
+        matchResultType == Results::legendary_win || matchResultType == Results::legendary_lose;
     if (won) PlaySfx(SfxKeys::sfx_056_win);
+    config.playerShine.SetActive(won);
+    config.opponentsShine.SetActive(!won && !draw);
     const auto frame = [this](std::string_view name) {
         return config.resources.GetSprite("icons/duel_endscreen_" + std::string(name) + "_frame");
     };
-    const bool draw = matchResultType == Results::draw;
     config.playerStarsFrame.SetSprite(frame(draw ? "draw" : won ? "green" : "red"));
     config.opponentStarsFrame.SetSprite(frame(draw ? "draw" : won ? "red" : "green"));
+    config.playerStarsFrame.Object().SetActive(!legendary);
+    config.opponentStarsFrame.Object().SetActive(!legendary);
+    config.playerLegendaryBadge.SetActive(false);
+    config.opponentLegendaryBadge.SetActive(false);
+    if (legendary) {
+        SceneObject& badge = won ? config.playerLegendaryBadge : config.opponentLegendaryBadge;
+        CallAfter(0.5f, [&badge] { badge.SetActive(true); });
+    }
     config.playerAvatar.SetSprite(config.resources.GetSprite(
         "avatars/avatar" + std::to_string(config.data.account.playerSettings.Avatar)));
     config.opponentAvatar.SetSprite(
         config.resources.GetSprite("avatars/avatar" + duel.opponent_avatar));
     config.playerName.SetText(config.data.account.playerUsername.Value);
     config.opponentName.SetText(duel.opponent_username);
-    config.playerStars.SetText(NumberFormater::Format(duel.your_final_score));
-    config.opponentStars.SetText(NumberFormater::Format(duel.opponent_final_score));
     config.prizePanel.SetActive(false);
     config.claimBtn.object.SetActive(false);
+    config.title.Object().SetActive(false);
+    config.titleDescription.Object().SetActive(false);
     config.screenContainer.SetActive(true);
-    SetTitlePanelData();
-    CallAfter(1, &EndDuelScreen::ShowPrize);
+    StartRoutine(CountUpScores());
+    CallAfter(1, &EndDuelScreen::SetTitlePanelData);
+    CallAfter(2, &EndDuelScreen::ShowPrize);
+}
+
+// From 0 to the final scores in 2 s, the exact figures at the end.
+Routine EndDuelScreen::CountUpScores() {
+    const SODuelFound& duel = config.data.duels.duelFound;
+    const int player = duel.your_final_score;
+    const int opponent = duel.opponent_final_score;
+    for (float progress = 0; progress < 1; progress += DeltaTime() * 0.5f) {
+        config.playerStars.SetText(NumberFormater::Format(static_cast<int>(player * progress)));
+        config.opponentStars.SetText(NumberFormater::Format(static_cast<int>(opponent * progress)));
+        co_await NextFrame();
+    }
+    config.playerStars.SetText(NumberFormater::Format(player));
+    config.opponentStars.SetText(NumberFormater::Format(opponent));
 }
 
 std::string EndDuelScreen::FishArgument(std::string_view fish) const {
@@ -136,8 +160,13 @@ std::string EndDuelScreen::FishArgument(std::string_view fish) const {
 
 void EndDuelScreen::SetTitlePanelData() {
     const auto& language = config.data.foundation.language;
+    config.title.Object().SetActive(true);
+    config.titleDescription.Object().SetActive(true);
+    config.claimBtn.object.SetActive(true);
+    config.claimBtn.button.SetInteractable(!claimHasBeenClicked);
     const Wording wording = WordingOf(matchResultType);
     config.title.SetText(language.GetTranslation(wording.title));
+    config.resultTitle.SetTrigger(wording.trigger);
     std::string fish;
     if (matchResultType == Results::legendary_lose) {
         fish = config.data.duels.opponentDuelCatch.lastOpponentCatch.name;
@@ -168,8 +197,6 @@ void EndDuelScreen::ShowPrize() {
         config.prizeAmount.SetText(NumberFormater::Format(duel.your_prize_amount));
         config.prizeIcon.SetSprite(config.resources.GetSprite("icons/bucks"));
     }
-    config.claimBtn.object.SetActive(true);
-    config.claimBtn.button.SetInteractable(true);
 }
 
 void EndDuelScreen::ClaimBtnClicked() {
@@ -191,35 +218,27 @@ void EndDuelScreen::ClaimBtnClicked() {
 void EndDuelScreen::ClaimRewardResponse() {
     if (!std::exchange(waitingForPrize, false)) return;
     const SODuelFound& duel = config.data.duels.duelFound;
-    const auto& language = config.data.foundation.language;
-    std::string type = "bucks";
-    int amount = duel.your_prize_amount;
     if (duel.your_prize_type == "spin") {
-        type = duel.spin_reward_prize_type;
-        amount = duel.spin_reward_prize_amount;
-        const std::string what = type == "booster" ? duel.spin_reward_booster_name
-                                 : type == "bait"  ? duel.spin_reward_bait_name
-                                                   : "";
-        config.prizeCaption.SetText(
-            what.empty() ? language.GetTranslation(EndDuelScreen_claim_a_free_duel_spin_for_winning)
-                         : language.GetTranslation(what));
-        config.prizeAmount.SetText(NumberFormater::Format(amount));
-        const std::string icon = type == "gold"       ? "icons/gold"
-                                 : type == "crystals" ? "icons/crystals"
-                                 : type == "booster"  ? "boosters/" + what
-                                 : type == "bait"     ? "bait/" + what
-                                                      : "icons/bucks";
-        config.prizeIcon.SetSprite(config.resources.GetSprite(icon));
+        openedSpinRewardMachine = true;
+        config.mustOpenSpinRewardsMachine();
+        CloseScreen();
+        return;
     }
-    const std::optional<Currencies> currency = CurrencyOf(type);
-    if (!currency || amount <= 0) {
+    const int amount = duel.your_prize_amount;
+    if (amount <= 0) {
         CallAfter(secondsToReadThePrize, &EndDuelScreen::SpinRewardClaimHasFinished);
         return;
     }
-    config.tokens.Award(*currency, config.data.currencies[*currency].instant.Value,
+    config.tokens.Award(Currencies::FishBuck,
+                        config.data.currencies[Currencies::FishBuck].instant.Value,
                         config.prizeIcon.Object(), 5);
     waitingForPrize = true;
     config.tokens.onDelivered.Add(*this, [this](Currencies) { PrizeArrived(); });
+}
+
+void EndDuelScreen::CloseScreen() {
+    config.screenContainer.SetActive(false);
+    config.data.foundation.onScreenClosed.Raise();
 }
 
 void EndDuelScreen::PrizeArrived() {
@@ -233,7 +252,8 @@ void EndDuelScreen::SpinRewardClaimHasFinished() {
     duel.asyncStatus = AsyncDuelMessage::none;
     config.data.foundation.fishingGameStatus.SetValue(FishingGameStatus::Normal);
     duel.Clear();
-    config.data.foundation.onScreenClosed.Raise();
+    openedSpinRewardMachine = false;
+    if (config.screenContainer.IsActive()) CloseScreen();
     config.reloadScene();
 }
 

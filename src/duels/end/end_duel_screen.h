@@ -7,6 +7,7 @@
 
 namespace brinvale {
 
+class Animator;
 class DuelsOperations;
 class Image;
 class ResourcesLoader;
@@ -33,8 +34,12 @@ public:
         TokenDelivery& tokens;
         /// Loads the fishing scene again, for normal play.
         std::function<void()> reloadScene;
+        /// Opens the duel's reward reel, whose end runs `SpinRewardClaimHasFinished`.
+        std::function<void()> mustOpenSpinRewardsMachine;
         SceneObject& screenContainer;
         Text& title;
+        /// Plays "intro1", "intro2" or "intro3" by the result.
+        Animator& resultTitle;
         Text& titleDescription;
         Text& playerName;
         Text& opponentName;
@@ -44,6 +49,10 @@ public:
         Image& opponentAvatar;
         Image& playerStarsFrame;
         Image& opponentStarsFrame;
+        SceneObject& playerShine;
+        SceneObject& opponentsShine;
+        SceneObject& playerLegendaryBadge;
+        SceneObject& opponentLegendaryBadge;
         SceneObject& prizePanel;
         Text& prizeCaption;
         Text& prizeAmount;
@@ -68,6 +77,8 @@ private:
     void SetTitlePanelData();
     void ShowPrize();
     void PrizeArrived();
+    void CloseScreen();
+    Routine CountUpScores();
     std::string FishArgument(std::string_view fish) const;
 
     Config config;
@@ -78,6 +89,7 @@ private:
     bool claimHasBeenClicked = false;
     bool waitingForPrize = false;
     bool finished = false;
+    bool openedSpinRewardMachine = false;
 };
 
 }  // namespace brinvale

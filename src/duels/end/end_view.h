@@ -7,12 +7,15 @@
 
 namespace brinvale {
 
+class EndDuelScreen;
 class ResourcesLoader;
 class TokenDelivery;
 
 /// The end of the duel and its prize, over the fishing scene.
-void BuildEndDuelScreen(SceneObject& canvas, const DuelsNeeds& data, DuelsOperations& server,
-                        ResourcesLoader& resources, TokenDelivery& tokens,
-                        const DuelAttemptEvents& attempt, std::function<void()> reloadScene);
+EndDuelScreen& BuildEndDuelScreen(SceneObject& canvas, const DuelsNeeds& data,
+                                  DuelsOperations& server, ResourcesLoader& resources,
+                                  TokenDelivery& tokens, const DuelAttemptEvents& attempt,
+                                  std::function<void()> reloadScene,
+                                  std::function<void()> openReel);
 
 }  // namespace brinvale

@@ -10,9 +10,10 @@ namespace {
 
 constexpr float startDelay = 0.5f;
 constexpr float fastSeconds = 1.5f;
-constexpr float fastStep = 0.08f;
-/// The slow frames, each longer than the last, before the duel's location.
-constexpr float slowSteps[] = {0.14f, 0.2f, 0.28f, 0.38f};
+constexpr float fastSpeed = 6.5f;
+constexpr float slowSpeed = 4;
+/// Frames overlap by a tenth.
+constexpr float pitch = 0.9f;
 
 }  // namespace
 
@@ -35,8 +36,22 @@ std::vector<int> MatchmakingLocationSelector::PickDecoys(int locationCount, int 
     return decoys;
 }
 
+float MatchmakingLocationSelector::Y(const MatchmakingLocationItem& item) const {
+    return item.object.Frame().AnchoredPosition().y;
+}
+
+void MatchmakingLocationSelector::SetY(MatchmakingLocationItem& item, float y) {
+    RectTransform& rect = item.object.Frame();
+    rect.SetAnchoredPosition({rect.AnchoredPosition().x, y});
+}
+
 void MatchmakingLocationSelector::StartAnimating(const std::string& selectedLocation) {
-    spinning.Stop();
+    timed.Stop();
+    animating = false;
+    const float height = config.frameHeight;
+    locationFrameUpperPointPosition = 0;
+    // Out of the window below, with the other two frames still covering it.
+    locationFrameLowerPointPosition = -height;
     finalLocationResult =
         static_cast<int>(PlayerLocationEnumScriptable::GetLocationEnum(selectedLocation));
     const int known = static_cast<int>(std::size(locationNames));
@@ -44,39 +59,86 @@ void MatchmakingLocationSelector::StartAnimating(const std::string& selectedLoca
     const int count = listed > 0 ? std::min(listed, known) : known;
     randomLocations =
         PickDecoys(count, finalLocationResult, [this](int n) { return Random().Range(0, n); });
-    spinning = StartRoutine(Spin());
+    currentRandomArrayIndex = 0;
+    for (int i = 0; i < frameCount; ++i) {
+        MatchmakingLocationItem& item = config.initialLocations[static_cast<std::size_t>(i)];
+        SetY(item, -pitch * height * static_cast<float>(i));
+        if (!randomLocations.empty()) SetFrame(item, randomLocations[static_cast<std::size_t>(i)]);
+    }
+    topFrame = 0;
+    timed = StartRoutine(Timed());
+}
+
+Routine MatchmakingLocationSelector::Timed() {
+    co_await Seconds(startDelay);
+    for (MatchmakingLocationItem& item : config.initialLocations) item.object.SetActive(true);
+    selectedLocationHasBeenSet = false;
+    animationSpeed = fastSpeed;
+    animating = true;
+    showSelectedLocation = false;
+    co_await Seconds(fastSeconds);
+    animationSpeed = slowSpeed;
+    showSelectedLocation = true;
+}
+
+void MatchmakingLocationSelector::OnUpdate() {
+    if (!animating) return;
+    const float step = animationSpeed * fixedTimeStep * config.frameHeight / frameUnits;
+    for (int i = 0; i < frameCount; ++i) {
+        MatchmakingLocationItem& item = config.initialLocations[static_cast<std::size_t>(i)];
+        if (!item.object.IsActive()) continue;
+        SetY(item, Y(item) - step);
+        MatchmakingLocationItem& top = config.initialLocations[static_cast<std::size_t>(topFrame)];
+        if (selectedLocationHasBeenSet) {
+            if (Y(top) > locationFrameUpperPointPosition) continue;
+            animating = false;
+            SetY(top, locationFrameUpperPointPosition);
+            for (int j = 0; j < frameCount; ++j)
+                if (j != topFrame)
+                    config.initialLocations[static_cast<std::size_t>(j)].object.SetActive(false);
+            config.onMatchmakingSelectLocationAnimationEnded();
+            return;
+        }
+        if (Y(item) > locationFrameLowerPointPosition) continue;
+        // In again at the top.
+        SetY(item, Y(top) + pitch * config.frameHeight);
+        if (!randomLocations.empty()) {
+            currentRandomArrayIndex = (currentRandomArrayIndex + 1) % decoyCount;
+        }
+        if (showSelectedLocation || randomLocations.empty()) {
+            selectedLocationHasBeenSet = true;
+            SetFrame(item, finalLocationResult);
+        } else {
+            SetFrame(item, randomLocations[static_cast<std::size_t>(currentRandomArrayIndex)]);
+        }
+        topFrame = i;
+    }
 }
 
 void MatchmakingLocationSelector::DisplayLocation(const std::string& selectedLocation) {
-    spinning.Stop();
+    timed.Stop();
+    animating = false;
     finalLocationResult =
         static_cast<int>(PlayerLocationEnumScriptable::GetLocationEnum(selectedLocation));
-    Show(finalLocationResult);
-}
-
-Routine MatchmakingLocationSelector::Spin() {
-    co_await Seconds(startDelay);
-    std::size_t next = 1;
-    for (float spent = 0; spent < fastSeconds && !randomLocations.empty(); spent += fastStep) {
-        Show(randomLocations[next++ % randomLocations.size()]);
-        co_await Seconds(fastStep);
+    for (int i = 0; i < frameCount; ++i) {
+        MatchmakingLocationItem& item = config.initialLocations[static_cast<std::size_t>(i)];
+        item.object.SetActive(i == 0);
     }
-    for (const float step : slowSteps) {
-        if (!randomLocations.empty()) Show(randomLocations[next++ % randomLocations.size()]);
-        co_await Seconds(step);
-    }
-    Show(finalLocationResult);
-    config.onMatchmakingSelectLocationAnimationEnded();
+    MatchmakingLocationItem& first = config.initialLocations[0];
+    SetY(first, 0);
+    SetFrame(first, finalLocationResult);
+    topFrame = 0;
 }
 
 // By the location's place in the list, which is expected in the order of `Locations`.
-void MatchmakingLocationSelector::Show(int index) {
+void MatchmakingLocationSelector::SetFrame(MatchmakingLocationItem& item, int index) {
     const auto& locations = config.locationsList.locations;
-    const std::string name(index < static_cast<int>(std::size(locationNames)) ? locationNames[index]
-                                                                              : locationNames[0]);
-    config.showLocation(config.frame, name);
+    const std::string name(index >= 0 && index < static_cast<int>(std::size(locationNames))
+                               ? locationNames[index]
+                               : locationNames[0]);
+    config.showLocation(item.locationImage, name);
     const auto entry = std::ranges::find(locations, name, &LocationStatus::location);
-    config.lock.SetActive(entry != locations.end() && !entry->unlocked);
+    item.lockedElements.SetActive(entry != locations.end() && !entry->unlocked);
 }
 
 }  // namespace brinvale

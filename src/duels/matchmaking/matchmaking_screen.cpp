@@ -87,6 +87,11 @@ void MatchmakingScreen::ShowOpponentCard() {
     cards.opponentStars.SetText(StarsText(duel.opponent_stars));
     cards.opponentAvatar.SetSprite(
         config.resources.GetSprite("avatars/avatar" + duel.opponent_avatar));
+    cards.showProfileOpponentButton.SetActive(static_cast<bool>(config.showOpponentProfile));
+}
+
+void MatchmakingScreen::ShowOpponentProfile() {
+    if (config.showOpponentProfile && opponentHasBeenFound) config.showOpponentProfile();
 }
 
 void MatchmakingScreen::ShowMatchmakingScreen() {
@@ -106,6 +111,7 @@ void MatchmakingScreen::ShowMatchmakingScreen() {
     config.cards.panel.SetActive(true);
     config.cards.searching.SetActive(true);
     config.cards.opponentData.SetActive(false);
+    config.cards.showProfileOpponentButton.SetActive(false);
     ShowPlayerCard();
     config.cancelBtn.object.SetActive(true);
     config.cancelBtn.button.SetInteractable(true);
@@ -182,6 +188,14 @@ void MatchmakingScreen::LocationAnimationSelectHasFinished() {
     CallAfter(1, &MatchmakingScreen::ShowFishSelect);
 }
 
+void MatchmakingScreen::InstanceFish(int slot, const std::string& fishName) {
+    if (fishName.empty()) return;
+    const DuelFishSlot& model = slot == 2
+                                    ? config.fishes.opponentModel
+                                    : config.fishes.options[static_cast<std::size_t>(slot)].model;
+    model.show(fishName, config.data.duels.duelFound.location, false);
+}
+
 std::string MatchmakingScreen::FishTitle(std::string_view fishName) const {
     return config.data.foundation.language.GetTranslation("fish_" + std::string(fishName));
 }
@@ -209,7 +223,8 @@ void MatchmakingScreen::FillFishChoice() {
         option.level.SetText(
             known ? language.Format(fish_researched_level, known->current_level.level) : "");
         option.baitAmount.SetText(NumberFormater::Format(fish.bait_amount));
-        option.picture.SetSprite(config.resources.GetSprite("bait/" + fish.bait_name));
+        option.baitIcon.SetSprite(config.resources.GetSprite("bait/" + fish.bait_name));
+        InstanceFish(static_cast<int>(i), fish.fish_name);
         option.press.animations.Group().SetAlpha(1);
     }
 }
@@ -307,6 +322,7 @@ void MatchmakingScreen::ShowOpponentsBait() {
                                  ? WithoutPrefix(duel.opponent_bait.bait_name, "bait_")
                                  : duel.opponent_fish;
     fishes.opponentBaitIcon.SetSprite(config.resources.GetSprite("bait/bait_" + fish));
+    InstanceFish(2, fish);
     fishes.opponentBaitAmount.SetText(NumberFormater::Format(duel.opponent_bait.bait_amount));
 }
 
@@ -449,6 +465,7 @@ void MatchmakingScreen::SetState(MatchMakingState state) {
     HidePanels();
     currentState = state;
     config.cards.panel.SetActive(true);
+    config.cards.showProfileOpponentButton.SetActive(false);
     ShowPlayerCard();
     switch (state) {
         case MatchMakingState::SearchingOpponent:
@@ -495,7 +512,8 @@ void MatchmakingScreen::SetState(MatchMakingState state) {
             own.baitAmount.Object().SetActive(true);
             own.name.SetText(FishTitle(duel.your_fish));
             own.baitAmount.SetText(NumberFormater::Format(duel.your_bait.bait_amount));
-            own.picture.SetSprite(config.resources.GetSprite("bait/bait_" + duel.your_fish));
+            own.baitIcon.SetSprite(config.resources.GetSprite("bait/bait_" + duel.your_fish));
+            InstanceFish(0, duel.your_fish);
             config.fishes.options[1].press.object.SetActive(false);
             ShowOpponentsBait();
             config.baits.panel.SetActive(true);

@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "duels/duels_needs.h"
+#include "duels/live_fish.h"
+#include "engine/core/signal.h"
 #include "foundations/data/fishing_game_status.h"
 #include "foundations/kit/buttons.h"
 
@@ -39,6 +41,9 @@ struct MatchmakingCards {
     Text& opponentName;
     Text& opponentStars;
     Image& opponentAvatar;
+    /// Opens the opponent's profile; shown with the opponent, where there is a profile to open.
+    SceneObject& showProfileOpponentButton;
+    Signal<>& onProfileClicked;
 };
 
 struct MatchmakingLocationPanel {
@@ -53,7 +58,9 @@ struct MatchmakingLocationPanel {
 struct MatchmakingFishOption {
     ui::PressableWidget press;
     Image& background;
-    Image& picture;
+    DuelFishSlot model;
+    /// Beside the count of the fish's bait that the player owns.
+    Image& baitIcon;
     Text& name;
     Text& level;
     Text& baitAmount;
@@ -70,6 +77,7 @@ struct MatchmakingFishesPanel {
     Text& opponentsChoiceText;
     SceneObject& opponentLoading;
     SceneObject& opponentBait;
+    DuelFishSlot opponentModel;
     Image& opponentBaitIcon;
     Text& opponentBaitAmount;
 };
@@ -102,6 +110,8 @@ public:
         /// Signs in again; the duel state follows the sign-in.
         std::function<void()> signIn;
         std::function<void()> askCatalogue;
+        /// Empty where no profile can be shown.
+        std::function<void()> showOpponentProfile;
         SceneObject& popUp;
         CanvasGroup& generalCanvasGroup;
         MatchmakingCards cards;
@@ -137,6 +147,7 @@ public:
     void SetState(MatchMakingState state);
     /// The catalogue has come: the offered fish get their levels.
     void CatalogueReceived();
+    void ShowOpponentProfile();
 
     MatchMakingState CurrentState() const { return currentState; }
 
@@ -161,6 +172,8 @@ private:
     void RestBaitButtons(bool resting);
     void HidePanels();
     std::string FishTitle(std::string_view fishName) const;
+    /// The fish of an option, or of the opponent for slot 2, alive at the duel's location.
+    void InstanceFish(int slot, const std::string& fishName);
 
     Config config;
     MatchMakingState currentState = MatchMakingState::SearchingOpponent;

@@ -1,9 +1,11 @@
 #include "duels/matchmaking/matchmaking_view.h"
 
+#include "duels/clips.h"
 #include "duels/matchmaking/location_roulette.h"
 #include "duels/matchmaking/matchmaking_screen.h"
 #include "duels/matchmaking/matchmaking_timer.h"
 #include "economy/currency/confirmation_text.h"
+#include "engine/ui/canvas_group.h"
 #include "foundations/data/listen.h"
 #include "foundations/foundation_data.h"
 #include "foundations/kit/kit.h"
@@ -20,6 +22,8 @@ using enum DictionaryKeys;
 
 constexpr Vector2 cardSize{400, 380};
 constexpr float avatarSize = 200;
+/// A location's picture in the roulette's window.
+constexpr Vector2 frameSize{588, 308};
 constexpr Color glass{0.06f, 0.2f, 0.33f, 0.72f};
 
 const theme::TextStyle onSea = theme::caption.Sized(50);
@@ -57,7 +61,11 @@ MatchmakingCards AddCards(SceneObject& column) {
     Text& name = ui::Label(data, "", onSea.OneLine(), ui::Sized(0, 64));
     name.Object().name = "OpponentName";
     Text& stars = ui::Label(data, "", onSea.Sized(44).OneLine(), ui::Sized(0, 56));
-    return {row, player.name, player.stars, player.avatar, searching, data, name, stars, avatar};
+    const auto profile = ui::RoundButton(opponent, "OpponentProfile", theme::blue, "icons/info",
+                                         Placement::At(anchors::topRight, {110, 110}, {-10, -10}));
+    profile.object.SetActive(false);
+    return {row,  player.name, player.stars, player.avatar,  searching,      data,
+            name, stars,       avatar,       profile.object, profile.onClick};
 }
 
 MatchmakingLocationPanel AddLocation(SceneObject& column, const DuelsNeeds& data,
@@ -66,16 +74,24 @@ MatchmakingLocationPanel AddLocation(SceneObject& column, const DuelsNeeds& data
     SceneObject& panel = column.AddChild("DuelLocation", ui::Sized(0, 470));
     SceneObject& frame = ui::Panel(panel, "Frame", theme::rounded,
                                    Placement::Around(anchors::top, {620, 340}, {0, -170}), glass);
-    Image& picture = ui::Icon(frame, "", Placement::Fill(Insets::All(14)));
-    SceneObject& lock = ui::Icon(frame, "icons/lock", ui::Sized(120, 120)).Object();
+    SceneObject& window = frame.AddChild("Window", Placement::Fill(Insets::All(16)));
+    window.Add<Mask>();
+    const auto item = [&window](int index) {
+        SceneObject& object =
+            window.AddChild("Frame" + std::to_string(index), ui::Sized(frameSize.x, frameSize.y));
+        Image& picture = ui::Icon(object, "", Placement::Fill());
+        SceneObject& lock = ui::Icon(object, "icons/lock", ui::Sized(120, 120)).Object();
+        return MatchmakingLocationItem{object, picture, lock};
+    };
+    ui::Skin(frame.AddChild("Rim", Placement::Fill()), {"ui/roulette_frame", {48, 48, 48, 48}});
     auto& roulette = panel.Add<MatchmakingLocationSelector>({
         .locationsList = data.worldmap.locationsListScriptable,
         .showLocation =
             [&resources](Image& image, const std::string& location) {
                 image.SetSprite(resources.GetLocationPreview("LocationPreview/" + location));
             },
-        .frame = picture,
-        .lock = lock,
+        .initialLocations = {item(0), item(1), item(2)},
+        .frameHeight = frameSize.y,
         .onMatchmakingSelectLocationAnimationEnded = std::move(onRouletteEnded),
     });
     SceneObject& texts = panel.AddChild("Texts", Placement::Bottom(120));
@@ -88,54 +104,56 @@ MatchmakingLocationPanel AddLocation(SceneObject& column, const DuelsNeeds& data
     return {panel, defining, info, title, country, roulette};
 }
 
-MatchmakingFishOption AddFishOption(SceneObject& row, const std::string& name) {
+MatchmakingFishOption AddFishOption(SceneObject& row, const std::string& name,
+                                    const DuelFishMaker& liveFish) {
     SceneObject& card = row.AddChild(name, ui::Sized(360, 420));
     Image& background = ui::Skin(card, theme::card);
     const auto press = ui::Pressable(card);
     SceneObject& column =
         ui::Column(card, "Data", Placement::Fill(Insets::All(24)), {.spacing = 4, .stretch = true});
-    Image& picture = ui::Icon(column, "", ui::Sized(0, 170));
+    SceneObject& place = column.AddChild("Fish", ui::Sized(0, 170));
     Text& title = ui::Label(column, "", theme::heading.Sized(46), ui::Sized(0, 100));
     Text& level = ui::Label(column, "", theme::note.Sized(38).OneLine(), ui::Sized(0, 46));
     SceneObject& owned = ui::Row(column, "Owned", ui::Sized(0, 50), {.spacing = 8});
-    ui::Icon(owned, "icons/bait", ui::Sized(46, 46));
+    Image& baitIcon = ui::Icon(owned, "icons/bait", ui::Sized(60, 60));
     Text& amount = ui::Label(owned, "", theme::body.Sized(42).OneLine(), ui::Sized(120, 50));
     Text& choice =
         ui::Label(column, matchmaking_your_choice,
                   theme::heading.Sized(42).OneLine().Colored(theme::green.color), ui::Sized(0, 50));
-    return {press, background, picture, title, level, amount, choice};
+    return {press, background, liveFish(place), baitIcon, title, level, amount, choice};
 }
 
-MatchmakingFishesPanel AddFishes(SceneObject& column) {
+MatchmakingFishesPanel AddFishes(SceneObject& column, const DuelFishMaker& liveFish) {
     SceneObject& panel =
         ui::Column(column, "DuelFishes", ui::Sized(0, 560), {.spacing = 10, .stretch = true});
     Text& heading = ui::Label(panel, "", onSea.Sized(54).OneLine(), ui::Sized(0, 70));
     SceneObject& row = ui::Row(panel, "Options", ui::Sized(0, 420), {.spacing = 30});
-    const MatchmakingFishOption first = AddFishOption(row, "FishOption0");
-    const MatchmakingFishOption second = AddFishOption(row, "FishOption1");
+    const MatchmakingFishOption first = AddFishOption(row, "FishOption0", liveFish);
+    const MatchmakingFishOption second = AddFishOption(row, "FishOption1", liveFish);
     SceneObject& opponent =
         ui::Panel(row, "OpponentsChoice", theme::rounded, ui::Sized(320, 420), glass);
     SceneObject& side = ui::Column(opponent, "Side", Placement::Fill(Insets::All(20)));
     Text& choiceText = ui::Label(side, "", onSea.Sized(40), ui::Sized(0, 100));
     SceneObject& loading = ui::LoadingIcon(side, 120);
     SceneObject& bait = ui::Column(side, "Bait", ui::Sized(0, 230));
-    Image& baitIcon = ui::Icon(bait, "", ui::Sized(0, 170));
+    SceneObject& place = bait.AddChild("Fish", ui::Sized(0, 170));
     SceneObject& owned = ui::Row(bait, "Owned", ui::Sized(0, 50), {.spacing = 8});
-    ui::Icon(owned, "icons/bait", ui::Sized(46, 46));
+    Image& baitIcon = ui::Icon(owned, "icons/bait", ui::Sized(60, 60));
     Text& baitAmount = ui::Label(owned, "", onSea.Sized(42).OneLine(), ui::Sized(120, 50));
     Text& note = ui::Label(panel, matchmaking_your_opponent_can_choose_another_fish,
                            onSea.Sized(38).OneLine(), ui::Sized(0, 50));
-    return {panel,      heading, note, {first, second}, opponent,
-            choiceText, loading, bait, baitIcon,        baitAmount};
+    return {panel, heading,         note,     {first, second}, opponent, choiceText, loading,
+            bait,  liveFish(place), baitIcon, baitAmount};
 }
 
 MatchmakingBaitOffer AddBaitOffer(SceneObject& panel, const std::string& name) {
     SceneObject& band = ui::Panel(panel, name, theme::card, ui::Sized(0, 190));
     Image& icon = ui::Icon(band, "", Placement::Around(anchors::left, {150, 150}, {100, 0}));
-    SceneObject& texts = ui::Column(band, "Texts", Placement::Fill({200, 20, 560, 20}),
+    SceneObject& texts = ui::Column(band, "Texts", Placement::Fill({190, 12, 540, 12}),
                                     {.spacing = 0, .stretch = true});
-    Text& title = ui::Label(texts, "", theme::heading.Sized(44), ui::Sized(0, 70));
-    SceneObject& uses = ui::Row(texts, "Durability", ui::Sized(0, 60), {.spacing = 10});
+    // A long fish name takes a second line rather than shrinking.
+    Text& title = ui::Label(texts, "", theme::heading.Sized(42), ui::Sized(0, 104));
+    SceneObject& uses = ui::Row(texts, "Durability", ui::Sized(0, 56), {.spacing = 10});
     ui::Icon(uses, "icons/bait", ui::Sized(54, 54));
     Text& durability = ui::Label(uses, "", theme::body.Sized(40).OneLine(), ui::Sized(100, 56));
     SceneObject& prices = ui::Row(band, "Prices", Placement::Right(540, {0, 20, 24, 20}),
@@ -167,7 +185,7 @@ MatchmakingScreen& BuildMatchmaking(SceneObject& canvas, const DuelsNeeds& data,
     const MatchmakingLocationPanel location =
         AddLocation(column, data, services.resources,
                     [screen] { (*screen)->LocationAnimationSelectHasFinished(); });
-    const MatchmakingFishesPanel fishes = AddFishes(column);
+    const MatchmakingFishesPanel fishes = AddFishes(column, services.liveFish);
     SceneObject& baitsPanel =
         ui::Column(column, "DuelBaits", ui::Sized(0, 400), {.spacing = 20, .stretch = true});
     const MatchmakingBaitsPanel baits{
@@ -195,6 +213,7 @@ MatchmakingScreen& BuildMatchmaking(SceneObject& canvas, const DuelsNeeds& data,
         .loadDuelScene = std::move(services.loadDuelScene),
         .signIn = std::move(services.signIn),
         .askCatalogue = std::move(services.askCatalogue),
+        .showOpponentProfile = std::move(services.showOpponentProfile),
         .popUp = popUp,
         .generalCanvasGroup = group,
         .cards = cards,
@@ -208,7 +227,12 @@ MatchmakingScreen& BuildMatchmaking(SceneObject& canvas, const DuelsNeeds& data,
         .confirmation = confirmation,
     });
     MatchmakingScreen& matchmaking = **screen;
+    for (SceneObject* panel : {&location.panel, &fishes.panel, &baits.panel, &remaining,
+                               &cards.opponentData, &fishes.opponentsChoice}) {
+        duel_clips::Intro(*panel);
+    }
     cancel.onClick.Add(matchmaking, &MatchmakingScreen::CancelBtnClicked);
+    cards.onProfileClicked.Add(matchmaking, &MatchmakingScreen::ShowOpponentProfile);
     ready.onClick.Add(matchmaking, &MatchmakingScreen::ImReadyClicked);
     for (int i = 0; i < 2; ++i) {
         const auto at = static_cast<std::size_t>(i);

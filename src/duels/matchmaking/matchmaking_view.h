@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "duels/duels_needs.h"
+#include "duels/live_fish.h"
 
 namespace brinvale {
 
@@ -20,6 +21,9 @@ struct MatchmakingServices {
     std::function<void()> signIn;
     /// Asks for the fish catalogue, which holds each fish's level.
     std::function<void()> askCatalogue;
+    DuelFishMaker liveFish;
+    /// Opens the opponent's profile, `SODuelFound` naming the opponent; empty for no button.
+    std::function<void()> showOpponentProfile;
 };
 
 /// The matchmaking screen over the fishing scene, wired to the duel's events.

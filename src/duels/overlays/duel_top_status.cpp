@@ -1,8 +1,11 @@
 #include "duels/overlays/duel_top_status.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/animation/animator.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -88,20 +91,57 @@ void ActiveDuelMainUITopStautsManager::Tick() {
     if (internalRemainingSeconds <= 0) mustTick = false;
 }
 
+float ActiveDuelMainUITopStautsManager::CountUpSeconds(int from, int to) {
+    return std::clamp(static_cast<float>(std::abs(to - from)) * 0.1f, 0.0f, 1.2f);
+}
+
+void ActiveDuelMainUITopStautsManager::SetScore(int& running, Ticking& ticking, Text& text,
+                                                int score) {
+    if (score > running) {
+        ticking = {.animating = true,
+                   .oldScore = running,
+                   .newScore = score,
+                   .duration = CountUpSeconds(running, score)};
+    } else {
+        ticking.animating = false;
+        text.SetText(NumberFormater::Format(score));
+    }
+    running = score;
+    Recolour();
+}
+
+void ActiveDuelMainUITopStautsManager::Advance(Ticking& ticking, Text& text, int running) {
+    if (!ticking.animating) return;
+    ticking.currentTime += DeltaTime();
+    const float t =
+        ticking.duration > 0 ? std::min(ticking.currentTime / ticking.duration, 1.0f) : 1.0f;
+    const int shown = static_cast<int>(static_cast<float>(ticking.oldScore) +
+                                       static_cast<float>(ticking.newScore - ticking.oldScore) * t);
+    if (shown >= ticking.newScore) {
+        text.SetText(NumberFormater::Format(running));
+        ticking.animating = false;
+        return;
+    }
+    text.SetText(NumberFormater::Format(shown));
+}
+
+void ActiveDuelMainUITopStautsManager::OnUpdate() {
+    Advance(playerTicking, config.playerGeneralScore, internalPlayerScore);
+    Advance(opponentTicking, config.opponentGeneralScore, internalOpponentScore);
+}
+
 void ActiveDuelMainUITopStautsManager::PlayerCaughtFish() {
     if (!duelActive) return;
     const SOPlayerDuelCatch& caught = config.data.duels.playerDuelCatch;
-    internalPlayerScore = caught.your_stars_1 + caught.your_stars_2;
-    config.playerGeneralScore.SetText(NumberFormater::Format(internalPlayerScore));
-    Recolour();
+    SetScore(internalPlayerScore, playerTicking, config.playerGeneralScore,
+             caught.your_stars_1 + caught.your_stars_2);
 }
 
 void ActiveDuelMainUITopStautsManager::OpponentCaughtFish() {
     if (!duelActive) return;
     const SOOpponentDuelCatch& caught = config.data.duels.opponentDuelCatch;
-    internalOpponentScore = caught.opponent_stars_1 + caught.opponent_stars_2;
-    config.opponentGeneralScore.SetText(NumberFormater::Format(internalOpponentScore));
-    Recolour();
+    SetScore(internalOpponentScore, opponentTicking, config.opponentGeneralScore,
+             caught.opponent_stars_1 + caught.opponent_stars_2);
 }
 
 void ActiveDuelMainUITopStautsManager::Recolour() {
@@ -140,10 +180,12 @@ void ActiveDuelMainUITopStautsManager::AppLoseFocus() {
 
 // The final scores, coloured still by the running ones.
 void ActiveDuelMainUITopStautsManager::TurnOffDuelActiveWhenDuelFinishes() {
+    Log("END OF DUELL!!!!!!");
     mustTick = false;
     duelActive = false;
     internalRemainingSeconds = 0;
     ShowTime();
+    playerTicking.animating = opponentTicking.animating = false;
     const SODuelFound& duel = config.data.duels.duelFound;
     config.playerGeneralScore.SetText(NumberFormater::Format(duel.your_final_score));
     config.opponentGeneralScore.SetText(NumberFormater::Format(duel.opponent_final_score));
@@ -237,9 +279,15 @@ void OpponentCatchMessage::PlayerHasFinishedFishing() {
 
 void OpponentCatchMessage::Show(const std::string& text) {
     config.message.SetText(text);
+    // Shown already, perhaps shrinking away: it pops in again.
+    if (auto* animator = config.panel.Find<Animator>(); animator && config.panel.IsActive())
+        animator->SetTrigger("show");
     config.panel.SetActive(true);
     CancelCall(hide);
-    hide = CallAfter(shownSeconds, [this] { config.panel.SetActive(false); });
+    hide = CallAfter(shownSeconds, [this] {
+        if (auto* animator = config.panel.Find<Animator>()) animator->SetTrigger("hide");
+        hide = CallAfter(0.2f, [this] { config.panel.SetActive(false); });
+    });
 }
 
 }  // namespace brinvale

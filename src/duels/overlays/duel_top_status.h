@@ -37,9 +37,24 @@ public:
     void Tick() override;
     int RemainingSeconds() const { return internalRemainingSeconds; }
 
+    /// A score that rises counts up, a tenth of a second a star and at most 1.2 s.
+    static float CountUpSeconds(int from, int to);
+
 private:
+    /// One side's count-up.
+    struct Ticking {
+        bool animating = false;
+        int oldScore = 0;
+        int newScore = 0;
+        float duration = 0;
+        float currentTime = 0;
+    };
+
     void OnCreate() override;
     void OnStart() override;
+    void OnUpdate() override;
+    void SetScore(int& running, Ticking& ticking, Text& text, int score);
+    void Advance(Ticking& ticking, Text& text, int running);
     void StartTimer();
     void ShowTime();
     void Recolour();
@@ -52,6 +67,8 @@ private:
     int internalPlayerScore = 0;
     int internalOpponentScore = 0;
     bool playerIsWinning = false;
+    Ticking playerTicking;
+    Ticking opponentTicking;
 };
 
 /// Offers to give the duel up in its last minute and a half.

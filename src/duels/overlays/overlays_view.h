@@ -1,6 +1,7 @@
 #pragma once
 
 #include "duels/duels_needs.h"
+#include "duels/overlays/duel_middle_panels.h"
 
 namespace brinvale {
 
@@ -16,7 +17,13 @@ struct DuelAttemptEvents {
 };
 
 /// The scores and the countdown in the top rail, the give-up button in the bottom one.
-void BuildDuelOverlays(SceneObject& top, SceneObject& bottom, const DuelsNeeds& data,
-                       DuelsOperations& server, const DuelAttemptEvents& attempt);
+/// Both players' fish panels below them, and the label of an end that came while fishing.
+/// `overlay` stays in view while the player fishes.
+void BuildDuelOverlays(SceneObject& top, SceneObject& bottom, SceneObject& overlay,
+                       const DuelsNeeds& data, DuelsOperations& server,
+                       const DuelAttemptEvents& attempt, const DuelFishMaker& liveFish);
+
+/// Both players' flags, names and avatars in the top bar, in place of the balances in a duel.
+void BuildDuelStatusBar(SceneObject& bar, SceneObject& counters, const DuelsNeeds& data);
 
 }  // namespace brinvale

@@ -100,6 +100,9 @@ Routine FishCaughtScreen::FlyCurrencies() {
     if (config.isLegendary && config.fishingGameStatusReference == FishingGameStatus::Normal) {
         config.flying3dManager.FlyPearls();
         co_await Seconds(secondsOfFlight);
+    } else if (config.isLegendary) {
+        // A duel's top bar shows no pearls to fly to; the counter must still take the catch's.
+        PayPearls();
     }
     const int tokens = std::min(fishCaughtScreenAnimations.StarsDiff(), mostStarTokens);
     if (tokens > 0) {
