@@ -14,6 +14,7 @@ namespace brinvale {
 namespace {
 
 using testing::Contains;
+using testing::ContainsRegex;
 using testing::Each;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -109,6 +110,7 @@ TEST(StartUp, TheBarRisesInThirdsWhileTheStatusLineNamesEachStep) {
     // The scene's load carries the bar on toward the end, never back.
     const auto loadStart =
         std::ranges::find(frames, "Packing your tackle...", &LoadingFrame::status);
+    ASSERT_NE(loadStart, frames.end());
     for (auto frame = loadStart; frame + 1 != frames.end(); ++frame)
         EXPECT_LE(frame->progress, (frame + 1)->progress);
     EXPECT_GT(frames.back().progress, 0.9f);
@@ -177,7 +179,8 @@ TEST(StartUp, ASecondStartSignsInAndDownloadsNoBundle) {
     ExpectPlayingAt(journey, "bundle:lake_george");
     EXPECT_EQ(journey.network.Count("user_register"), 1);
     EXPECT_EQ(journey.device.cache.entries.size(), 3u);
-    EXPECT_THAT(journey.network.downloads, Contains("/json/brin-vale/en/2"));
+    // The texts of the device's own language.
+    EXPECT_THAT(journey.network.downloads, Contains(ContainsRegex("^/json/brin-vale/[a-z]+/2$")));
     EXPECT_THAT(journey.network.downloads, Each(Not(HasSubstr("lake_george"))));
 
     // The abandoned requests for the other locations leave no count-down running.

@@ -215,7 +215,7 @@ void SpinRewardMachine::OnUpdate() {
     const float top = config.maskRect.Frame().Size().y / 2;
     if (upperItem->Object().Frame().AnchoredPosition().y < top) {
         if (ignoreTimer || timer <= 0) {
-            PlaySfx(SfxKeys::sfx_001_button_press);
+            PlaySfx(SfxKeys::sfx_029_machine_click);
             if (!ignoreTimer) timer = smallDelay;
         }
         EnterItem();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundations/language/json_dictionary_parser.h"
+#include "foundations/text/strings_formater.h"
 #include "rules/text.h"
 
 namespace brinvale {
@@ -13,9 +14,9 @@ LanguageTable TableOf(const std::string& language) {
     return LoadDictionary(devserver::FileContents(path).value()).value();
 }
 
-std::string Upper(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
+/// As the game's own labels write capitals, umlauts too.
+std::string Upper(const std::string& text) {
+    return StringsFormater::ToUpper(text);
 }
 
 /// The template "{0}-Köder" as the pattern "(.+?)-Köder".
@@ -94,7 +95,15 @@ std::string BackToEnglish::Translate(const std::string& shown) const {
         std::sregex_token_iterator piece(shown.begin(), shown.end(), tag, {-1, 0});
         for (; piece != std::sregex_token_iterator(); ++piece) {
             const std::string text = piece->str();
-            english += text.starts_with('<') ? text : (*this)(text);
+            // The spaces beside a tag are the template's, not the text's.
+            const std::size_t first = text.find_first_not_of(' ');
+            if (text.starts_with('<') || first == text.npos) {
+                english += text;
+                continue;
+            }
+            const std::size_t last = text.find_last_not_of(' ');
+            english += text.substr(0, first) + (*this)(text.substr(first, last + 1 - first)) +
+                       text.substr(last + 1);
         }
         return english;
     }
