@@ -15,12 +15,14 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto usage = R"(Plays the game on an X display that its window fills, by eye and by mouse.
-usage: brinvale-mouse land            fishes until one is landed, however many get away
+usage: brinvale-mouse land            fishes until one is landed, however many get away, or until
+                                      the duel being fished ends
        brinvale-mouse stars           waits for the main button, and draws the star counter
        brinvale-mouse counters        the same for every counter of the status bar
        brinvale-mouse duel [buy]      finds an opponent, takes the first fish (buying its bait for
                                       bucks with buy), is ready, and waits for the duel's fishing
-       brinvale-mouse standing        tells whether the player is ahead, level or behind in a duel
+       brinvale-mouse standing        tells whether the player is ahead, level or behind in a duel,
+                                      or that it ended
        brinvale-mouse result          waits for the duel's end, and tells won, lost or drawn
        brinvale-mouse claim           claims the duel's prize, spins the reel of a win, and waits
                                       for the main button
@@ -123,13 +125,35 @@ constexpr std::string_view Named(Standing standing, bool ended) {
     return "";
 }
 
-/// Claims the prize, and spins the reel if it is a win's; tutorials on the way are skipped.
+/// The standing in the duel once the plates have taken the last catch, or its end.
+std::string_view ReadStanding(const Desktop& desktop) {
+    const auto standing = [](const Picture& seen) -> std::optional<std::string_view> {
+        if (DuelEnd(seen)) return "ended";
+        const std::optional<Standing> plate =
+            ShowsMainButton(seen) ? DuelScore(seen) : std::nullopt;
+        return plate ? std::optional(Named(*plate, false)) : std::nullopt;
+    };
+    Await(desktop, standing);
+    std::this_thread::sleep_for(2 * betweenClicks);
+    return Await(desktop, standing);
+}
+
+/// Claims the prize, and spins the reel if it is a win's; tutorials on the way, which may come a
+/// moment after the main button, are skipped.
 void Claim(Desktop& desktop) {
     Await(desktop, DuelEnd);
+    std::optional<Clock::time_point> free;
     for (Clock::time_point lastClick;;) {
         const Picture seen = NextLook(desktop);
-        if (ShowsMainButton(seen) && !DuelEnd(seen)) return;
-        std::optional<glm::vec2> button = GreenButton(seen);
+        if (!ShowsMainButton(seen) || DuelEnd(seen)) {
+            free.reset();
+        } else if (!free) {
+            free = Clock::now();
+        } else if (Clock::now() - *free > 3 * betweenClicks) {
+            return;
+        }
+        // Never the main button, which would cast.
+        std::optional<glm::vec2> button = PopUpButton(seen);
         if (!button) button = PopUpBlueButton(seen);
         if (!button || Clock::now() - lastClick < betweenClicks) continue;
         Click(desktop, *button);
@@ -169,6 +193,8 @@ void Land(Desktop& desktop) {
             Fight(desktop);
             continue;
         }
+        // A duel that ends is claimed by the caller.
+        if (DuelEnd(seen)) return fmt::print("The duel ended in fight {}.\n", fights);
         // Proceed may be taken while it still slides in, before it looks like the main button.
         const bool card = ShowsCatchCard(seen);
         landed = landed || card;
@@ -203,13 +229,7 @@ void Run(const std::vector<std::string>& words) {
         Desktop desktop;
         EnterDuel(desktop, words.size() == 2);
     } else if (command == "standing" && words.size() == 1) {
-        const Desktop desktop;
-        fmt::print("{}\n", Named(Await(desktop,
-                                       [](const Picture& seen) {
-                                           return ShowsMainButton(seen) ? DuelScore(seen)
-                                                                        : std::nullopt;
-                                       }),
-                                 false));
+        fmt::print("{}\n", ReadStanding(Desktop()));
     } else if (command == "result" && words.size() == 1) {
         const Desktop desktop;
         // The frames are drawn in once the screen has risen.
