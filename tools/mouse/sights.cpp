@@ -28,6 +28,27 @@ bool IsNavy(Rgb c) {
     return c.r < 60 && c.g < 120 && c.b < 150;
 }
 
+bool IsGold(Rgb c) {
+    return c.r > 220 && c.g > 150 && c.g < 225 && c.b < 90;
+}
+
+bool IsBlue(Rgb c) {
+    return c.b > 180 && c.b > c.r + 80 && c.g > 110 && c.g < c.b;
+}
+
+bool IsRed(Rgb c) {
+    return c.r > 200 && c.g < 140 && c.b < 120;
+}
+
+bool IsPlateGreen(Rgb c) {
+    return c.g > 150 && c.g > c.r + 40 && c.g > c.b + 40;
+}
+
+/// The duels' backdrop under the sea.
+bool IsDeepSea(Rgb c) {
+    return c.b < 170 && c.b > c.r + 60 && c.b > c.g + 20;
+}
+
 /// Nothing in the scenery is as pure as the lamp's green, yellow, orange or red.
 bool IsLamp(Rgb c) {
     return c.b < 12 && std::max(c.r, c.g) > 245;
@@ -52,13 +73,110 @@ Run LongestRun(const Picture& picture, float y, Test passes, float left = 0,
     return longest;
 }
 
+/// From above, the first full row of a green button lies between its edge and its lettering. A
+/// bar, such as the free duels', is as wide but not as tall, on either end.
+std::optional<glm::vec2> GreenButtonBelow(const Picture& picture, float from) {
+    for (float y = from; y > 0; y -= step) {
+        const Run run = LongestRun(picture, y, IsButtonGreen);
+        const auto tall = [&](float x) { return IsButtonGreen(picture.At({x, y - 90})); };
+        if (run.length > 240 && run.length < 700 && tall(run.start + 20) &&
+            tall(run.start + run.length - 20))
+            return glm::vec2(run.Middle(), y - 50);
+    }
+    return std::nullopt;
+}
+
+/// Which of the colours of a standing most of a row shows, between two places.
+std::optional<Standing> Colours(const Picture& picture, float y, float left, float right,
+                                Test level) {
+    int ahead = 0, behind = 0, even = 0;
+    for (float x = left; x < right; x += step) {
+        const Rgb seen = picture.At({x, y});
+        ahead += IsPlateGreen(seen);
+        behind += IsRed(seen);
+        even += level(seen);
+    }
+    const int most = std::max({ahead, behind, even});
+    if (most < 4) return std::nullopt;
+    return most == ahead ? Standing::ahead : most == behind ? Standing::behind : Standing::level;
+}
+
 }  // namespace
 
 std::optional<glm::vec2> GreenButton(const Picture& picture) {
-    // From above, the first full row lies between the button's edge and its lettering.
-    for (float y = screenHeight / 2; y > 0; y -= step) {
-        const Run run = LongestRun(picture, y, IsButtonGreen);
-        if (run.length > 240 && run.length < 700) return glm::vec2(run.Middle(), y - 50);
+    return GreenButtonBelow(picture, screenHeight / 2);
+}
+
+std::optional<glm::vec2> FootButton(const Picture& picture) {
+    return GreenButtonBelow(picture, 400);
+}
+
+std::optional<glm::vec2> PopUpBlueButton(const Picture& picture) {
+    for (float y = screenHeight * 0.8f; y > screenHeight * 0.2f; y -= step) {
+        const Run run = LongestRun(picture, y, IsBlue);
+        if (run.length > 200 && run.length < 500 && IsCream(picture.At({run.Middle(), y + 30})))
+            return glm::vec2(run.Middle(), y - 40);
+    }
+    return std::nullopt;
+}
+
+std::optional<glm::vec2> DuelButton(const Picture& picture) {
+    const std::optional<glm::vec2> main = GreenButton(picture);
+    if (!main) return std::nullopt;
+    for (float y = main->y + 45; y > main->y - 45; y -= step) {
+        const Run run = LongestRun(picture, y, IsGold, 0, main->x - 150);
+        if (run.length > 120) return glm::vec2(run.Middle(), main->y);
+    }
+    return std::nullopt;
+}
+
+std::optional<glm::vec2> FishOption(const Picture& picture) {
+    for (float y = 1300; y > 700; y -= step) {
+        const Run run = LongestRun(picture, y, IsCream, 0, screenWidth / 2);
+        if (run.length > 250 && run.length < 450) return glm::vec2(run.Middle(), y - 150);
+    }
+    return std::nullopt;
+}
+
+std::optional<glm::vec2> BaitPurchase(const Picture& picture) {
+    for (float y = 1400; y > 900; y -= step) {
+        const Run run = LongestRun(picture, y, IsButtonGreen, 400, 900);
+        if (run.length > 180 && run.length < 330) return glm::vec2(run.Middle(), y - 40);
+    }
+    return std::nullopt;
+}
+
+std::optional<Standing> DuelScore(const Picture& picture) {
+    return Colours(picture, screenHeight - 265, 150, 450, IsCream);
+}
+
+bool ShowsDeepSea(const Picture& picture) {
+    return IsDeepSea(picture.At({40, 1450}));
+}
+
+std::optional<Standing> DuelEnd(const Picture& picture) {
+    const std::optional<glm::vec2> claim = GreenButton(picture);
+    if (!ShowsDeepSea(picture) || !claim || claim->y < 500) return std::nullopt;
+    // The draw's frame is neither green nor red.
+    return Colours(picture, 1450, 150, 450, [](Rgb c) {
+        return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 90 && !IsDeepSea(c) &&
+               !IsRed(c) && !IsPlateGreen(c);
+    });
+}
+
+bool ShowsGoFishing(const Picture& picture) {
+    // Beside its icon.
+    return IsBlue(picture.At(goFishingButton + glm::vec2(-35, 45)));
+}
+
+std::optional<glm::vec2> TownBubble(const Picture& picture) {
+    for (float y = screenHeight - 250; y > 300; y -= step) {
+        const Run run = LongestRun(picture, y, IsCream);
+        if (run.length < 50 || run.length > 220) continue;
+        // The bubble's outline closes the bill in, so no grass is seen inside.
+        for (float x = run.start + run.length / 4; x < run.start + run.length * 3 / 4; x += step) {
+            if (IsPlateGreen(picture.At({x, y - 40}))) return glm::vec2(run.Middle(), y - 40);
+        }
     }
     return std::nullopt;
 }
@@ -69,7 +187,8 @@ bool ShowsMainButton(const Picture& picture) {
 }
 
 bool ShowsCatchCard(const Picture& picture) {
-    for (float y = 320; y < 420; y += step) {
+    // A duel's card is taller, by the line of the duel's stars.
+    for (float y = 320; y < 800; y += step) {
         if (LongestRun(picture, y, IsCream).length > 800) return true;
     }
     return false;
@@ -96,13 +215,26 @@ std::optional<float> Tension(const Picture& picture) {
     return (lamp.Middle() - screenWidth / 2) / halfGauge;
 }
 
-std::string StarCounter(const Picture& picture) {
+namespace {
+
+std::string StatusCounter(const Picture& picture, float left, float right) {
     std::string drawing;
     for (float y = screenHeight - 55; y > screenHeight - 105; y -= step) {
-        for (float x = 100; x < 200; x += step) drawing += IsWhite(picture.At({x, y})) ? '#' : '.';
+        for (float x = left; x < right; x += step)
+            drawing += IsWhite(picture.At({x, y})) ? '#' : '.';
         drawing += '\n';
     }
     return drawing;
+}
+
+}  // namespace
+
+std::string StarCounter(const Picture& picture) {
+    return StatusCounter(picture, 100, 200);
+}
+
+std::string StatusBar(const Picture& picture) {
+    return StatusCounter(picture, 0, screenWidth);
 }
 
 }  // namespace brinvale::mouse
