@@ -5,6 +5,7 @@
 
 #include "economy/currency/confirmation_text.h"
 #include "economy/currency/token_delivery.h"
+#include "economy/goods/bait_names.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -308,15 +309,22 @@ void SpinRewardMachine::StopAnimation() {
             break;
         case PrizeType::Bait: {
             CallAfter(1, &SpinRewardMachine::TriggerSpinRewardHasFinished);
-            std::string fish = selectedPrizeName;
-            if (fish.starts_with("bait_")) fish = "fish_" + fish.substr(5);
             text = std::to_string(selectedPrizeAmount) + " " +
                    language.Format(DictionaryKeys::popUp_baitSelection_baitNameFormat,
-                                   language.GetTranslation(fish));
+                                   language.GetTranslation(BaitSubjectKey(selectedPrizeName)));
             break;
         }
     }
     if (!text.empty()) config.confirmation.SetTextAndAnimate(text);
+}
+
+std::string SpinRewardMachine::BaitSubjectKey(const std::string& baitName) {
+    constexpr std::string_view location = "location_";
+    if (IsLocationBait(baitName)) {
+        const std::size_t at = baitName.rfind(location);
+        return at == baitName.npos ? baitName : baitName.substr(at + location.size());
+    }
+    return FishKeyOfBait(baitName);
 }
 
 void SpinRewardMachine::OnFlyingReached() {
