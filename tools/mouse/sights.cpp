@@ -173,9 +173,20 @@ std::optional<glm::vec2> TownBubble(const Picture& picture) {
     for (float y = screenHeight - 250; y > 300; y -= step) {
         const Run run = LongestRun(picture, y, IsCream);
         if (run.length < 50 || run.length > 220) continue;
-        // The bubble's outline closes the bill in, so no grass is seen inside.
+        // The bubble's outline closes the bill in, so no grass is seen inside. Its cream goes
+        // on beside the bill, where a low label (the tank's count) has its building above it.
+        const float billRow = y - 40;
+        const auto creamBetween = [&](float from, float to) {
+            for (float x = from; x < to; x += step) {
+                if (IsCream(picture.At({x, billRow}))) return true;
+            }
+            return false;
+        };
         for (float x = run.start + run.length / 4; x < run.start + run.length * 3 / 4; x += step) {
-            if (IsPlateGreen(picture.At({x, y - 40}))) return glm::vec2(run.Middle(), y - 40);
+            if (IsPlateGreen(picture.At({x, billRow})) && creamBetween(run.start, x) &&
+                creamBetween(x, run.start + run.length)) {
+                return glm::vec2(run.Middle(), billRow);
+            }
         }
     }
     return std::nullopt;
