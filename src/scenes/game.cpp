@@ -12,7 +12,7 @@ namespace brinvale {
 namespace {
 
 void BuildBelize(SceneObject& scene, const SceneContext&) {
-    scene.GetEngine().resources.GetModel("scenes/Belize").BuildInto(scene);
+    scene.GetEngine().resources.ReadModel("scenes/Belize")->BuildInto(scene);
 }
 
 }  // namespace

@@ -164,7 +164,7 @@ void BuildBuildings(SceneObject& ground, const TownNeeds& data, TownSignals& sig
         const std::string name(WireName(id));
         SceneObject* plot = ground.FindDescendant("plot_" + name);
         if (!plot) continue;
-        SceneObject& model = engine.resources.GetModel("models/town/" + name).Instantiate(*plot);
+        SceneObject& model = engine.resources.ReadModel("models/town/" + name)->Instantiate(*plot);
         AddColliders(model);
         SceneObject* root = model.FindDescendant(name);
         SceneObject& body = root ? *root : model;
@@ -280,7 +280,7 @@ TownView BuildTown(SceneObject& scene, const TownCanvases& canvases, const TownN
     auto& signals = scene.AddChild("TownSignals").Add<TownSignals>();
 
     SceneObject& ground =
-        scene.GetEngine().resources.GetModel("scenes/town_ground").Instantiate(scene);
+        scene.GetEngine().resources.ReadModel("scenes/town_ground")->Instantiate(scene);
     AddColliders(ground);
     if (SceneObject* plane = ground.FindDescendant("DragPlane"))
         plane->SetLayerOfAll(CameraScrollBehaviour::dragLayer);

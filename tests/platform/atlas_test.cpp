@@ -1,8 +1,10 @@
 #include "platform/canvas/atlas.h"
 
+#include "engine/graphics/texture.h"
 #include "engine/ui/text/distance_field.h"
 #include "platform/window/window.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -29,6 +31,46 @@ int PixelAt(unsigned page, glm::ivec2 size, Vector2 uv) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteFramebuffers(1, &framebuffer);
     return rgba[0];
+}
+
+/// A white column too tall to share the page.
+TexturePtr TallPicture() {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 500, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(surface, nullptr, 0xffffffff);
+    std::string png(size_t{64} << 10, '\0');
+    SDL_RWops* file = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+    IMG_SavePNG_RW(surface, file, 0);
+    png.resize(static_cast<size_t>(SDL_RWtell(file)));
+    SDL_RWclose(file);
+    SDL_FreeSurface(surface);
+    return Texture::FromPng(std::move(png));
+}
+
+bool IsTexture(unsigned page) {
+    return glIsTexture(page) == GL_TRUE;
+}
+
+TEST(AtlasTest, ALargePictureGivesItsOwnPageBackOnceItIsNoLongerDrawn) {
+    const Window window{{.size = {40, 40}, .headless = true}};
+    Atlas atlas;
+    const TexturePtr backdrop = TallPicture();
+    ASSERT_TRUE(backdrop);
+    const unsigned shared = atlas.White().page;
+    const unsigned own = atlas.Place(backdrop, {}, 1).page;
+    EXPECT_NE(own, shared);
+    // Drawn in every frame, it keeps its page.
+    for (int frame = 0; frame < 300; ++frame) {
+        atlas.Tidy();
+        EXPECT_EQ(atlas.Place(backdrop, {}, 1).page, own);
+    }
+    // Left out for a few frames, it keeps it too; for some seconds, it gives it back.
+    for (int frame = 0; frame < 10; ++frame) atlas.Tidy();
+    EXPECT_EQ(atlas.Place(backdrop, {}, 1).page, own);
+    for (int frame = 0; frame < 300; ++frame) atlas.Tidy();
+    EXPECT_FALSE(IsTexture(own));
+    const unsigned again = atlas.Place(backdrop, {}, 1).page;
+    EXPECT_TRUE(IsTexture(again));
+    EXPECT_NE(again, shared);
 }
 
 TEST(AtlasTest, APageThatFillsUpGrowsAndKeepsWhatItHolds) {

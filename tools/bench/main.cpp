@@ -15,6 +15,7 @@
 #include "driver/journey.h"
 #include "driver/shopping.h"
 #include "driver/sight.h"
+#include "duel.h"
 #include "engine/core/engine.h"
 #include "engine/time/frame_pacer.h"
 #include "figures.h"
@@ -25,6 +26,7 @@
 #include "platform/render/renderer.h"
 #include "scratch_cache.h"
 #include "startup/scenes/scene_loader.h"
+#include "town.h"
 
 namespace brinvale::bench {
 namespace {
@@ -46,6 +48,24 @@ std::vector<double> Column(const std::vector<Frame>& frames, Field field) {
     std::vector<double> values;
     for (const Frame& frame : frames) values.push_back(static_cast<double>(frame.*field));
     return values;
+}
+
+/// The median frame, drawing included, and the median floor drawn after each.
+struct Medians {
+    double whole;
+    double floor;
+
+    double Ratio() const { return whole / floor; }
+};
+
+/// Prints the medians and the number of the frames, each line led by `name`.
+Medians PrintFrames(std::string_view name, const std::vector<Frame>& frames) {
+    const Medians medians{Median(Column(frames, &Frame::whole)),
+                          Median(Column(frames, &Frame::floor))};
+    Print(fmt::format("{}_floor_ms", name), medians.floor);
+    Print(fmt::format("{}_ms", name), medians.whole);
+    Print(fmt::format("{}_frames", name), static_cast<double>(frames.size()));
+    return medians;
 }
 
 double Largest(const std::vector<double>& values) {
@@ -121,8 +141,7 @@ std::vector<double> SwitchScenes(Journey& journey, FrameMeter& meter, int count)
     std::vector<double> resident;
     std::vector<Frame> arrivals;
     for (int done = 0; done < count; ++done) {
-        const bool inTown = journey.GetEngine().scenes.ActiveName() == townSceneName;
-        SceneLoader::Instance->LoadScene(inTown ? fishingSceneName : townSceneName);
+        SceneLoader::Instance->LoadScene(InTown(journey) ? fishingSceneName : townSceneName);
         journey.RunFrame();
         journey.WaitUntilPlaying();
         meter.record = &arrivals;
@@ -156,7 +175,23 @@ StartFigures MeasureStart(const std::string& mode) {
     return {Median(times), Median(peaks)};
 }
 
-void RunBench() {
+/// The medians of what a few fresh processes print, by name.
+std::map<std::string, double> MeasureInCopies(const std::string& mode,
+                                              const std::vector<std::string>& names) {
+    std::map<std::string, std::vector<double>> values;
+    for (int run = 0; run < startRuns; ++run) {
+        const ChildRun child = RunSelf(mode);
+        for (const std::string& name : names) values[name].push_back(ValueOf(child, name));
+    }
+    std::map<std::string, double> medians;
+    for (const auto& [name, each] : values) medians[name] = Median(each);
+    return medians;
+}
+
+/// The exit status of a run with a figure over its limit, told apart from a run that failed.
+constexpr int overLimitStatus = 3;
+
+int RunBench() {
     const std::string location = Heaviest();
 
     ScratchCache cache;
@@ -203,35 +238,46 @@ void RunBench() {
     meter.record = &warmUp;
     CloseShop(journey);
     WaitUntilAtRest(journey);
-    const double peak = PeakMegabytes();
+
+    HookAFishInADuel(journey);
+    std::vector<Frame> duel;
+    meter.record = &duel;
+    meter.PictureAt(120, "bench_duel");
+    WinTheFight(journey);
+    meter.record = &warmUp;
+    LeaveTheDuel(journey);
+
+    GoToTown(journey);
+    std::vector<Frame> town;
+    meter.record = &town;
+    meter.PictureAt(30, "bench_town");
+    GlideTown(journey);
     meter.record = nullptr;
 
     const std::vector<double> resident = SwitchScenes(journey, meter, sceneSwitches);
+    const double peak = PeakMegabytes();
 
     const StartFigures floorStart = MeasureStart("--floor-program");
     const StartFigures gameStart = MeasureStart("--first-frame");
+    const std::map<std::string, double> townFirst =
+        MeasureInCopies("--town-first", {"town_first_ms", "town_own_frame_ms"});
 
-    const double fightMedian = Median(Column(fight, &Frame::whole));
-    const double fightFloor = Median(Column(fight, &Frame::floor));
-    const double shopMedian = Median(Column(shop, &Frame::whole));
-    const double shopFloor = Median(Column(shop, &Frame::floor));
     const std::vector<double> attemptFrames = Column(attempt, &Frame::whole);
     const double attemptMedian = Median(attemptFrames);
     const double attemptP99 = Percentile(attemptFrames, 0.99);
     const double logic = Median(Column(fight, &Frame::logic));
 
     Print("floor_ms", Median(Column(attempt, &Frame::floor)));
-    Print("fight_floor_ms", fightFloor);
-    Print("fight_ms", fightMedian);
-    Print("fight_frames", static_cast<double>(fight.size()));
-    Print("shop_floor_ms", shopFloor);
-    Print("shop_ms", shopMedian);
-    Print("shop_frames", static_cast<double>(shop.size()));
+    const Medians fightFrames = PrintFrames("fight", fight);
+    const Medians shopFrames = PrintFrames("shop", shop);
+    const Medians duelFrames = PrintFrames("duel", duel);
+    const Medians townFrames = PrintFrames("town", town);
     Print("attempt_median_ms", attemptMedian);
     Print("attempt_p99_ms", attemptP99);
     Print("attempt_max_ms", Largest(attemptFrames));
     Print("attempt_frames", static_cast<double>(attempt.size()));
     Print("logic_ms", logic);
+    for (const auto& [name, value] : townFirst) Print(name, value);
     Print("rest_ms", Median(Column(rest, &Frame::whole)));
     Print("first_frame_ms", gameStart.milliseconds);
     Print("floor_first_frame_ms", floorStart.milliseconds);
@@ -241,23 +287,28 @@ void RunBench() {
     Print("rss_at_switch_200_mb", resident.back());
 
     const Limited figures[] = {
-        {"fight_ratio", fightMedian / fightFloor, 6},
-        {"shop_ratio", shopMedian / shopFloor, 4},
+        {"fight_ratio", fightFrames.Ratio(), 6},
+        {"shop_ratio", shopFrames.Ratio(), 4},
         {"p99_ratio", attemptP99 / attemptMedian, 2.5},
-        {"logic_ratio", logic / fightFloor, 0.2},
+        {"logic_ratio", logic / fightFrames.floor, 0.2},
         {"draw_calls", Largest(Column(fight, &Frame::drawCalls)), 60},
         {"idle_allocations", Largest(Column(rest, &Frame::allocations)), 0},
         {"first_frame_ratio", gameStart.milliseconds / floorStart.milliseconds, 2},
         {"rss_over_floor_mb", peak - floorStart.peakMegabytes, 80},
         {"rss_growth_mb", resident.back() - resident[settledSwitches - 1], 2},
         {"rest_fps", restRate, FramePacer::restingRate},
+        {"town_ratio", townFrames.Ratio(), 5},
+        {"duel_ratio", duelFrames.Ratio(), 6},
+        {"town_first_ratio", townFirst.at("town_first_ms") / floorStart.milliseconds, 2},
     };
     for (const Limited& figure : figures) Print(figure.name, figure.value);
-    // Machines differ, so a figure over its limit is said, and the run still succeeds.
+    bool over = false;
     for (const Limited& figure : figures) {
-        if (figure.value > figure.limit)
-            fmt::print("# {} is over its limit of {}\n", figure.name, figure.limit);
+        if (figure.value <= figure.limit) continue;
+        fmt::print("# {} is over its limit of {}\n", figure.name, figure.limit);
+        over = true;
     }
+    return over ? overLimitStatus : 0;
 }
 
 /// The floor as a program of its own: its first line marks its first frame.
@@ -290,6 +341,30 @@ void RunToFirstFrame() {
     Print("peak_mb", PeakMegabytes());
 }
 
+/// A veteran at rest in the fishing scene switches to the town. Prints the milliseconds from the
+/// switch until the town's first frame is drawn, the cover's fade before it included.
+void RunToTownsFirstFrame() {
+    ScratchCache cache;
+    Journey journey(
+        {.starter = "veteran", .window = windowSize, .draw = true, .cache = &cache.Get()});
+    journey.Start();
+    FrameMeter meter(journey);
+    // The fishing scene's first frames are drawn before the switch, as they would have been.
+    std::vector<Frame> frames;
+    meter.record = &frames;
+    WaitUntilAtRest(journey);
+    journey.RunFor(2);
+    frames.clear();
+    SceneLoader::Instance->LoadScene(townSceneName);
+    journey.WaitFor("the town", [&] { return InTown(journey); });
+    meter.record = nullptr;
+    double taken = 0;
+    for (const Frame& frame : frames) taken += frame.whole;
+    Print("town_first_ms", taken);
+    Print("town_own_frame_ms", frames.back().whole);
+    Print("town_switch_frames", static_cast<double>(frames.size()));
+}
+
 }  // namespace
 }  // namespace brinvale::bench
 
@@ -305,8 +380,10 @@ int main(int argc, char** argv) {
             RunToFirstFrame();
         } else if (mode == "--location-triangles") {
             PrintLocationTriangles();
+        } else if (mode == "--town-first") {
+            RunToTownsFirstFrame();
         } else if (mode.empty()) {
-            RunBench();
+            return RunBench();
         } else {
             fmt::print(stderr, "usage: brinvale-bench\n");
             return 2;

@@ -8,6 +8,15 @@
 
 namespace brinvale {
 
+namespace {
+
+const Model& Bare() {
+    static const Model bare("missing", ModelData{});
+    return bare;
+}
+
+}  // namespace
+
 std::string NameKey(std::string_view name) {
     std::string key(name);
     for (char& letter : key) {
@@ -33,26 +42,35 @@ SpritePtr Resources::GetSprite(std::string_view name) {
     return sprite;
 }
 
-ModelPtr Resources::FindModel(std::string_view name) {
-    std::string key = NameKey(name);
-    if (const auto known = models.find(key); known != models.end()) return known->second;
-
+ModelPtr Resources::Parse(std::string_view name) const {
     const std::optional<std::string> glb = files.Read(name);
     if (!glb) return nullptr;
     try {
-        const std::string lastPart(name.substr(name.rfind('/') + 1));
-        return models[std::move(key)] = std::make_shared<Model>(lastPart, *glb);
+        return std::make_shared<Model>(std::string(name.substr(name.rfind('/') + 1)), *glb);
     } catch (const ContentError& error) {
         LogError("Unreadable model {}: {}", name, error.what());
         return nullptr;
     }
 }
 
+ModelPtr Resources::FindModel(std::string_view name) {
+    std::string key = NameKey(name);
+    if (const auto known = models.find(key); known != models.end()) return known->second;
+    ModelPtr model = Parse(name);
+    if (model) models.emplace(std::move(key), model);
+    return model;
+}
+
 const Model& Resources::GetModel(std::string_view name) {
     if (const ModelPtr model = FindModel(name)) return *model;
     LogError("Missing resource: {}", name);
-    static const Model bare("missing", ModelData{});
-    return bare;
+    return Bare();
+}
+
+ModelPtr Resources::ReadModel(std::string_view name) const {
+    if (ModelPtr model = Parse(name)) return model;
+    LogError("Missing resource: {}", name);
+    return {ModelPtr{}, &Bare()};
 }
 
 std::optional<std::string> Resources::Read(std::string_view name) const {

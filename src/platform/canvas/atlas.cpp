@@ -19,6 +19,9 @@ constexpr int mostHalvings = 3;
 constexpr int smallestSide = 12;
 /// A screen that needs more than the page must not empty it in every frame.
 constexpr int framesBetweenResets = 600;
+/// A picture with a page of its own, a backdrop say, gives it back once it has not been drawn for
+/// so long: its texture is mostly kept by the resources for the whole run.
+constexpr int framesToKeepOwnPage = 120;
 
 int HalvingsFor(const Texture& texture, float scale) {
     // Being shown slightly enlarged is better than being shown at nearly half the size.
@@ -79,7 +82,12 @@ void Atlas::Reset() {
 }
 
 void Atlas::Tidy() {
-    std::erase_if(sprites, [](const auto& sprite) { return sprite.second.source.expired(); });
+    ++frame;
+    std::erase_if(sprites, [this](const auto& sprite) {
+        const Entry& entry = sprite.second;
+        return entry.source.expired() ||
+               (entry.ownPage && frame - entry.lastDrawn > framesToKeepOwnPage);
+    });
     framesSinceReset = std::min(framesSinceReset + 1, framesBetweenResets);
     if (full && pageHeight < tallestPage) {
         Grow();
@@ -133,6 +141,7 @@ Picture Atlas::Place(const TexturePtr& texture, Look look, float scale) {
         entry = Store(bitmap, shownSize);
         entry.source = texture;
     }
+    entry.lastDrawn = frame;
     return entry.picture;
 }
 

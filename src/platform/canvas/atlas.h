@@ -18,7 +18,8 @@ class Atlas : public PictureStore {
 public:
     Atlas();
 
-    /// Call between frames: forgets dead textures, and starts afresh if the page has filled up.
+    /// Call before each frame: forgets dead textures and the pages of pictures no longer drawn, and
+    /// starts afresh if the page has filled up.
     void Tidy();
 
     Picture Place(const TexturePtr& texture, Look look, float scale) override;
@@ -30,6 +31,7 @@ private:
         Picture picture;
         std::optional<GlTexture> ownPage;
         std::weak_ptr<Texture> source;
+        int lastDrawn = 0;
     };
     struct Shelf {
         int top;
@@ -55,6 +57,7 @@ private:
     Picture white;
     bool full = false;
     int framesSinceReset = 0;
+    int frame = 0;
 };
 
 }  // namespace brinvale

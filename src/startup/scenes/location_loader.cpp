@@ -41,8 +41,10 @@ std::string LocationLoader::RegisterBundledScene(const std::string& location, bo
     // The prefix keeps a bundle from taking the place of a built-in scene.
     const std::string& entry = bundle->SceneNames().front();
     std::string sceneName = "bundle:" + entry;
-    GetEngine().scenes.Register(sceneName, [model = bundle->FindModel(entry)](SceneObject& scene) {
-        model->BuildInto(scene);
+    // Unpacked for each visit: kept, the location would stay in memory in the town and after a
+    // duel elsewhere.
+    GetEngine().scenes.Register(sceneName, [bundle, entry](SceneObject& scene) {
+        bundle->UnpackModel(entry)->BuildInto(scene);
     });
     return sceneName;
 }

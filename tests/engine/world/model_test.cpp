@@ -131,6 +131,22 @@ TEST(Model, IsReadOnceByNameAndReportedWhenAbsent) {
     EXPECT_THAT(stage.errors, ElementsAre("Missing resource: models/none"));
 }
 
+TEST(Model, IsReadAfreshForAScene) {
+    Stage stage;
+    stage.device.content.files["scenes/sample"] = SampleGlb();
+    Resources& resources = stage.engine.resources;
+    ModelPtr first = resources.ReadModel("scenes/sample");
+    const std::weak_ptr<const Model> kept = first;
+    EXPECT_EQ(first->Name(), "sample");
+    EXPECT_NE(resources.ReadModel("scenes/sample"), first);
+    SceneObject& copy = first->Instantiate(stage.scene);
+    first.reset();
+    EXPECT_TRUE(kept.expired()) << "the resources kept it";
+    EXPECT_EQ(copy.name, "sample");
+    EXPECT_EQ(resources.ReadModel("scenes/none")->Instantiate(stage.scene).ChildCount(), 0);
+    EXPECT_THAT(stage.errors, ElementsAre("Missing resource: scenes/none"));
+}
+
 TEST(Bundle, FindsItsEntriesIgnoringCase) {
     const Bundle bundle(
         Zipped({{"Lake.glb", SampleGlb()}, {"bait_pike.png", SamplePng()}, {"notes.txt", "?"}}));
@@ -152,6 +168,16 @@ TEST(Bundle, UnpacksAnEntryOnceAndLetsItOutliveTheBundle) {
         EXPECT_EQ(bundle.FindTexture("lake")->width, 1);
     }
     EXPECT_EQ(model->Name(), "Lake");
+}
+
+TEST(Bundle, UnpacksAScenesModelForEachAskAndKeepsNone) {
+    const Bundle bundle(Zipped({{"Lake.glb", SampleGlb()}}));
+    const std::weak_ptr<const Model> first = bundle.UnpackModel("lake");
+    EXPECT_TRUE(first.expired());
+    const ModelPtr second = bundle.UnpackModel("Lake");
+    EXPECT_EQ(second->Name(), "Lake");
+    EXPECT_NE(bundle.UnpackModel("Lake"), second);
+    EXPECT_EQ(bundle.UnpackModel("none"), nullptr);
 }
 
 TEST(Bundle, IsRefusedWholeWhenAnyOfItIsBad) {

@@ -40,6 +40,11 @@ std::string Unpack(zip_t& archive, const zip_stat_t& entry, ContentBudget& budge
     return bytes;
 }
 
+std::shared_ptr<Model> ReadModel(const std::string& name, std::string_view glb,
+                                 ContentBudget& budget) {
+    return std::make_shared<Model>(name, ReadGlb(glb, budget));
+}
+
 }  // namespace
 
 Bundle::Bundle(std::string_view zip) : Bundle(std::make_shared<HeldBytes>(std::string(zip))) {}
@@ -80,7 +85,7 @@ Bundle::Bundle(CachedBytesPtr zip) : zip(std::move(zip)) {
 
 template <class Content, class Read>
 std::shared_ptr<Content> Bundle::Take(std::string_view name, Unpacked<Content> Entry::*kind,
-                                      Read read) const {
+                                      Read read, bool keep) const {
     const auto found = entries.find(NameKey(name));
     if (found == entries.end()) return nullptr;
     Unpacked<Content>& unpacked = found->second.*kind;
@@ -94,15 +99,17 @@ std::shared_ptr<Content> Bundle::Take(std::string_view name, Unpacked<Content> E
     ContentBudget budget;
     std::string bytes = Unpack(*archive, stat, budget);
     zip->Drop();
-    unpacked.content = read(unpacked.name, bytes, budget);
-    return unpacked.content;
+    std::shared_ptr<Content> content = read(unpacked.name, bytes, budget);
+    if (keep) unpacked.content = content;
+    return content;
 }
 
 ModelPtr Bundle::FindModel(std::string_view name) const {
-    return Take(name, &Entry::model,
-                [](const std::string& name, std::string_view glb, ContentBudget& budget) {
-                    return std::make_shared<Model>(name, ReadGlb(glb, budget));
-                });
+    return Take(name, &Entry::model, ReadModel);
+}
+
+ModelPtr Bundle::UnpackModel(std::string_view name) const {
+    return Take(name, &Entry::model, ReadModel, false);
 }
 
 TexturePtr Bundle::FindTexture(std::string_view name) const {

@@ -34,6 +34,9 @@ public:
     /// Null when there is no such entry. What is returned outlives the bundle.
     ModelPtr FindModel(std::string_view name) const;
     TexturePtr FindTexture(std::string_view name) const;
+    /// As FindModel, but unpacked afresh and not kept: for a location's scene, the largest entry,
+    /// which is then freed with the scene built from it.
+    ModelPtr UnpackModel(std::string_view name) const;
 
 private:
     /// Where a model or a picture stands in the archive, and what it became once asked for.
@@ -48,10 +51,10 @@ private:
         Unpacked<Texture> texture;
     };
 
-    /// Makes the content when it is first asked for.
+    /// Makes the content when it is first asked for, and keeps it if told to.
     template <class Content, class Read>
-    std::shared_ptr<Content> Take(std::string_view name, Unpacked<Content> Entry::*kind,
-                                  Read read) const;
+    std::shared_ptr<Content> Take(std::string_view name, Unpacked<Content> Entry::*kind, Read read,
+                                  bool keep = true) const;
 
     CachedBytesPtr zip;
     std::vector<std::string> entryNames;
