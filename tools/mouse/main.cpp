@@ -168,12 +168,23 @@ void CollectInTown(Desktop& desktop) {
             return ShowsMainButton(seen) ? std::optional(townButton) : std::nullopt;
         },
         ShowsGoFishing);
-    // The bubble rises and shrinks when it is taken.
+    // The bubble rises and shrinks when it is taken; one still there did not take the click.
+    // It bobs, so a look that misses it once does not yet mean it was taken.
     const glm::vec2 bubble = Await(desktop, TownBubble);
-    Tap(desktop, TownBubble, [&](const Picture& seen) {
-        const std::optional<glm::vec2> left = TownBubble(seen);
-        return !left || glm::distance(*left, bubble) > 60;
-    });
+    Click(desktop, bubble);
+    for (Clock::time_point lastClick = Clock::now(), lastSeen = lastClick;;) {
+        const std::optional<glm::vec2> still = TownBubble(NextLook(desktop));
+        const Clock::time_point now = Clock::now();
+        if (still && glm::distance(*still, bubble) < 60) {
+            lastSeen = now;
+            if (now - lastClick > 3 * betweenClicks) {
+                Click(desktop, *still);
+                lastClick = now;
+            }
+        } else if (now - lastSeen > 3 * betweenClicks && now - lastClick > 3 * betweenClicks) {
+            break;
+        }
+    }
     std::this_thread::sleep_for(2 * betweenClicks);
     Tap(
         desktop,
