@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <nlohmann/json.hpp>
+#include <regex>
 
 #include "driver/back_to_english.h"
 #include "driver/sight.h"
@@ -262,13 +264,17 @@ void Journey::Release() {
 }
 
 void Journey::Type(std::string_view field, std::string_view text) {
-    Tap(field);
+    TypeAt(Reach(field), text);
+}
+
+void Journey::TypeAt(Vector2 point, std::string_view text, bool enter) {
+    TapAt(point);
     Input& input = GetEngine().input;
     input.PressKey(Key::End);
-    for (std::size_t letter = 0; letter < 256; ++letter) input.PressKey(Key::Backspace);
+    for (std::size_t letter = 0; letter < 320; ++letter) input.PressKey(Key::Backspace);
     input.Type(text);
     RunFrame();
-    input.PressKey(Key::Enter);
+    if (enter) input.PressKey(Key::Enter);
     RunFrame();
 }
 
@@ -276,15 +282,44 @@ void Journey::ExpectCountersMatchServer() {
     static constexpr std::pair<const char*, const char*> counters[] = {
         {"stars", "StarsCounter/Amount"},       {"pearls", "PearlsCounter/Amount"},
         {"crystals", "CrystalsCounter/Amount"}, {"bucks", "BucksCounter/Amount"},
-        {"gold", "GoldCounter/Amount"},
+        {"gold", "GoldCounter/Amount"},         {"wood", "WoodCounter/Amount"},
     };
     WaitFor("the server's replies", [this] { return network.IsIdle(); });
     const devserver::Player player = Player();
     for (const auto& [currency, label] : counters) {
+        // The fishing scene shows wood only while some flies in.
+        if (std::string_view(currency) == "wood" && !Sees(label)) continue;
         const std::string owned = NumberFormater::Format(player.Count(currency));
         WaitFor(fmt::format("{} {} in place of {}", owned, currency, Text(label)),
                 [&, label = label] { return Text(label) == owned; });
     }
+    if (!Sees("DuelEntry/FreeDuels")) return;
+    // "3/5": the free duels left, out of a full hand.
+    const auto shown = [this] {
+        const std::string text = Text("DuelEntry/FreeDuels");
+        std::smatch free;
+        return std::regex_search(text, free, std::regex("([0-9]+)/[0-9]+")) ? std::stoi(free[1])
+                                                                            : -1;
+    };
+    const int held = FreeDuels();
+    WaitFor(fmt::format("{} free duels in place of {}", held, shown()),
+            [&] { return shown() == held; });
+}
+
+int Journey::FreeDuels() {
+    const devserver::DuelTuning& tuning = server.Tables().duels;
+    const std::optional<std::string> record = store.Record("dueller", PlayerId());
+    const nlohmann::json held =
+        record && !record->empty() ? nlohmann::json::parse(*record) : nlohmann::json::object();
+    int free = held.value("free", -1);
+    if (free < 0) return tuning.freeDuels;
+    // Those that have come back since it was written.
+    const int64_t now = SecondsSince1970(device.wallClock);
+    for (int64_t since = held.value("freeSince", int64_t{0});
+         free < tuning.freeDuels && now >= since + tuning.freeDuelEvery;
+         since += tuning.freeDuelEvery)
+        ++free;
+    return free;
 }
 
 int Journey::Logged(std::string_view text) const {

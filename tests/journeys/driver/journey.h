@@ -116,11 +116,16 @@ public:
     void Release();
     /// Taps the field, empties it, types the text and ends the editing with Enter.
     void Type(std::string_view field, std::string_view text);
+    /// As Type, on the field at that point, and ending with Enter only if asked.
+    void TypeAt(Vector2 point, std::string_view text, bool enter = true);
 
     // Checks
 
-    /// Waits until the balances that the player is shown are the server's.
+    /// Waits until the balances that the player is shown are the server's, and the free duels
+    /// too while the duel entry shows them.
     void ExpectCountersMatchServer();
+    /// The free duels that the server holds for the player, with those that came back since.
+    int FreeDuels();
     /// Errors that hold this text no longer fail the journey.
     void Tolerate(std::string text) { tolerated.push_back(std::move(text)); }
     /// How many log lines hold the text.
