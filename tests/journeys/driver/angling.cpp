@@ -54,7 +54,9 @@ void WinTheFight(Journey& journey) {
         return player.IsDone();
     };
     journey.WaitFor("the end of the fight", fought, 90);
-    if (journey.Data().fishing.fishCastHP.Value > 0) throw JourneyFailure("The fish got away");
+    if (journey.Data().fishing.fishCastHP.Value > 0)
+        journey.Fail(fmt::format("The fish got away with {} of its strength left",
+                                 journey.Data().fishing.fishCastHP.Value));
 }
 
 void Proceed(Journey& journey) {

@@ -13,13 +13,15 @@ namespace brinvale {
 namespace {
 
 constexpr std::size_t recentSteps = 16;
-/// Each is a touch or a wait of a second or so, and a fight is one.
-constexpr int triesToLeave = 80;
+/// Each is a touch or a wait of a second or so, and a fight is one. A duel that has just begun
+/// takes a few minutes to end.
+constexpr int triesToLeave = 400;
 
 /// What a player taps to get out of wherever they are, the most cautious first.
 constexpr const char* exits[] = {
-    "SimpleDialog/No", "SimpleDialog/Yes", "ExplainerButton", "SkipTutorial", "Skip", "CloseAdvert",
-    "Close",           "Reload",           "FishingButton",   "MainButton",
+    "SimpleDialog/No", "SimpleDialog/Yes", "ExplainerButton", "SkipTutorial",
+    "Skip",            "CloseAdvert",      "Close",           "EndDuel/Claim",
+    "Reload",          "FishingButton",    "MainButton",
 };
 
 bool HearsTouches(const Component& component) {
