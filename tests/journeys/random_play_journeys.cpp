@@ -124,6 +124,8 @@ std::set<std::string> Play(std::uint64_t seed) {
     Journey journey(OptionsFor(seed));
     RandomPlayer player(journey, seed);
     for (const auto& [place, shows] : places) player.Watch(place, Shows(journey, shows));
+    // A download cut short by the network is reported as the start-up runs on to its dialog.
+    journey.Tolerate("No scene is loaded for the location");
     try {
         journey.Start();
         if (seed % 5 == 0) WinTheDaysDuels(journey);
