@@ -133,6 +133,8 @@ std::set<std::string> Play(std::uint64_t seed) {
         player.GoBackToStart();
         player.StockUpOnBait();
         LandAFish(journey);
+        // Past what the catch may bring up, such as a tutorial.
+        player.GoBackToStart();
         LookAtEveryCounter(journey);
     } catch (const std::exception& failure) {
         std::string sent;
