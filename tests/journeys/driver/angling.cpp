@@ -17,7 +17,7 @@ bool Fits(Timing timing, float missedDegrees) {
 }  // namespace
 
 void StartAttempt(Journey& journey) {
-    journey.Tap("Start");
+    journey.Tap(startButton);
     journey.WaitForText("MainButton", "Cast");
 }
 
@@ -65,7 +65,7 @@ void Proceed(Journey& journey) {
 }
 
 void WaitUntilAtRest(Journey& journey) {
-    journey.WaitFor("Start");
+    journey.WaitFor(startButton);
     journey.RunFor(0.5f);
     DismissPrompts(journey);
 }

@@ -8,6 +8,9 @@ class Journey;
 
 enum class Timing { Perfect, Nice, Plain };
 
+/// The fishing's Start, which the duel entry's row of searches, also called Start, may lie over.
+inline constexpr const char* startButton = "DuelAndCast/Start";
+
 /// Taps Start and waits for the Cast button.
 void StartAttempt(Journey& journey);
 /// Watches the needle and taps Cast.

@@ -1,5 +1,6 @@
 #include "driver/random_player.h"
 
+#include "driver/angling.h"
 #include "driver/journey.h"
 #include "driver/shopping.h"
 #include "driver/sight.h"
@@ -19,9 +20,18 @@ constexpr int triesToLeave = 400;
 
 /// What a player taps to get out of wherever they are, the most cautious first.
 constexpr const char* exits[] = {
-    "SimpleDialog/No", "SimpleDialog/Yes", "ExplainerButton", "SkipTutorial",
-    "Skip",            "CloseAdvert",      "Close",           "EndDuel/Claim",
-    "Reload",          "FishingButton",    "MainButton",
+    "SimpleDialog/No",
+    "SimpleDialog/Yes",
+    "ExplainerButton",
+    "SkipTutorial",
+    "Skip",
+    "CloseAdvert",
+    "Close",
+    "CancelSearch",
+    "EndDuel/Claim",
+    "Reload",
+    "FishingButton",
+    "MainButton",
 };
 
 bool HearsTouches(const Component& component) {
@@ -306,9 +316,11 @@ void RandomPlayer::Wait(double seconds) {
 void RandomPlayer::GoBackToStart() {
     CalmNetwork();
     Note("go back to Start");
+    // Searching for a duel, Start can still be tapped until an opponent is found.
     const auto atStart = [&] {
         return journey.device.shell.dialogs.empty() && journey.IsPlaying() &&
-               journey.CanTap("Start");
+               journey.Data().foundation.fishingGameStatus.Value == FishingGameStatus::Normal &&
+               journey.CanTap(startButton);
     };
     for (int tries = 0; tries < triesToLeave; ++tries) {
         Look();
