@@ -197,6 +197,27 @@ void CollectAll(Journey& journey) {
     EXPECT_FALSE(town.buildings.DoesBuildingHaveNotification(BuildingsEnum::home));
 }
 
+TEST(TownJourneys, ACollectStandsAgainstABuildingsReplyThatSetOutBeforeIt) {
+    Journey journey;
+    GoToTown(journey);
+    const int collects = journey.network.Count("building_collect_2");
+    // A reconnect asks for the buildings again, and the slow reply still has the restaurant due
+    // when it lands after the tap's collect has left.
+    journey.network.delay = 2;
+    const int asked = journey.network.Count("user_buildings_2");
+    journey.network.CutConnections();
+    journey.Pause(5);
+    journey.WaitFor("the buildings to be asked again",
+                    [&] { return journey.network.Count("user_buildings_2") > asked; });
+    Select(journey, "restaurant");
+    journey.WaitFor("the replies", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(2);
+    EXPECT_FALSE(
+        journey.Data().town.buildings.DoesBuildingHaveNotification(BuildingsEnum::restaurant));
+    EXPECT_EQ(journey.network.Count("building_collect_2"), collects + 1);
+    journey.ExpectCountersMatchServer();
+}
+
 void OpenUpgrade(Journey& journey, std::string_view building) {
     Select(journey, building);
     journey.Tap("BuildingOptions/UpgradeButton");
