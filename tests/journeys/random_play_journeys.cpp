@@ -113,6 +113,21 @@ void LookAtEveryCounter(Journey& journey) {
     journey.ExpectCountersMatchServer();
 }
 
+/// As a player does, casts again when the fish gets away: a big fish on a new player's rod may.
+void LandAFishAfterAll(Journey& journey, RandomPlayer& player) {
+    constexpr int tries = 3;
+    for (int attempt = 1;; ++attempt) {
+        player.StockUpOnBait();
+        try {
+            return LandAFish(journey);
+        } catch (const JourneyFailure& failure) {
+            if (attempt == tries || !std::string_view(failure.what()).starts_with(fishGotAway))
+                throw;
+        }
+        player.GoBackToStart();
+    }
+}
+
 /// Plays the seed and fails with its steps if it ends anywhere but at Start with the server's
 /// counters; gives the places that it saw.
 std::set<std::string> Play(std::uint64_t seed) {
@@ -131,8 +146,7 @@ std::set<std::string> Play(std::uint64_t seed) {
         if (seed % 5 == 0) WinTheDaysDuels(journey);
         player.PlayFor(Minutes() * 60);
         player.GoBackToStart();
-        player.StockUpOnBait();
-        LandAFish(journey);
+        LandAFishAfterAll(journey, player);
         // Past what the catch may bring up, such as a tutorial.
         player.GoBackToStart();
         LookAtEveryCounter(journey);

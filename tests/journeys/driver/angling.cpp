@@ -55,7 +55,7 @@ void WinTheFight(Journey& journey) {
     };
     journey.WaitFor("the end of the fight", fought, 90);
     if (journey.Data().fishing.fishCastHP.Value > 0)
-        journey.Fail(fmt::format("The fish got away with {} of its strength left",
+        journey.Fail(fmt::format("{} with {} of its strength left", fishGotAway,
                                  journey.Data().fishing.fishCastHP.Value));
 }
 
