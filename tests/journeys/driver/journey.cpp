@@ -13,6 +13,7 @@
 #include "foundations/data/scene_names.h"
 #include "foundations/language/languages_definition.h"
 #include "foundations/text/number_formater.h"
+#include "model/game_data.h"
 #include "platform/canvas/sdl_typeface.h"
 #include "platform/render/renderer.h"
 #include "platform/system/dialog_presenter.h"
@@ -73,10 +74,6 @@ Journey::Journey(JourneyOptions chosen)
         std::sscanf(shape, "%dx%d", &size.x, &size.y);
     if (const char* locale = std::getenv("BRINVALE_LOCALE")) options.locale = locale;
     device.shell.facts.locale = options.locale;
-    const std::string_view language = LanguagesDefinition::GetLanguageID(options.locale);
-    if (language != LanguagesDefinition::DefaultLanguage) {
-        english = std::make_unique<BackToEnglish>(std::string(language));
-    }
     device.screenSize = {screenWidth, std::round(screenWidth * size.y / size.x)};
     if (options.draw || PictureFolder())
         window = std::make_unique<Window>(Window::Config{.size = size, .headless = true});
@@ -152,7 +149,19 @@ void Journey::WaitForText(std::string_view name, std::string_view part, float li
     WaitFor(fmt::format("\"{}\" in {}", part, name), shown, limitSeconds);
 }
 
+const BackToEnglish* Journey::English() const {
+    // The language that the player chose in the settings, once the game has heard of it.
+    std::string language(LanguagesDefinition::GetLanguageID(options.locale));
+    if (client && !Data().account.playerSettings.Language.empty())
+        language = Data().account.playerSettings.Language;
+    if (language == LanguagesDefinition::DefaultLanguage) return nullptr;
+    std::unique_ptr<BackToEnglish>& reader = english[language];
+    if (!reader) reader = std::make_unique<BackToEnglish>(language);
+    return reader.get();
+}
+
 std::string Journey::InEnglish(const std::string& shown) const {
+    const BackToEnglish* english = English();
     return english ? (*english)(shown) : shown;
 }
 
@@ -178,7 +187,9 @@ bool Journey::CanTap(std::string_view name) const {
 }
 
 std::string Journey::Text(std::string_view name) {
-    return english ? sight::TextOf(WaitFor(name), *english) : sight::TextOf(WaitFor(name));
+    SceneObject& shown = WaitFor(name);
+    const BackToEnglish* english = English();
+    return english ? sight::TextOf(shown, *english) : sight::TextOf(shown);
 }
 
 void Journey::Picture(std::string_view name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -160,6 +161,8 @@ private:
 
     void Hear(LogKind kind, std::string_view line);
     std::string InEnglish(const std::string& shown) const;
+    /// Null while the game speaks English.
+    const BackToEnglish* English() const;
     /// Adds the labels shrunk too far in the picture to shrunk.txt beside it.
     void NoteShrunkTexts(std::string_view picture);
     devserver::PlayerId PlayerId() const;
@@ -169,7 +172,8 @@ private:
     std::string firstError;
     Vector2 finger{0};
     LogListener logListener;
-    std::unique_ptr<BackToEnglish> english;
+    /// By language, made when first needed.
+    mutable std::map<std::string, std::unique_ptr<BackToEnglish>> english;
     std::unique_ptr<Typeface> typeface;
     std::unique_ptr<Window> window;
     std::unique_ptr<Client> client;
