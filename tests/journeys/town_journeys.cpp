@@ -236,6 +236,27 @@ const TownData& StartTheHomesUpgrade(Journey& journey) {
     return town;
 }
 
+TEST(TownJourneys, ACancelConfirmedTwiceOnASlowNetworkIsSentOnce) {
+    Journey journey;
+    const TownData& town = StartTheHomesUpgrade(journey);
+    journey.WaitFor("the upgrade's reply", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(1);
+    journey.network.delay = 3;
+    Select(journey, "home");
+    for (int press = 0; press < 2; ++press) {
+        journey.Tap("BuildingOptions/CancelButton");
+        journey.Tap("SimpleDialog/Yes");
+        journey.WaitUntilGone("SimpleDialog");
+    }
+    journey.WaitFor("the refund", [&] {
+        return town.buildings.GetUpgradeTimeLeftOf(BuildingsEnum::home) == -1 &&
+               journey.network.IsIdle();
+    });
+    journey.RunFor(2);
+    EXPECT_EQ(journey.network.Count("building_upgrade_cancel_2"), 1);
+    journey.ExpectCountersMatchServer();
+}
+
 TEST(TownJourneys, UpgradesAreBlockedByRequirementsAndTheBuilderAndAreFinishedOrCancelled) {
     Journey journey;
     GoToTown(journey);

@@ -80,6 +80,7 @@ Options BuildOptions(SceneObject& main, const TownNeeds& data, TownOperations& s
     auto& cancelling = cancel.object.Add<CancelButton>(
         {town.selectedBuildingEnum, data.foundation.simpleDialogData, server});
     cancel.onClick.Add(cancelling, &CancelButton::ButtonPressed);
+    Listen(town.onBuildingUpgradeCanceled, cancelling, &CancelButton::Cancelled);
 
     auto& menu = main.AddChild("BuildingOptionsUI")
                      .Add<BuildingOptionsUI>({
