@@ -52,7 +52,10 @@ void CancelButton::ButtonPressed() {
     config.simpleDialog.SetOptionsDialog(
         DictionaryKeys::cancel_upgrade_dialog_title, DictionaryKeys::cancel_upgrade_dialog_message,
         [this] {
-            if (sent == internalSelectedBuilding) return;
+            // A dialog answered late may find the upgrade over.
+            if (sent == internalSelectedBuilding ||
+                config.buildings.GetUpgradeTimeLeftOf(internalSelectedBuilding) < 0)
+                return;
             sent = internalSelectedBuilding;
             config.server.BuildingUpgradeCancel(internalSelectedBuilding);
         },

@@ -52,6 +52,7 @@ private:
 class CancelButton : public Component {
 public:
     struct Config {
+        const SOBuildings& buildings;
         const SelectedBuildingEnum& selectedBuilding;
         SimpleDialogData& simpleDialog;
         TownOperations& server;
