@@ -155,9 +155,10 @@ const BackToEnglish* Journey::English() const {
     if (client && !Data().account.playerSettings.Language.empty())
         language = Data().account.playerSettings.Language;
     if (language == LanguagesDefinition::DefaultLanguage) return nullptr;
-    std::unique_ptr<BackToEnglish>& reader = english[language];
-    if (!reader) reader = std::make_unique<BackToEnglish>(language);
-    return reader.get();
+    const auto [reader, added] = english.try_emplace(language);
+    if (added && BackToEnglish::Knows(language))
+        reader->second = std::make_unique<BackToEnglish>(language);
+    return reader->second.get();
 }
 
 std::string Journey::InEnglish(const std::string& shown) const {

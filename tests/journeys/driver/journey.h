@@ -172,7 +172,7 @@ private:
     std::string firstError;
     Vector2 finger{0};
     LogListener logListener;
-    /// By language, made when first needed.
+    /// By language, made when first needed; null for one that the game shows in English.
     mutable std::map<std::string, std::unique_ptr<BackToEnglish>> english;
     std::unique_ptr<Typeface> typeface;
     std::unique_ptr<Window> window;
