@@ -14,9 +14,10 @@
 namespace brinvale {
 namespace {
 
-/// The seeds that every run plays in full. BRINVALE_SEED plays another in their place, and
-/// BRINVALE_MINUTES sets how long, so that a sweep can try many.
-constexpr std::uint64_t keptSeeds[] = {3, 6, 8, 10, 13, 20};
+/// The seeds that every run plays in full: 175 and 213 reach every place between them, and the
+/// others once found a fault. BRINVALE_SEED plays another in their place, and BRINVALE_MINUTES
+/// sets how long, so that a sweep can try many.
+constexpr std::uint64_t keptSeeds[] = {20, 44, 66, 133, 175, 213};
 constexpr double fullMinutes = 30;
 
 /// The places that the kept seeds reach between them, each by what shows it: an object's name,
