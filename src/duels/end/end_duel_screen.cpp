@@ -1,6 +1,7 @@
 #include "duels/end/end_duel_screen.h"
 
 #include "economy/currency/token_delivery.h"
+#include "economy/goods/bait_names.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/button.h"
@@ -202,7 +203,8 @@ void EndDuelScreen::ClaimRewardResponse() {
                                                    : "";
         config.prizeCaption.SetText(
             what.empty() ? language.GetTranslation(EndDuelScreen_claim_a_free_duel_spin_for_winning)
-                         : language.GetTranslation(what));
+            : type == "bait" ? BaitTitle(language, what)
+                             : language.GetTranslation(what));
         config.prizeAmount.SetText(NumberFormater::Format(amount));
         const std::string icon = type == "gold"       ? "icons/gold"
                                  : type == "crystals" ? "icons/crystals"

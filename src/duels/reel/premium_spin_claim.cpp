@@ -2,6 +2,7 @@
 
 #include "economy/currency/confirmation_text.h"
 #include "economy/currency/token_delivery.h"
+#include "economy/goods/bait_names.h"
 #include "foundations/foundation_data.h"
 #include "foundations/text/number_formater.h"
 #include "model/currencies/currencies_data.h"
@@ -23,7 +24,7 @@ void PremiumSpinClaim::PrizeSetResponse() {
     std::string what = language.GetTranslation(DictionaryKeys::premium_spin_premium_spin) + ": +" +
                        NumberFormater::Format(spin.spin_reward_prize_amount);
     if (type == "booster") what += " " + language.GetTranslation(spin.spin_reward_booster_name);
-    if (type == "bait") what += " " + language.GetTranslation(spin.spin_reward_bait_name);
+    if (type == "bait") what += " " + BaitTitle(language, spin.spin_reward_bait_name);
     config.confirmation.SetTextAndAnimate(what);
 
     // Unknown prizes count as bucks.
