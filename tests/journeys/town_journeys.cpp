@@ -257,6 +257,21 @@ TEST(TownJourneys, ACancelConfirmedTwiceOnASlowNetworkIsSentOnce) {
     journey.ExpectCountersMatchServer();
 }
 
+TEST(TownJourneys, AWindowTappedTwiceAsItClosesUpgradesOnce) {
+    Journey journey;
+    GoToTown(journey);
+    CollectAll(journey);
+    OpenUpgrade(journey, "home");
+    const Vector2 instant = journey.Reach("UpgradeWindow/Instant");
+    journey.TapAt(instant);
+    journey.TapAt(instant);
+    journey.WaitFor("the upgrade", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(2);
+    EXPECT_EQ(journey.network.Count("building_upgrade_instant_2"), 1);
+    EXPECT_EQ(journey.Data().town.buildings.GetCurrentLevelOf(BuildingsEnum::home), 2);
+    journey.ExpectCountersMatchServer();
+}
+
 TEST(TownJourneys, UpgradesAreBlockedByRequirementsAndTheBuilderAndAreFinishedOrCancelled) {
     Journey journey;
     GoToTown(journey);
