@@ -379,12 +379,17 @@ TEST(Duels, FortyNineGoldLeadToTheStore) {
     EXPECT_EQ(journey.Player().Count("gold"), 49);
 }
 
-TEST(Duels, ThreeWinsInADayGiveThePremiumSpin) {
-    Journey journey(DuelOptions());
-    journey.Start();
+/// Three duels won today earn the premium spin.
+void WinTheDaysDuels(Journey& journey) {
     const auto now = std::chrono::system_clock::to_time_t(journey.device.wallClock.UtcNow());
     journey.store.Keep("dueller", journey.Player().id,
                        Json({{"winDay", now / 86400}, {"dayWins", 3}}).dump());
+}
+
+TEST(Duels, ThreeWinsInADayGiveThePremiumSpin) {
+    Journey journey(DuelOptions());
+    journey.Start();
+    WinTheDaysDuels(journey);
     journey.dice.Rig(devserver::Draw::Reel, 0);
     OpenEntry(journey);
     journey.Reach("DuelEntry/TakePremiumSpin");
@@ -405,9 +410,7 @@ TEST(Duels, ThreeWinsInADayGiveThePremiumSpin) {
 TEST(Duels, APremiumSpinOfTheLocationsBaitNamesTheBait) {
     Journey journey(DuelOptions());
     journey.Start();
-    const auto now = std::chrono::system_clock::to_time_t(journey.device.wallClock.UtcNow());
-    journey.store.Keep("dueller", journey.Player().id,
-                       Json({{"winDay", now / 86400}, {"dayWins", 3}}).dump());
+    WinTheDaysDuels(journey);
     // The last stop of the reel.
     journey.dice.Rig(devserver::Draw::Reel, 0.99);
     const int baits = journey.Player().Count("bait_location_belize");
