@@ -20,17 +20,12 @@ constexpr int triesToLeave = 400;
 
 /// What a player taps to get out of wherever they are, the most cautious first.
 constexpr const char* exits[] = {
-    "SimpleDialog/No",
-    "SimpleDialog/Yes",
-    "ExplainerButton",
-    "SkipTutorial",
-    "Skip",
-    "CloseAdvert",
-    "Close",
-    "CancelSearch",
-    "EndDuel/Claim",
-    "Reload",
-    "FishingButton",
+    "SimpleDialog/No", "SimpleDialog/Yes",
+    "ExplainerButton", "SkipTutorial",
+    "SkipHint",        "Skip",
+    "CloseAdvert",     "Close",
+    "CancelSearch",    "EndDuel/Claim",
+    "Reload",          "FishingButton",
     "MainButton",
 };
 
