@@ -470,12 +470,17 @@ TEST(Duels, FortyNineGoldLeadToTheStore) {
     EXPECT_EQ(journey.Player().Count("gold"), 49);
 }
 
-TEST(Duels, ThreeWinsInADayGiveThePremiumSpin) {
-    Journey journey(DuelOptions());
-    journey.Start();
+/// Three duels won today earn the premium spin.
+void WinTheDaysDuels(Journey& journey) {
     const auto now = std::chrono::system_clock::to_time_t(journey.device.wallClock.UtcNow());
     journey.store.Keep("dueller", journey.Player().id,
                        Json({{"winDay", now / 86400}, {"dayWins", 3}}).dump());
+}
+
+TEST(Duels, ThreeWinsInADayGiveThePremiumSpin) {
+    Journey journey(DuelOptions());
+    journey.Start();
+    WinTheDaysDuels(journey);
     journey.dice.Rig(devserver::Draw::Reel, 0);
     OpenEntry(journey);
     journey.Reach("DuelEntry/TakePremiumSpin");
@@ -497,6 +502,23 @@ TEST(Duels, ThreeWinsInADayGiveThePremiumSpin) {
     OpenEntry(journey);
     EXPECT_FALSE(journey.Sees("DuelEntry/TakePremiumSpin"));
     EXPECT_THAT(journey.Text("DuelEntry/PremiumSpin/Waiting"), testing::HasSubstr("today"));
+}
+
+TEST(Duels, APremiumSpinOfTheLocationsBaitNamesTheBait) {
+    Journey journey(DuelOptions());
+    journey.Start();
+    WinTheDaysDuels(journey);
+    // The last stop of the reel.
+    journey.dice.Rig(devserver::Draw::Reel, 0.99);
+    const int baits = journey.Player().Count("bait_location_belize");
+    OpenEntry(journey);
+    journey.Tap("DuelEntry/TakePremiumSpin");
+    journey.WaitFor("the premium spin",
+                    [&] { return journey.network.Count("premium_spin_spin") == 1; });
+    journey.WaitFor("the server's replies", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(1);
+    EXPECT_EQ(journey.Player().Count("bait_location_belize"), baits + 10);
+    journey.ExpectCountersMatchServer();
 }
 
 TEST(Duels, AnEndOnTheCatchScreenWaitsForTheCatchToBeLeft) {

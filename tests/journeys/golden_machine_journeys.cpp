@@ -83,5 +83,20 @@ TEST(GoldenMachine, AnAdvertClosedEarlyClosesTheMachineWithoutASpin) {
     journey.ExpectCountersMatchServer();
 }
 
+TEST(GoldenMachine, ItsButtonsWaitForTheMachinesAnswerOnASlowNetwork) {
+    Journey journey;
+    journey.Start();
+    journey.network.delay = 2;
+    journey.Tap("GoldenMachineButton");
+    journey.RunFor(0.5f);
+    EXPECT_FALSE(journey.CanTap("GoldenMachine/JustSpin"));
+    EXPECT_FALSE(journey.CanTap("GoldenMachine/WatchAndSpin"));
+    journey.WaitFor("the machine's answer", [&] { return journey.network.IsIdle(); });
+    journey.network.delay = 0.05;
+    journey.RunFor(0.3f);
+    EXPECT_EQ(SpinWith(journey, "JustSpin"), 25);
+    journey.ExpectCountersMatchServer();
+}
+
 }  // namespace
 }  // namespace brinvale

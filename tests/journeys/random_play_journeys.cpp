@@ -1,19 +1,67 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 
 #include "driver/angling.h"
 #include "driver/journey.h"
 #include "driver/random_player.h"
+#include "engine/core/engine.h"
+#include "model/game_data.h"
 
 namespace brinvale {
 namespace {
 
-/// The seeds that every run plays in full. BRINVALE_SEED plays another in their place, and
-/// BRINVALE_MINUTES sets how long, so that a sweep can try many.
-constexpr std::uint64_t keptSeeds[] = {3, 8, 13};
+/// The seeds that every run plays in full: 175 and 213 reach every place between them, and the
+/// others once found a fault. BRINVALE_SEED plays another in their place, and BRINVALE_MINUTES
+/// sets how long, so that a sweep can try many.
+constexpr std::uint64_t keptSeeds[] = {20, 44, 66, 133, 175, 213};
 constexpr double fullMinutes = 30;
+
+/// The places that the kept seeds reach between them, each by what shows it: an object's name,
+/// "scene:" and a scene's, or "asked:" and a request that reached the server.
+constexpr std::pair<const char*, const char*> places[] = {
+    {"duel entry", "DuelEntry"},
+    {"matchmaking", "Matchmaking"},
+    {"duel overlays", "DuelScores"},
+    {"duel chat", "DuelChat"},
+    {"duel end screen", "EndDuel"},
+    {"duel premium reel", "asked:premium_spin_spin"},
+    {"town", "scene:brinvale"},
+    {"building options", "BuildingOptions"},
+    {"building upgrade", "UpgradeWindow"},
+    {"building information", "BuildingInfo"},
+    {"building bubble", "asked:building_collect_2"},
+    {"fog", "Explore"},
+    {"fish tank", "FishTank"},
+    {"gear", "Gear"},
+    {"order board", "OrderBoard"},
+    {"golden machine", "GoldenMachine"},
+    {"competition", "DailyCompetition"},
+    {"rankings", "Rankings"},
+    {"settings", "Settings"},
+    {"profile", "PlayerProfile"},
+    {"language", "SelectLanguage"},
+    {"account pop-up", "SecureAccount"},
+    {"shop", "Shop"},
+    {"gold store", "GoldStore"},
+    {"world map", "WorldMap"},
+    {"fish list", "FishList"},
+    {"catch", "FishCaughtScreen"},
+};
+
+Journey::Condition Shows(Journey& journey, std::string_view what) {
+    const auto after = [what](std::string_view prefix) {
+        return what.starts_with(prefix) ? std::string(what.substr(prefix.size())) : std::string();
+    };
+    if (std::string scene = after("scene:"); !scene.empty())
+        return [&journey, scene] { return journey.GetEngine().scenes.ActiveName() == scene; };
+    if (std::string request = after("asked:"); !request.empty())
+        return [&journey, request] { return journey.network.Count(request) > 0; };
+    return [&journey, name = std::string(what)] { return journey.Sees(name); };
+}
 
 std::vector<std::uint64_t> Seeds() {
     if (const char* seed = std::getenv("BRINVALE_SEED")) return {std::strtoull(seed, nullptr, 10)};
@@ -25,18 +73,65 @@ double Minutes() {
     return minutes ? std::strtod(minutes, nullptr) : fullMinutes;
 }
 
-/// Seeds differ in the player, the shape of the screen and whether there is a store.
+/// Duels open at 100 stars.
+void Duellist(devserver::Player& player) {
+    player.owned["stars"] = std::max(player.Count("stars"), 150);
+}
+
+/// Seeds differ in the player, the shape of the screen and whether there is a store. Most have
+/// the stars for duels, and some have won the day's three.
 JourneyOptions OptionsFor(std::uint64_t seed) {
     JourneyOptions options{.starter = seed % 2 ? "new" : "veteran", .seed = seed};
     options.sandbox = seed % 3 == 0;
     if (seed % 4 == 3) options.window = {768, 1024};
+    if (seed % 5 != 1) options.arrange = Duellist;
     return options;
 }
 
-class RandomPlay : public testing::TestWithParam<std::uint64_t> {};
+void WinTheDaysDuels(Journey& journey) {
+    const auto now = std::chrono::system_clock::to_time_t(journey.device.wallClock.UtcNow());
+    const int wins = journey.server.Tables().duels.premiumWins;
+    journey.store.Keep("dueller", journey.Player().id,
+                       nlohmann::json({{"winDay", now / 86400}, {"dayWins", wins}}).dump());
+}
 
-TEST_P(RandomPlay, EndsNowhereAndLeavesTheCountersTheServers) {
-    const std::uint64_t seed = GetParam();
+/// From Start: the counters of the fishing scene, the free duels in their entry, and the wood in
+/// the town.
+void LookAtEveryCounter(Journey& journey) {
+    journey.ExpectCountersMatchServer();
+    if (journey.CanTap("DuelAndCast/Duel") && !journey.Sees("DuelLock")) {
+        journey.Tap("DuelAndCast/Duel");
+        journey.Reach("DuelEntry/Close");
+        journey.ExpectCountersMatchServer();
+        journey.Tap("DuelEntry/Close");
+        journey.WaitUntilGone("DuelEntry");
+    }
+    journey.Tap("TownButton");
+    journey.WaitFor("the town", [&] {
+        return journey.GetEngine().scenes.ActiveName() == "brinvale" && journey.IsPlaying();
+    });
+    journey.WaitFor("WoodCounter");
+    journey.ExpectCountersMatchServer();
+}
+
+/// As a player does, casts again when the fish gets away: a big fish on a new player's rod may.
+void LandAFishAfterAll(Journey& journey, RandomPlayer& player) {
+    constexpr int tries = 3;
+    for (int attempt = 1;; ++attempt) {
+        player.StockUpOnBait();
+        try {
+            return LandAFish(journey);
+        } catch (const JourneyFailure& failure) {
+            if (attempt == tries || !std::string_view(failure.what()).starts_with(fishGotAway))
+                throw;
+        }
+        player.GoBackToStart();
+    }
+}
+
+/// Plays the seed and fails with its steps if it ends anywhere but at Start with the server's
+/// counters; gives the places that it saw.
+std::set<std::string> Play(std::uint64_t seed) {
     // Printed first, for a crash that ends the process.
     std::printf("Random play: BRINVALE_SEED=%llu BRINVALE_MINUTES=%g\n",
                 static_cast<unsigned long long>(seed), Minutes());
@@ -44,25 +139,43 @@ TEST_P(RandomPlay, EndsNowhereAndLeavesTheCountersTheServers) {
 
     Journey journey(OptionsFor(seed));
     RandomPlayer player(journey, seed);
+    for (const auto& [place, shows] : places) player.Watch(place, Shows(journey, shows));
+    // A download cut short by the network is reported as the start-up runs on to its dialog.
+    journey.Tolerate("No scene is loaded for the location");
     try {
         journey.Start();
+        if (seed % 5 == 0) WinTheDaysDuels(journey);
         player.PlayFor(Minutes() * 60);
         player.GoBackToStart();
-        player.StockUpOnBait();
-        LandAFish(journey);
-        journey.ExpectCountersMatchServer();
+        LandAFishAfterAll(journey, player);
+        // Past what the catch may bring up, such as a tutorial.
+        player.GoBackToStart();
+        LookAtEveryCounter(journey);
     } catch (const std::exception& failure) {
         std::string sent;
         const auto& messages = journey.network.messages;
         for (size_t at = messages.size() > 8 ? messages.size() - 8 : 0; at < messages.size(); ++at)
             sent += "\n      " + messages[at].substr(0, 160);
-        FAIL() << "BRINVALE_SEED=" << seed << ": " << failure.what()
-               << "\n  the player's last steps:" << player.Recent()
-               << "\n  the last messages that reached the server:" << sent;
+        ADD_FAILURE() << "BRINVALE_SEED=" << seed << ": " << failure.what()
+                      << "\n  the player's last steps:" << player.Recent()
+                      << "\n  the last messages that reached the server:" << sent;
     }
+    std::string seen;
+    for (const std::string& place : player.Visited()) seen += (seen.empty() ? "" : ", ") + place;
+    std::printf("Seed %llu reached: %s\n", static_cast<unsigned long long>(seed), seen.c_str());
+    return player.Visited();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::ValuesIn(Seeds()));
+TEST(RandomPlay, EndsNowhereLeavesTheCountersTheServersAndReachesEveryPlace) {
+    std::set<std::string> visited;
+    for (const std::uint64_t seed : Seeds()) visited.merge(Play(seed));
+    // One seed of a sweep need not go everywhere.
+    if (std::getenv("BRINVALE_SEED")) return;
+    std::vector<std::string> missed;
+    for (const auto& [place, shows] : places)
+        if (!visited.contains(place)) missed.push_back(place);
+    EXPECT_THAT(missed, testing::IsEmpty()) << "No kept seed reached these places";
+}
 
 }  // namespace
 }  // namespace brinvale

@@ -249,6 +249,22 @@ TEST(Shop, AnExchangeEndsWithTheSceneThatAskedForIt) {
     EXPECT_EQ(journey.network.Count("shop_buy_bait"), 0);
 }
 
+TEST(Shop, BucksBoughtJustBeforeASceneChangeReachTheCounterInTheNextScene) {
+    Journey journey(Owning(0, 50));
+    journey.Start();
+    OpenShopOn(journey, "Bucks");
+    journey.network.stalled = true;
+    journey.Tap("bucks_500/BuyWithGold");
+    journey.WaitFor("the purchase to leave",
+                    [&] { return journey.network.Count("shop_buy_bucks") == 1; });
+    CloseShop(journey);
+    SceneLoader::Instance->LoadScene(townSceneName);
+    journey.WaitUntilPlaying();
+    journey.network.stalled = false;
+    journey.ExpectCountersMatchServer();
+    EXPECT_EQ(journey.Player().Count("bucks"), 500);
+}
+
 TEST(Shop, TheTownHasTheShopAndTooLittleGoldOpensTheStoreThere) {
     Journey journey(Owning(70, 2));
     journey.Start();

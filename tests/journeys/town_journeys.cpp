@@ -225,6 +225,27 @@ void CollectAll(Journey& journey) {
     EXPECT_FALSE(town.buildings.DoesBuildingHaveNotification(BuildingsEnum::home));
 }
 
+TEST(TownJourneys, ACollectStandsAgainstABuildingsReplyThatSetOutBeforeIt) {
+    Journey journey;
+    GoToTown(journey);
+    const int collects = journey.network.Count("building_collect_2");
+    // A reconnect asks for the buildings again, and the slow reply still has the restaurant due
+    // when it lands after the tap's collect has left.
+    journey.network.delay = 2;
+    const int asked = journey.network.Count("user_buildings_2");
+    journey.network.CutConnections();
+    journey.Pause(5);
+    journey.WaitFor("the buildings to be asked again",
+                    [&] { return journey.network.Count("user_buildings_2") > asked; });
+    Select(journey, "restaurant");
+    journey.WaitFor("the replies", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(2);
+    EXPECT_FALSE(
+        journey.Data().town.buildings.DoesBuildingHaveNotification(BuildingsEnum::restaurant));
+    EXPECT_EQ(journey.network.Count("building_collect_2"), collects + 1);
+    journey.ExpectCountersMatchServer();
+}
+
 void OpenUpgrade(Journey& journey, std::string_view building) {
     Select(journey, building);
     journey.Tap("BuildingOptions/UpgradeButton");
@@ -241,6 +262,42 @@ const TownData& StartTheHomesUpgrade(Journey& journey) {
     journey.WaitFor("the home's upgrade",
                     [&] { return town.buildings.GetUpgradeTimeLeftOf(BuildingsEnum::home) > 0; });
     return town;
+}
+
+TEST(TownJourneys, ACancelConfirmedTwiceOnASlowNetworkIsSentOnce) {
+    Journey journey;
+    const TownData& town = StartTheHomesUpgrade(journey);
+    journey.WaitFor("the upgrade's reply", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(1);
+    journey.network.delay = 3;
+    Select(journey, "home");
+    for (int press = 0; press < 2; ++press) {
+        journey.Tap("BuildingOptions/CancelButton");
+        journey.Tap("SimpleDialog/Yes");
+        journey.WaitUntilGone("SimpleDialog");
+    }
+    journey.WaitFor("the refund", [&] {
+        return town.buildings.GetUpgradeTimeLeftOf(BuildingsEnum::home) == -1 &&
+               journey.network.IsIdle();
+    });
+    journey.RunFor(2);
+    EXPECT_EQ(journey.network.Count("building_upgrade_cancel_2"), 1);
+    journey.ExpectCountersMatchServer();
+}
+
+TEST(TownJourneys, AWindowTappedTwiceAsItClosesUpgradesOnce) {
+    Journey journey;
+    GoToTown(journey);
+    CollectAll(journey);
+    OpenUpgrade(journey, "home");
+    const Vector2 instant = journey.Reach("UpgradeWindow/Instant");
+    journey.TapAt(instant);
+    journey.TapAt(instant);
+    journey.WaitFor("the upgrade", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(2);
+    EXPECT_EQ(journey.network.Count("building_upgrade_instant_2"), 1);
+    EXPECT_EQ(journey.Data().town.buildings.GetCurrentLevelOf(BuildingsEnum::home), 2);
+    journey.ExpectCountersMatchServer();
 }
 
 TEST(TownJourneys, UpgradesAreBlockedByRequirementsAndTheBuilderAndAreFinishedOrCancelled) {

@@ -17,6 +17,8 @@ void GoldenMachinePopUp::PopUp() {
     waitingForAd = false;
     config.loadingIcon.SetActive(true);
     config.goldenMachineContent.SetActive(false);
+    // Until the machine's answer says which: a spin now would turn a reel that is not shown.
+    HideButtons();
     config.server.GoldenMachinePrepare();
     config.data.foundation.onPopUpOpened.Raise();
     config.popUp.SetActive(true);

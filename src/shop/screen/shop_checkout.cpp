@@ -30,8 +30,14 @@ void ShopCheckout::Begin(Purchase purchase) {
 }
 
 void ShopCheckout::PurchaseDone() {
-    // Other screens buy baits too.
-    if (!inProgress) return;
+    // Other screens buy baits too; and a purchase made in the scene before lands here with no
+    // tokens to fly, so its counters take the new totals at once.
+    if (!inProgress) {
+        for (const Currencies currency :
+             {Currencies::FishBuck, Currencies::ResearchCrystal, Currencies::Wood})
+            config.tokens.Settle(currency);
+        return;
+    }
     const Purchase purchase = *inProgress;
     Log("I, SHOP SCREEN, received purchase done: {}", NameOf(purchase.type));
     FlyTokensOf(purchase);

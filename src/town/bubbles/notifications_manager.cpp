@@ -40,17 +40,27 @@ Notification* NotificationsManager::BubbleOf(BuildingsEnum building) const {
 
 void NotificationsManager::SetNotifications() {
     mustTick = isCounting = false;
-    config.notificationsPool.DisableAll();
-    for (auto& pending : waitingConfirmation) pending = {};
+    // A collect or confirmation on its way keeps its bubble: a reply that set out before it still
+    // has the building due, and its own reply will say what comes next.
+    for (SceneObject* object : config.notificationsPool.ActiveObjects()) {
+        auto& bubble = object->Get<Notification>();
+        if (!IsPending(bubble.BuildingUsingThis())) object->SetActive(false);
+    }
     // The reply holds every countdown again.
     buildingsWaitingToCollect.clear();
     bool counting = false;
     for (const BuildingsEnum building : producers) {
+        if (IsPending(building)) continue;
         counting |= AddWaiting(building, config.town.buildings.GetNextCollectOf(building));
     }
     for (const BuildingsEnum building : config.town.buildings.GetBuildingsReadyToConfirmUpgrade())
-        ShowConfirm(building);
+        if (!IsPending(building)) ShowConfirm(building);
     if (counting) StartWaitingToCollectInvoke();
+}
+
+bool NotificationsManager::IsPending(BuildingsEnum building) const {
+    const std::size_t index = IndexOf(building);
+    return index < waitingConfirmation.size() && waitingConfirmation[index].Get() != nullptr;
 }
 
 bool NotificationsManager::AddWaiting(BuildingsEnum building, int nextCollect) {

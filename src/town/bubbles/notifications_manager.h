@@ -68,6 +68,8 @@ private:
     void RestartCountdownOf(BuildingsEnum building);
     /// Ends the building's pending request with its amount and tokens; false if none was pending.
     bool ClosePending(BuildingsEnum building);
+    /// Whether the building's collect or confirmation awaits its reply.
+    bool IsPending(BuildingsEnum building) const;
     /// Only an amount, flying up from a fresh bubble.
     void FadeAmountOver(BuildingsEnum building, Currencies currency);
     /// Dust rises from the finished building; then a confirmed bubble closes with its stars, or an

@@ -75,7 +75,7 @@ BuildingUpgradeWindow::BuildingUpgradeWindow(Config config) : config(config) {}
 
 void BuildingUpgradeWindow::OpenWindowUpgradePopUp() {
     ClearAfterClose();
-    waitingToInstantConfirmation = false;
+    waitingToInstantConfirmation = chosen = false;
     displayedBuilding = config.selectedBuilding.selectedBuilding;
     if (displayedBuilding == BuildingsEnum::None) return;
     config.popUp.Object().SetActive(true);
@@ -167,6 +167,7 @@ bool BuildingUpgradeWindow::ShortOf(int bucks, int wood) {
 }
 
 void BuildingUpgradeWindow::Upgrade() {
+    if (std::exchange(chosen, true)) return;
     const SOBuildings& buildings = config.buildings;
     if (buildings.DoesBuildingHaveRequirements(displayedBuilding) && !meets_all_requirements) {
         showNoMeetReqSimpleDialogAfterClose = true;
@@ -183,6 +184,7 @@ void BuildingUpgradeWindow::Upgrade() {
 }
 
 void BuildingUpgradeWindow::UpgradeInstantaneously() {
+    if (std::exchange(chosen, true)) return;
     const SOBuildings& buildings = config.buildings;
     if (buildings.DoesBuildingHaveRequirements(displayedBuilding) && !meets_all_requirements) {
         showNoMeetReqSimpleDialogAfterClose = true;

@@ -103,6 +103,8 @@ private:
     int costOfUpgradeOfBuildingToBeUpgradedWhenInstantRespond_bucks = 0;
     int costOfUpgradeOfBuildingToBeUpgradedWhenInstantRespond_wood = 0;
     bool waitingToInstantConfirmation = false;
+    /// The window takes one choice each time it opens: a second tap as it closes would repeat it.
+    bool chosen = false;
 };
 
 }  // namespace brinvale

@@ -51,8 +51,19 @@ void CancelButton::ButtonPressed() {
     internalSelectedBuilding = config.selectedBuilding.selectedBuilding;
     config.simpleDialog.SetOptionsDialog(
         DictionaryKeys::cancel_upgrade_dialog_title, DictionaryKeys::cancel_upgrade_dialog_message,
-        [this] { config.server.BuildingUpgradeCancel(internalSelectedBuilding); },
+        [this] {
+            // A dialog answered late may find the upgrade over.
+            if (sent == internalSelectedBuilding ||
+                config.buildings.GetUpgradeTimeLeftOf(internalSelectedBuilding) < 0)
+                return;
+            sent = internalSelectedBuilding;
+            config.server.BuildingUpgradeCancel(internalSelectedBuilding);
+        },
         DictionaryKeys::SimpleDialog_YES, DictionaryKeys::SimpleDialog_NO);
+}
+
+void CancelButton::Cancelled() {
+    sent = BuildingsEnum::None;
 }
 
 }  // namespace brinvale

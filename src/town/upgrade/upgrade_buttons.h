@@ -52,6 +52,7 @@ private:
 class CancelButton : public Component {
 public:
     struct Config {
+        const SOBuildings& buildings;
         const SelectedBuildingEnum& selectedBuilding;
         SimpleDialogData& simpleDialog;
         TownOperations& server;
@@ -59,10 +60,14 @@ public:
     explicit CancelButton(Config config) : config(config) {}
 
     void ButtonPressed();
+    /// The reply to a cancel has come.
+    void Cancelled();
 
 private:
     Config config;
     BuildingsEnum internalSelectedBuilding = BuildingsEnum::None;
+    /// Whose cancel awaits its reply: a second would be refused, the upgrade being gone.
+    BuildingsEnum sent = BuildingsEnum::None;
 };
 
 }  // namespace brinvale

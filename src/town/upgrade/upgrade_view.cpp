@@ -82,8 +82,9 @@ Options BuildOptions(SceneObject& main, const TownNeeds& data, TownOperations& s
     });
     finish.onClick.Add(finishNow, &FinishNowButton::ButtonPressed);
     auto& cancelling = cancel.object.Add<CancelButton>(
-        {town.selectedBuildingEnum, data.foundation.simpleDialogData, server});
+        {town.buildings, town.selectedBuildingEnum, data.foundation.simpleDialogData, server});
     cancel.onClick.Add(cancelling, &CancelButton::ButtonPressed);
+    Listen(town.onBuildingUpgradeCanceled, cancelling, &CancelButton::Cancelled);
 
     auto& menu = main.AddChild("BuildingOptionsUI")
                      .Add<BuildingOptionsUI>({

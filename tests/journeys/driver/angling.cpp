@@ -17,7 +17,7 @@ bool Fits(Timing timing, float missedDegrees) {
 }  // namespace
 
 void StartAttempt(Journey& journey) {
-    journey.Tap("Start");
+    journey.Tap(startButton);
     journey.WaitForText("MainButton", "Cast");
 }
 
@@ -54,7 +54,9 @@ void WinTheFight(Journey& journey) {
         return player.IsDone();
     };
     journey.WaitFor("the end of the fight", fought, 90);
-    if (journey.Data().fishing.fishCastHP.Value > 0) throw JourneyFailure("The fish got away");
+    if (journey.Data().fishing.fishCastHP.Value > 0)
+        journey.Fail(fmt::format("{} with {} of its strength left", fishGotAway,
+                                 journey.Data().fishing.fishCastHP.Value));
 }
 
 void Proceed(Journey& journey) {
@@ -63,7 +65,7 @@ void Proceed(Journey& journey) {
 }
 
 void WaitUntilAtRest(Journey& journey) {
-    journey.WaitFor("Start");
+    journey.WaitFor(startButton);
     journey.RunFor(0.5f);
     DismissPrompts(journey);
 }

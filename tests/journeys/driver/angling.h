@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace brinvale {
 
 class Journey;
@@ -7,6 +9,11 @@ class Journey;
 // The steps of a fishing attempt, taken by touch alone.
 
 enum class Timing { Perfect, Nice, Plain };
+
+/// The fishing's Start, which the duel entry's row of searches, also called Start, may lie over.
+inline constexpr const char* startButton = "DuelAndCast/Start";
+/// How WinTheFight's failure begins when the fish is lost.
+inline constexpr std::string_view fishGotAway = "The fish got away";
 
 /// Taps Start and waits for the Cast button.
 void StartAttempt(Journey& journey);

@@ -9,9 +9,12 @@
 namespace brinvale {
 namespace {
 
+std::string PathOf(const std::string& language) {
+    return fmt::format("{}/languages/{}.json", BRINVALE_SERVER_CONTENT, language);
+}
+
 LanguageTable TableOf(const std::string& language) {
-    const std::string path = fmt::format("{}/languages/{}.json", BRINVALE_SERVER_CONTENT, language);
-    return LoadDictionary(devserver::FileContents(path).value()).value();
+    return LoadDictionary(devserver::FileContents(PathOf(language)).value()).value();
 }
 
 /// As the game's own labels write capitals, umlauts too.
@@ -55,6 +58,10 @@ bool IsNumber(const std::string& text) {
 }
 
 }  // namespace
+
+bool BackToEnglish::Knows(const std::string& language) {
+    return devserver::FileContents(PathOf(language)).has_value();
+}
 
 BackToEnglish::BackToEnglish(const std::string& language) {
     const LanguageTable english = TableOf("en");

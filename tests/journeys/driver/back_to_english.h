@@ -13,6 +13,8 @@ class BackToEnglish {
 public:
     /// From the language files of the development server.
     explicit BackToEnglish(const std::string& language);
+    /// Whether the development server has texts in the language; the game shows English otherwise.
+    static bool Knows(const std::string& language);
 
     /// The English of a whole text or of one filled in from a template; otherwise the text itself.
     std::string operator()(const std::string& shown) const;

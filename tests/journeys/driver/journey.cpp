@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <nlohmann/json.hpp>
+#include <regex>
 
 #include "driver/back_to_english.h"
 #include "driver/sight.h"
@@ -147,9 +149,21 @@ void Journey::WaitForText(std::string_view name, std::string_view part, float li
     WaitFor(fmt::format("\"{}\" in {}", part, name), shown, limitSeconds);
 }
 
+const BackToEnglish* Journey::English() const {
+    // The language that the player chose in the settings, once the game has heard of it.
+    std::string language(LanguagesDefinition::GetLanguageID(options.locale));
+    if (client && !Data().account.playerSettings.Language.empty())
+        language = Data().account.playerSettings.Language;
+    if (language == LanguagesDefinition::DefaultLanguage) return nullptr;
+    const auto [reader, added] = english.try_emplace(language);
+    if (added && BackToEnglish::Knows(language))
+        reader->second = std::make_unique<BackToEnglish>(language);
+    return reader->second.get();
+}
+
 std::string Journey::InEnglish(const std::string& shown) const {
-    const BackToEnglish* reader = English();
-    return reader ? (*reader)(shown) : shown;
+    const BackToEnglish* english = English();
+    return english ? (*english)(shown) : shown;
 }
 
 void Journey::AnswerNativeDialog(std::string_view title) {
@@ -175,8 +189,8 @@ bool Journey::CanTap(std::string_view name) const {
 
 std::string Journey::Text(std::string_view name) {
     SceneObject& shown = WaitFor(name);
-    const BackToEnglish* reader = English();
-    return reader ? sight::TextOf(shown, *reader) : sight::TextOf(shown);
+    const BackToEnglish* english = English();
+    return english ? sight::TextOf(shown, *english) : sight::TextOf(shown);
 }
 
 void Journey::Picture(std::string_view name) {
@@ -262,13 +276,17 @@ void Journey::Release() {
 }
 
 void Journey::Type(std::string_view field, std::string_view text) {
-    Tap(field);
+    TypeAt(Reach(field), text);
+}
+
+void Journey::TypeAt(Vector2 point, std::string_view text, bool enter) {
+    TapAt(point);
     Input& input = GetEngine().input;
     input.PressKey(Key::End);
-    for (std::size_t letter = 0; letter < 256; ++letter) input.PressKey(Key::Backspace);
+    for (std::size_t letter = 0; letter < 320; ++letter) input.PressKey(Key::Backspace);
     input.Type(text);
     RunFrame();
-    input.PressKey(Key::Enter);
+    if (enter) input.PressKey(Key::Enter);
     RunFrame();
 }
 
@@ -276,15 +294,44 @@ void Journey::ExpectCountersMatchServer() {
     static constexpr std::pair<const char*, const char*> counters[] = {
         {"stars", "StarsCounter/Amount"},       {"pearls", "PearlsCounter/Amount"},
         {"crystals", "CrystalsCounter/Amount"}, {"bucks", "BucksCounter/Amount"},
-        {"gold", "GoldCounter/Amount"},
+        {"gold", "GoldCounter/Amount"},         {"wood", "WoodCounter/Amount"},
     };
     WaitFor("the server's replies", [this] { return network.IsIdle(); });
     const devserver::Player player = Player();
     for (const auto& [currency, label] : counters) {
+        // The fishing scene shows wood only while some flies in.
+        if (std::string_view(currency) == "wood" && !Sees(label)) continue;
         const std::string owned = NumberFormater::Format(player.Count(currency));
         WaitFor(fmt::format("{} {} in place of {}", owned, currency, Text(label)),
                 [&, label = label] { return Text(label) == owned; });
     }
+    if (!Sees("DuelEntry/FreeDuels")) return;
+    // "3/5": the free duels left, out of a full hand.
+    const auto shown = [this] {
+        const std::string text = Text("DuelEntry/FreeDuels");
+        std::smatch free;
+        return std::regex_search(text, free, std::regex("([0-9]+)/[0-9]+")) ? std::stoi(free[1])
+                                                                            : -1;
+    };
+    const int held = FreeDuels();
+    WaitFor(fmt::format("{} free duels in place of {}", held, shown()),
+            [&] { return shown() == held; });
+}
+
+int Journey::FreeDuels() {
+    const devserver::DuelTuning& tuning = server.Tables().duels;
+    const std::optional<std::string> record = store.Record("dueller", PlayerId());
+    const nlohmann::json held =
+        record && !record->empty() ? nlohmann::json::parse(*record) : nlohmann::json::object();
+    int free = held.value("free", -1);
+    if (free < 0) return tuning.freeDuels;
+    // Those that have come back since it was written.
+    const int64_t now = SecondsSince1970(device.wallClock);
+    for (int64_t since = held.value("freeSince", int64_t{0});
+         free < tuning.freeDuels && now >= since + tuning.freeDuelEvery;
+         since += tuning.freeDuelEvery)
+        ++free;
+    return free;
 }
 
 int Journey::Logged(std::string_view text) const {
@@ -295,19 +342,6 @@ int Journey::Logged(std::string_view text) const {
 Engine& Journey::GetEngine() const {
     if (!client) throw JourneyFailure("The client has not been started");
     return client->engine;
-}
-
-const BackToEnglish* Journey::English() const {
-    // The player's setting once signed in, else the device's; one without texts shows English.
-    std::string language(LanguagesDefinition::GetLanguageID(options.locale));
-    if (client && !Data().account.playerSettings.Language.empty())
-        language = Data().account.playerSettings.Language;
-    const std::string file = fmt::format("{}/languages/{}.json", BRINVALE_SERVER_CONTENT, language);
-    if (language == LanguagesDefinition::DefaultLanguage || !std::filesystem::exists(file))
-        return nullptr;
-    auto& reader = english[language];
-    if (!reader) reader = std::make_unique<BackToEnglish>(language);
-    return reader.get();
 }
 
 const SceneContext& Journey::Context() const {

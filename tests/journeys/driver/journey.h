@@ -117,11 +117,16 @@ public:
     void Release();
     /// Taps the field, empties it, types the text and ends the editing with Enter.
     void Type(std::string_view field, std::string_view text);
+    /// As Type, on the field at that point, and ending with Enter only if asked.
+    void TypeAt(Vector2 point, std::string_view text, bool enter = true);
 
     // Checks
 
-    /// Waits until the balances that the player is shown are the server's.
+    /// Waits until the balances that the player is shown are the server's, and the free duels
+    /// too while the duel entry shows them.
     void ExpectCountersMatchServer();
+    /// The free duels that the server holds for the player, with those that came back since.
+    int FreeDuels();
     /// Errors that hold this text no longer fail the journey.
     void Tolerate(std::string text) { tolerated.push_back(std::move(text)); }
     /// How many log lines hold the text.
@@ -156,7 +161,7 @@ private:
 
     void Hear(LogKind kind, std::string_view line);
     std::string InEnglish(const std::string& shown) const;
-    /// The reader of the language that the game shows, or null for English.
+    /// Null while the game speaks English.
     const BackToEnglish* English() const;
     /// Adds the labels shrunk too far in the picture to shrunk.txt beside it.
     void NoteShrunkTexts(std::string_view picture);
@@ -167,8 +172,8 @@ private:
     std::string firstError;
     Vector2 finger{0};
     LogListener logListener;
-    /// By language, made when first needed.
-    mutable std::map<std::string, std::unique_ptr<BackToEnglish>, std::less<>> english;
+    /// By language, made when first needed; null for one that the game shows in English.
+    mutable std::map<std::string, std::unique_ptr<BackToEnglish>> english;
     std::unique_ptr<Typeface> typeface;
     std::unique_ptr<Window> window;
     std::unique_ptr<Client> client;

@@ -1,9 +1,12 @@
 #include "driver/random_player.h"
 
+#include "driver/angling.h"
 #include "driver/journey.h"
 #include "driver/shopping.h"
 #include "driver/sight.h"
 #include "engine/core/engine.h"
+#include "engine/ui/input_field.h"
+#include "engine/world/camera.h"
 #include "model/game_data.h"
 #include "support/reeling_player.h"
 
@@ -11,13 +14,19 @@ namespace brinvale {
 namespace {
 
 constexpr std::size_t recentSteps = 16;
-/// Each is a touch or a wait of a second or so, and a fight is one.
-constexpr int triesToLeave = 80;
+/// Each is a touch or a wait of a second or so, and a fight is one. A duel that has just begun
+/// takes a few minutes to end.
+constexpr int triesToLeave = 400;
 
 /// What a player taps to get out of wherever they are, the most cautious first.
 constexpr const char* exits[] = {
-    "SimpleDialog/No", "SimpleDialog/Yes", "ExplainerButton", "SkipTutorial", "Skip", "CloseAdvert",
-    "Close",           "Reload",           "FishingButton",   "MainButton",
+    "SimpleDialog/No", "SimpleDialog/Yes",
+    "ExplainerButton", "SkipTutorial",
+    "SkipHint",        "Skip",
+    "CloseAdvert",     "Close",
+    "CancelSearch",    "EndDuel/Claim",
+    "Reload",          "FishingButton",
+    "MainButton",
 };
 
 bool HearsTouches(const Component& component) {
@@ -35,6 +44,14 @@ void CollectTouchable(SceneObject& parent, std::vector<SceneObject*>& found) {
             });
         if (control && sight::WhyUntouchable(child).empty()) found.push_back(&child);
         CollectTouchable(child, found);
+    }
+}
+
+void CollectPlots(SceneObject& parent, std::vector<SceneObject*>& found) {
+    for (SceneObject& child : parent.Children()) {
+        if (!child.IsActive() || child.IsDoomed()) continue;
+        if (child.name.starts_with("plot_")) found.push_back(&child);
+        CollectPlots(child, found);
     }
 }
 
@@ -61,7 +78,20 @@ void RandomPlayer::PlayFor(double seconds) {
     while (Played() < end) Act();
 }
 
+void RandomPlayer::Watch(std::string place, std::function<bool()> seen) {
+    unseen.emplace(std::move(place), std::move(seen));
+}
+
+void RandomPlayer::Look() {
+    std::erase_if(unseen, [&](const auto& place) {
+        if (!place.second()) return false;
+        visited.insert(place.first);
+        return true;
+    });
+}
+
 void RandomPlayer::Act() {
+    Look();
     if (networkBackAt >= 0 && SecondsOf(journey.device.wallClock) >= networkBackAt) CalmNetwork();
 
     // A dialog of the system's covers the game until it is answered.
@@ -73,9 +103,10 @@ void RandomPlayer::Act() {
 
     // How often each is done, in parts of a hundred.
     static constexpr std::pair<double, void (RandomPlayer::*)()> habits[] = {
-        {50, &RandomPlayer::TapControl},    {8, &RandomPlayer::TapAnywhere},
+        {44, &RandomPlayer::TapControl},    {7, &RandomPlayer::TapAnywhere},
+        {6, &RandomPlayer::TapTheTown},     {3, &RandomPlayer::TypeIntoAField},
         {12, &RandomPlayer::Drag},          {5, &RandomPlayer::Hold},
-        {3, &RandomPlayer::ScrollWheel},    {16, &RandomPlayer::Idle},
+        {3, &RandomPlayer::ScrollWheel},    {14, &RandomPlayer::Idle},
         {3, &RandomPlayer::GoToBackground}, {3, &RandomPlayer::DisturbNetwork},
     };
     double roll = Between(0, 100);
@@ -100,6 +131,59 @@ void RandomPlayer::TapAnywhere() {
     const Vector2 point = AnyPoint();
     Note(fmt::format("tap at {:.0f},{:.0f}", point.x, point.y));
     journey.TapAt(point);
+}
+
+void RandomPlayer::TapTheTown() {
+    std::vector<SceneObject*> plots;
+    CollectPlots(journey.GetEngine().scenes.Root(), plots);
+    const Camera* camera = Camera::Main(journey.GetEngine());
+    if (plots.empty() || !camera) return TapAnywhere();
+    const SceneObject& plot = *plots[random() % plots.size()];
+    // Mostly a building; now and then the ground beside one, which closes what is selected.
+    Vector3 spot = plot.Position();
+    if (Chance(0.2)) spot += Vector3(Between(-6, 6), 0, Between(-6, 6));
+    const Vector2 point = camera->WorldToScreenPoint(spot);
+    const Vector2 screen = journey.GetEngine().ScreenSize();
+    if (Rect{{0, 0}, screen}.Contains(point)) {
+        Note(fmt::format("tap the town by {} at {:.0f},{:.0f}", plot.name, point.x, point.y));
+        return journey.TapAt(point);
+    }
+    // Out of sight: the town glides under the finger, so a swipe from the spot's side brings it
+    // nearer.
+    const Vector2 middle = screen / 2.0f;
+    const Vector2 to = glm::clamp(middle - (point - middle) * 0.4f, Vector2{0}, screen);
+    Note(fmt::format("swipe the town towards {}", plot.name));
+    journey.Press(middle);
+    journey.DragTo(to, static_cast<float>(Between(0.1, 0.5)));
+    journey.Release();
+}
+
+void RandomPlayer::TypeIntoAField() {
+    std::vector<SceneObject*> fields = Touchable(journey);
+    std::erase_if(fields, [](const SceneObject* control) { return !control->Find<InputField>(); });
+    if (fields.empty()) return TapControl();
+    SceneObject& field = *fields[random() % fields.size()];
+
+    // What a player types: an address, the code that was mailed, a name, or anything at all.
+    std::string code = "0000";
+    if (!journey.mail.empty()) {
+        const std::string& letter = journey.mail.back().text;
+        const auto digits = std::ranges::find_if(letter, [](char c) { return std::isdigit(c); });
+        if (digits != letter.end()) code = std::string(digits, std::min(digits + 4, letter.end()));
+    }
+    const std::string texts[] = {
+        fmt::format("angler{}@example.com", random() % 1000),
+        code,
+        fmt::format("Angler{}", random() % 100000),
+        "not an address",
+        "Ünïcödé 🎣 ñame",
+        "",
+        std::string(300, 'w'),
+        "<b>bold</b> {0} %s \\",
+    };
+    const std::string& text = texts[random() % std::size(texts)];
+    Note(fmt::format("type \"{}\" into {}", text.substr(0, 40), field.Path()));
+    journey.TypeAt(sight::CenterOf(field), text, Chance(0.8));
 }
 
 void RandomPlayer::Drag() {
@@ -227,11 +311,14 @@ void RandomPlayer::Wait(double seconds) {
 void RandomPlayer::GoBackToStart() {
     CalmNetwork();
     Note("go back to Start");
+    // Searching for a duel, Start can still be tapped until an opponent is found.
     const auto atStart = [&] {
         return journey.device.shell.dialogs.empty() && journey.IsPlaying() &&
-               journey.CanTap("Start");
+               journey.Data().foundation.fishingGameStatus.Value == FishingGameStatus::Normal &&
+               journey.CanTap(startButton);
     };
     for (int tries = 0; tries < triesToLeave; ++tries) {
+        Look();
         // A screen asked for just before may still open over it.
         if (atStart()) {
             journey.RunFor(1);

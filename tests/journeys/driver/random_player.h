@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +32,10 @@ public:
     void StockUpOnBait();
     /// The last few things it did, oldest first.
     std::string Recent() const;
+    /// After each step, notes the place as visited if it is seen then.
+    void Watch(std::string place, std::function<bool()> seen);
+    /// The places watched that it has seen, by name.
+    const std::set<std::string>& Visited() const { return visited; }
 
     /// The controls that a touch on their centre would work.
     static std::vector<SceneObject*> Touchable(Journey& journey);
@@ -37,6 +44,9 @@ private:
     void Act();
     void TapControl();
     void TapAnywhere();
+    /// A building, or a spot of the town's ground, as the world lies under the interface.
+    void TapTheTown();
+    void TypeIntoAField();
     void Drag();
     void Hold();
     void ScrollWheel();
@@ -49,6 +59,7 @@ private:
     /// Runs frames, and lets a disturbance of the network end when its time has come.
     void Wait(double seconds);
     bool TryToLeave();
+    void Look();
     /// Game time, which goes on in the background but is not played there.
     double Played() const;
 
@@ -60,6 +71,8 @@ private:
     Journey& journey;
     std::mt19937_64 random;
     std::deque<std::string> recent;
+    std::map<std::string, std::function<bool()>> unseen;
+    std::set<std::string> visited;
     double calmDelay;
     /// On the wall clock, in seconds, as is when a disturbed network comes back.
     double startedAt;
