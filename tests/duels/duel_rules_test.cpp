@@ -117,12 +117,6 @@ TEST(DuelScores, ARiseCountsUpATenthOfASecondAStarAndAtMostOnePointTwo) {
     EXPECT_FLOAT_EQ(ActiveDuelMainUITopStautsManager::CountUpSeconds(0, 40), 1.2f);
 }
 
-TEST(RewardReel, ABaitPrizeIsNamedByItsFishOrItsLocation) {
-    EXPECT_EQ(SpinRewardMachine::BaitSubjectKey("bait_balistes_vetula"), "fish_balistes_vetula");
-    EXPECT_EQ(SpinRewardMachine::BaitSubjectKey("bait_location_belize"), "belize");
-    EXPECT_EQ(SpinRewardMachine::BaitSubjectKey("bait_location_lake_george"), "lake_george");
-}
-
 TEST(DuelFishes, AnEmptyFishIsNamedByItsBait) {
     EXPECT_EQ(ActiveDuelMainUIMiddleScreenManager::FishKey("", "bait_balistes_vetula"),
               "balistes_vetula");

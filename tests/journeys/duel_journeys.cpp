@@ -513,10 +513,11 @@ TEST(Duels, APremiumSpinOfTheLocationsBaitNamesTheBait) {
     const int baits = journey.Player().Count("bait_location_belize");
     OpenEntry(journey);
     journey.Tap("DuelEntry/TakePremiumSpin");
+    journey.Tap("PremiumReel/PremiumSpinStart");
     journey.WaitFor("the premium spin",
                     [&] { return journey.network.Count("premium_spin_spin") == 1; });
-    journey.WaitFor("the server's replies", [&] { return journey.network.IsIdle(); });
-    journey.RunFor(1);
+    journey.WaitForText("PremiumReel/Confirmation", "10 Belize Bait", 15);
+    journey.WaitUntilGone("PremiumReel", 15);
     EXPECT_EQ(journey.Player().Count("bait_location_belize"), baits + 10);
     journey.ExpectCountersMatchServer();
 }

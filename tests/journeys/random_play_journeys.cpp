@@ -14,10 +14,10 @@
 namespace brinvale {
 namespace {
 
-/// The seeds that every run plays in full: 175 and 213 reach every place between them, and the
+/// The seeds that every run plays in full: 165 and 225 reach every place between them, and the
 /// others once found a fault. BRINVALE_SEED plays another in their place, and BRINVALE_MINUTES
 /// sets how long, so that a sweep can try many.
-constexpr std::uint64_t keptSeeds[] = {20, 44, 66, 133, 175, 213};
+constexpr std::uint64_t keptSeeds[] = {20, 44, 66, 133, 165, 225};
 constexpr double fullMinutes = 30;
 
 /// The places that the kept seeds reach between them, each by what shows it: an object's name,
@@ -110,7 +110,8 @@ void LookAtEveryCounter(Journey& journey) {
     journey.WaitFor("the town", [&] {
         return journey.GetEngine().scenes.ActiveName() == "brinvale" && journey.IsPlaying();
     });
-    journey.WaitFor("WoodCounter");
+    // Wood shows in the town once the sawmill is out of the fog; the others always do.
+    journey.WaitFor("BucksCounter/Amount");
     journey.ExpectCountersMatchServer();
 }
 

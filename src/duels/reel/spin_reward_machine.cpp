@@ -309,22 +309,12 @@ void SpinRewardMachine::StopAnimation() {
             break;
         case PrizeType::Bait: {
             CallAfter(1, &SpinRewardMachine::TriggerSpinRewardHasFinished);
-            text = std::to_string(selectedPrizeAmount) + " " +
-                   language.Format(DictionaryKeys::popUp_baitSelection_baitNameFormat,
-                                   language.GetTranslation(BaitSubjectKey(selectedPrizeName)));
+            text =
+                std::to_string(selectedPrizeAmount) + " " + BaitTitle(language, selectedPrizeName);
             break;
         }
     }
     if (!text.empty()) config.confirmation.SetTextAndAnimate(text);
-}
-
-std::string SpinRewardMachine::BaitSubjectKey(const std::string& baitName) {
-    constexpr std::string_view location = "location_";
-    if (IsLocationBait(baitName)) {
-        const std::size_t at = baitName.rfind(location);
-        return at == baitName.npos ? baitName : baitName.substr(at + location.size());
-    }
-    return FishKeyOfBait(baitName);
 }
 
 void SpinRewardMachine::OnFlyingReached() {

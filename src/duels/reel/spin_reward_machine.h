@@ -88,8 +88,6 @@ public:
     /// Empty where an amount has no picture. `k` in [0, 59] chooses a decoy's booster or bait.
     static std::string PrizeSprite(bool premium, PrizeType type, int amount, int k,
                                    const std::string& prizeName);
-    /// The text key of what a bait prize is for: its fish, or its location.
-    static std::string BaitSubjectKey(const std::string& baitName);
 
     /// Moved by the reel's clips; below zero the items go down.
     float speed = 0;
