@@ -273,6 +273,9 @@ TEST(Duels, GivingUpLoses) {
     Journey journey(DuelOptions(false));
     PlayToTheFishing(journey);
     journey.Tap("GiveUp");
+    journey.Reach("SimpleDialog/Yes");
+    journey.RunFor(0.4f);
+    journey.Picture("duel_give_up");
     journey.Tap("SimpleDialog/Yes");
     journey.WaitFor("DuelResult", 10);
     EXPECT_EQ(Duel(journey).duel_end_type, "give_up");
@@ -307,6 +310,9 @@ TEST(Duels, TwoPlayersArePairedAndAGiveUpWinsTheReel) {
     rival.Ask("chat_send", {{"message", "emoji_hand_over"}});
     journey.WaitFor("OpponentEmoji", 5);
     journey.Tap("DuelChatButton");
+    journey.Reach("DuelChat/chat_message_good_luck");
+    journey.RunFor(0.4f);
+    journey.Picture("duel_chat_choices");
     journey.Tap("DuelChat/chat_message_good_luck");
     journey.WaitFor("PlayerMessage", 5);
     EXPECT_EQ(journey.Text("PlayerMessage"), "Good luck!");
@@ -339,6 +345,7 @@ TEST(Duels, TwoPlayersArePairedAndAGiveUpWinsTheReel) {
         if (frames == 60) journey.Picture("duel_reel_spinning");
         if (frames == 60 * 5) {
             EXPECT_THAT(journey.Text("DuelReel/Reel"), testing::HasSubstr("x 250"));
+            journey.Picture("duel_reel_prize");
         }
     }
     EXPECT_GE(frames, 60 * 5);
