@@ -563,7 +563,12 @@ TEST(Duels, MoreStarsThanTheOpponentAtTimeUpWinTheReel) {
     journey.WaitForText("MainButton", "Cast");
     Cast(journey);
     AwaitTheBite(journey);
+    journey.RunFor(0.3f);
+    journey.Picture("duel_fight");
     WinTheFight(journey);
+    journey.WaitForText("MainButton", "Proceed");
+    journey.RunFor(1);
+    journey.Picture("duel_catch");
     Proceed(journey);
     const int stars = Duel(journey).your_stars_1;
     EXPECT_GT(stars, 0);

@@ -31,8 +31,9 @@ DuelFishRow AddFishRow(SceneObject& column, const std::string& name,
                        const DuelFishMaker& liveFish) {
     SceneObject& row = column.AddChild(name, ui::Sized(0, 118));
     Image& plate = ui::Skin(row, {"ui/score_level", {56, 56, 56, 72}});
-    SceneObject& place = row.AddChild("Fish", Placement::At(anchors::left, {190, 110}, {10, 0}));
-    SceneObject& texts = ui::Column(row, "Texts", Placement::Fill({205, 6, 16, 10}),
+    // The fish takes no more than its room, so that long names keep a readable size.
+    SceneObject& place = row.AddChild("Fish", Placement::At(anchors::left, {160, 100}, {12, 0}));
+    SceneObject& texts = ui::Column(row, "Texts", Placement::Fill({170, 6, 12, 10}),
                                     {.spacing = 0, .stretch = true});
     Text& fishName = ui::Label(texts, "", theme::caption.Sized(36).OneLine(), ui::Sized(0, 50));
     Text& stars = ui::Label(texts, "", theme::title.Sized(46).OneLine(), ui::Sized(0, 52));
