@@ -168,6 +168,14 @@ TEST(Duels, AFirstDuelIsFoundChosenBoughtForAndLoaded) {
     journey.ExpectCountersMatchServer();
 
     journey.Tap("ImReady");
+    // The duel's scene waits in the dark until both sides have loaded it.
+    journey.WaitFor("the loading duel", [&] {
+        return journey.Sees("WaitingForOpponent") || Duel(journey).phase == "fishing";
+    });
+    if (journey.Sees("WaitingForOpponent")) {
+        journey.RunFor(0.5f);
+        journey.Picture("duel_loading");
+    }
     ArriveInTheDuel(journey);
     EXPECT_FALSE(journey.Sees("Matchmaking"));
     // In the duel the top bar shows both players in place of the balances.
