@@ -59,8 +59,9 @@ ActiveDuelMainUIMiddleScreenManager& AddMiddlePanels(SceneObject& top, const Due
                                      Color{0, 0, 0, 0.55f});
     waiting.SetSiblingIndex(0);
     // Under the fish panels and above the casting target, which would show through the ring.
-    ui::LoadingIcon(waiting, 160).Frame().Place(
-        Placement::Around(anchors::top, {160, 160}, {0, -theme::statusBarHeight - 600}));
+    ui::LoadingIcon(waiting, 160)
+        .Frame()
+        .Place(Placement::Around(anchors::top, {160, 160}, {0, -theme::statusBarHeight - 600}));
     ui::Label(waiting, DictionaryKeys::matchmaking_remaining_timer_waiting_for_opponent,
               theme::caption.Sized(56),
               Placement::At(anchors::top, {900, 120}, {0, -theme::statusBarHeight - 700}));
