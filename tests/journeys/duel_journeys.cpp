@@ -168,6 +168,14 @@ TEST(Duels, AFirstDuelIsFoundChosenBoughtForAndLoaded) {
     journey.ExpectCountersMatchServer();
 
     journey.Tap("ImReady");
+    // The duel's scene waits in the dark until both sides have loaded it.
+    journey.WaitFor("the loading duel", [&] {
+        return journey.Sees("WaitingForOpponent") || Duel(journey).phase == "fishing";
+    });
+    if (journey.Sees("WaitingForOpponent")) {
+        journey.RunFor(0.5f);
+        journey.Picture("duel_loading");
+    }
     ArriveInTheDuel(journey);
     EXPECT_FALSE(journey.Sees("Matchmaking"));
     // In the duel the top bar shows both players in place of the balances.
@@ -273,6 +281,9 @@ TEST(Duels, GivingUpLoses) {
     Journey journey(DuelOptions(false));
     PlayToTheFishing(journey);
     journey.Tap("GiveUp");
+    journey.Reach("SimpleDialog/Yes");
+    journey.RunFor(0.4f);
+    journey.Picture("duel_give_up");
     journey.Tap("SimpleDialog/Yes");
     journey.WaitFor("DuelResult", 10);
     EXPECT_EQ(Duel(journey).duel_end_type, "give_up");
@@ -307,6 +318,9 @@ TEST(Duels, TwoPlayersArePairedAndAGiveUpWinsTheReel) {
     rival.Ask("chat_send", {{"message", "emoji_hand_over"}});
     journey.WaitFor("OpponentEmoji", 5);
     journey.Tap("DuelChatButton");
+    journey.Reach("DuelChat/chat_message_good_luck");
+    journey.RunFor(0.4f);
+    journey.Picture("duel_chat_choices");
     journey.Tap("DuelChat/chat_message_good_luck");
     journey.WaitFor("PlayerMessage", 5);
     EXPECT_EQ(journey.Text("PlayerMessage"), "Good luck!");
@@ -339,6 +353,7 @@ TEST(Duels, TwoPlayersArePairedAndAGiveUpWinsTheReel) {
         if (frames == 60) journey.Picture("duel_reel_spinning");
         if (frames == 60 * 5) {
             EXPECT_THAT(journey.Text("DuelReel/Reel"), testing::HasSubstr("x 250"));
+            journey.Picture("duel_reel_prize");
         }
     }
     EXPECT_GE(frames, 60 * 5);
@@ -579,7 +594,12 @@ TEST(Duels, MoreStarsThanTheOpponentAtTimeUpWinTheReel) {
     journey.WaitForText("MainButton", "Cast");
     Cast(journey);
     AwaitTheBite(journey);
+    journey.RunFor(0.3f);
+    journey.Picture("duel_fight");
     WinTheFight(journey);
+    journey.WaitForText("MainButton", "Proceed");
+    journey.RunFor(1);
+    journey.Picture("duel_catch");
     Proceed(journey);
     const int stars = Duel(journey).your_stars_1;
     EXPECT_GT(stars, 0);

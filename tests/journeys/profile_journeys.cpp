@@ -59,6 +59,8 @@ TEST(Profile, TheNamePromptComesAtTheThirdCatchAndLaterNamesCostPearls) {
     EXPECT_FALSE(journey.Sees("ChooseUsername"));
     LandAFishAndStay(journey);
     journey.Reach("ChooseUsername/UsernameField");
+    // The main interface slides back in behind the prompt.
+    journey.RunFor(1);
     journey.Picture("choose_username");
 
     journey.Type("ChooseUsername/UsernameField", "Marlin");

@@ -115,12 +115,13 @@ TEST(Settings, OffAndOnWithinASlideEndsOn) {
     journey.ExpectCountersMatchServer();
 }
 
-void ChooseLanguage(Journey& journey, const std::string& id) {
+/// With `picture`, the pop-up is pictured with the new language marked.
+void ChooseLanguage(Journey& journey, const std::string& id, bool picture = false) {
     OpenSettings(journey);
     journey.Tap("Settings/Language");
     journey.Reach("SelectLanguage/Language_" + id);
     journey.Tap("SelectLanguage/Language_" + id);
-    journey.Picture("select_language");
+    if (picture) journey.Picture("select_language");
     journey.Tap("SelectLanguage/ConfirmLanguage");
     journey.WaitFor("the restart", [&] { return !journey.IsPlaying(); });
 }
@@ -129,7 +130,7 @@ TEST(Settings, ALanguageWithoutTextsRestartsInEnglishAndTheButtonNamesIt) {
     Journey journey;
     journey.device.preferences.SetInt("boosters_minitutorial_showned", 1);
     journey.Start();
-    ChooseLanguage(journey, "fr");
+    ChooseLanguage(journey, "fr", true);
     journey.WaitFor("the server", [&] { return journey.Player().language == "fr"; });
     journey.WaitUntilPlaying();
     OpenSettings(journey);

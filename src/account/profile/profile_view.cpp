@@ -58,10 +58,11 @@ std::array<Text*, PlayerProfilePopUp::StatCount> AddStats(SceneObject& stats) {
     std::array<Text*, PlayerProfilePopUp::StatCount> values{};
     for (std::size_t stat = 0; stat < names.size(); ++stat) {
         SceneObject& row = stats.AddChild("Stat", ui::Sized(0, 72));
+        // The names take most of the row, so that long ones keep the common size.
         ui::Label(row, names[stat], theme::body.Sized(40).OneLine().Aligned({0, 0.5f}),
-                  Placement::Between({0, 0}, {0.62f, 1}, {theme::margin, 0, 0, 0}));
+                  Placement::Between({0, 0}, {0.66f, 1}, {theme::margin, 0, 0, 0}));
         values[stat] = &ui::Label(row, "", theme::heading.Sized(42).OneLine().Aligned({1, 0.5f}),
-                                  Placement::Between({0.62f, 0}, {1, 1}, {0, 0, theme::margin, 0}));
+                                  Placement::Between({0.66f, 0}, {1, 1}, {0, 0, theme::margin, 0}));
         values[stat]->Object().name = "Value";
     }
     return values;
@@ -207,15 +208,16 @@ PlayerProfileTutorial& BuildHint(SceneObject& canvas, SceneObject& button, const
     overlay.SetActive(false);
     auto& veil = overlay.Add<CanvasGroup>({.alpha = 0});
     ui::Skin(overlay, theme::fill, Color(0.02f, 0.08f, 0.14f, 0.7f));
+    // Below the lifted avatar and its hand, which on a narrow screen would cover a bubble beside.
     SceneObject& bubble =
         ui::Panel(overlay, "Bubble", theme::card,
-                  Placement::At(anchors::top, {820, 260}, {0, -theme::statusBarHeight - 520}));
+                  Placement::At(anchors::top, {820, 260}, {0, -theme::statusBarHeight - 760}));
     Text& text = ui::Label(bubble, "", theme::body, Placement::Fill(Insets::All(36)));
     SceneObject& hand = ui::Icon(overlay, "icons/hand", ui::Sized(150, 150)).Object();
     ui::Pulse(hand, 0.12f, 1);
     const auto skip = ui::TextButton(
         overlay, "SkipHint", theme::blue, DictionaryKeys::player_profile_toturial_SKIP,
-        Placement::At(anchors::top, {360, 140}, {0, -theme::statusBarHeight - 820}));
+        Placement::At(anchors::top, {360, 140}, {0, -theme::statusBarHeight - 1060}));
     auto& tutorial = overlay.Parent()->Add<PlayerProfileTutorial>({
         .data = data,
         .tutorialGO = overlay,

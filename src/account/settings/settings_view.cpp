@@ -118,9 +118,14 @@ SettingsScreen& BuildSettingsScreen(SceneObject& canvas, const AccountNeeds& dat
 
     const SettingRow languageRow = AddRow(column, "Language", "icons/language", "");
     languageRow.name.SetFontSize(42);
-    ui::Pressable(languageRow.card).onClick.Add(holder, [&account = data.account] {
+    const auto chooseLanguage = [&account = data.account] {
         account.onOpenChangeLanguagePopUp.Raise();
-    });
+    };
+    ui::Pressable(languageRow.card).onClick.Add(holder, chooseLanguage);
+    // The arrow shows that the row opens the choice, as the switches show what theirs do.
+    ui::RoundButton(languageRow.card, "Choose", theme::blue, "icons/arrow_right",
+                    Placement::At(anchors::right, {110, 110}, {-theme::margin, 0}))
+        .onClick.Add(holder, chooseLanguage);
 
     // The account: whether it is bound to an address, and the ways to bind or recover one.
     const SettingRow account = AddRow(column, "Account", "icons/mail", "");

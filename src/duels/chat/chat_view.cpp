@@ -10,19 +10,20 @@
 namespace brinvale {
 namespace {
 
-constexpr Vector2 bubbleSize{420, 190};
-constexpr float bubblesTop = theme::statusBarHeight + 210;
+constexpr Vector2 bubbleSize{420, 200};
+// Under the fish panels and the opponent's catch message, the tail pointing up at the sender.
+constexpr float bubblesTop = theme::statusBarHeight + 650;
 
 ChatReceiver::Bubbles AddBubbles(SceneObject& top, const std::string& side, Vector2 anchor,
                                  float x) {
     const Placement place = Placement::At(anchor, bubbleSize, {x, -bubblesTop});
     const theme::Surface globe{side == "Player" ? "ui/chat_bubble_left" : "ui/chat_bubble_right",
-                               {64, 64, 64, 80}};
+                               {64, 80, 64, 64}};
     SceneObject& emoji = ui::Panel(top, side + "Emoji", globe, place);
-    Image& picture = ui::Icon(emoji, "", Placement::Fill({40, 20, 40, 50}));
+    Image& picture = ui::Icon(emoji, "", Placement::Fill({40, 50, 40, 24}));
     SceneObject& message = ui::Panel(top, side + "Message", globe, place);
     Text& text =
-        ui::Label(message, "", theme::heading.Sized(46), Placement::Fill({36, 20, 36, 56}));
+        ui::Label(message, "", theme::heading.Sized(46), Placement::Fill({36, 54, 36, 26}));
     emoji.SetActive(false);
     message.SetActive(false);
     return {emoji, picture, message, text};

@@ -111,15 +111,22 @@ MatchmakingFishOption AddFishOption(SceneObject& row, const std::string& name,
     const auto press = ui::Pressable(card);
     SceneObject& column =
         ui::Column(card, "Data", Placement::Fill(Insets::All(24)), {.spacing = 4, .stretch = true});
-    SceneObject& place = column.AddChild("Fish", ui::Sized(0, 170));
-    Text& title = ui::Label(column, "", theme::heading.Sized(46), ui::Sized(0, 100));
-    Text& level = ui::Label(column, "", theme::note.Sized(38).OneLine(), ui::Sized(0, 46));
+    // Fixed heights that fit either phase's four rows, so that a name on two lines shrinks none.
+    const auto fixed = [](Text& text, float height) -> Text& {
+        text.Object().Add<LayoutElement>({.height = height});
+        return text;
+    };
+    SceneObject& place = column.AddChild("Fish", ui::Sized(0, 150));
+    Text& title = fixed(ui::Label(column, "", theme::heading.Sized(46), ui::Sized(0, 100)), 100);
+    Text& level =
+        fixed(ui::Label(column, "", theme::note.Sized(38).OneLine(), ui::Sized(0, 46)), 46);
     SceneObject& owned = ui::Row(column, "Owned", ui::Sized(0, 50), {.spacing = 8});
     Image& baitIcon = ui::Icon(owned, "icons/bait", ui::Sized(60, 60));
     Text& amount = ui::Label(owned, "", theme::body.Sized(42).OneLine(), ui::Sized(120, 50));
-    Text& choice =
+    Text& choice = fixed(
         ui::Label(column, matchmaking_your_choice,
-                  theme::heading.Sized(42).OneLine().Colored(theme::green.color), ui::Sized(0, 50));
+                  theme::heading.Sized(42).OneLine().Colored(theme::green.color), ui::Sized(0, 50)),
+        50);
     return {press, background, liveFish(place), baitIcon, title, level, amount, choice};
 }
 
@@ -149,19 +156,19 @@ MatchmakingFishesPanel AddFishes(SceneObject& column, const DuelFishMaker& liveF
 MatchmakingBaitOffer AddBaitOffer(SceneObject& panel, const std::string& name) {
     SceneObject& band = ui::Panel(panel, name, theme::card, ui::Sized(0, 190));
     Image& icon = ui::Icon(band, "", Placement::Around(anchors::left, {150, 150}, {100, 0}));
-    SceneObject& texts = ui::Column(band, "Texts", Placement::Fill({190, 12, 540, 12}),
+    SceneObject& texts = ui::Column(band, "Texts", Placement::Fill({190, 12, 500, 12}),
                                     {.spacing = 0, .stretch = true});
     // A long fish name takes a second line rather than shrinking.
     Text& title = ui::Label(texts, "", theme::heading.Sized(42), ui::Sized(0, 104));
     SceneObject& uses = ui::Row(texts, "Durability", ui::Sized(0, 56), {.spacing = 10});
     ui::Icon(uses, "icons/bait", ui::Sized(54, 54));
     Text& durability = ui::Label(uses, "", theme::body.Sized(40).OneLine(), ui::Sized(100, 56));
-    SceneObject& prices = ui::Row(band, "Prices", Placement::Right(540, {0, 20, 24, 20}),
+    SceneObject& prices = ui::Row(band, "Prices", Placement::Right(500, {0, 20, 24, 20}),
                                   {.spacing = 16, .alignment = anchors::right});
     const auto bucks =
-        ui::PriceButton(prices, "BuyWithBucks", theme::green, "icons/bucks", ui::Sized(250, 140));
+        ui::PriceButton(prices, "BuyWithBucks", theme::green, "icons/bucks", ui::Sized(230, 140));
     const auto gold =
-        ui::PriceButton(prices, "BuyWithGold", theme::gold, "icons/gold", ui::Sized(250, 140));
+        ui::PriceButton(prices, "BuyWithGold", theme::gold, "icons/gold", ui::Sized(230, 140));
     return {icon, title, durability, bucks, gold};
 }
 

@@ -31,8 +31,9 @@ DuelFishRow AddFishRow(SceneObject& column, const std::string& name,
                        const DuelFishMaker& liveFish) {
     SceneObject& row = column.AddChild(name, ui::Sized(0, 118));
     Image& plate = ui::Skin(row, {"ui/score_level", {56, 56, 56, 72}});
-    SceneObject& place = row.AddChild("Fish", Placement::At(anchors::left, {190, 110}, {10, 0}));
-    SceneObject& texts = ui::Column(row, "Texts", Placement::Fill({205, 6, 16, 10}),
+    // The fish takes no more than its room, so that long names keep a readable size.
+    SceneObject& place = row.AddChild("Fish", Placement::At(anchors::left, {160, 100}, {12, 0}));
+    SceneObject& texts = ui::Column(row, "Texts", Placement::Fill({170, 6, 12, 10}),
                                     {.spacing = 0, .stretch = true});
     Text& fishName = ui::Label(texts, "", theme::caption.Sized(36).OneLine(), ui::Sized(0, 50));
     Text& stars = ui::Label(texts, "", theme::title.Sized(46).OneLine(), ui::Sized(0, 52));
@@ -57,9 +58,13 @@ ActiveDuelMainUIMiddleScreenManager& AddMiddlePanels(SceneObject& top, const Due
     SceneObject& waiting = ui::Panel(top, "WaitingForOpponent", theme::rounded, Placement::Fill(),
                                      Color{0, 0, 0, 0.55f});
     waiting.SetSiblingIndex(0);
-    ui::LoadingIcon(waiting, 160);
+    // Under the fish panels and above the casting target, which would show through the ring.
+    ui::LoadingIcon(waiting, 160)
+        .Frame()
+        .Place(Placement::Around(anchors::top, {160, 160}, {0, -theme::statusBarHeight - 600}));
     ui::Label(waiting, DictionaryKeys::matchmaking_remaining_timer_waiting_for_opponent,
-              theme::caption.Sized(56), Placement::Around(anchors::center, {900, 120}, {0, -170}));
+              theme::caption.Sized(56),
+              Placement::At(anchors::top, {900, 120}, {0, -theme::statusBarHeight - 700}));
     return top.Add<ActiveDuelMainUIMiddleScreenManager>({data, rows, panels, waiting});
 }
 

@@ -138,6 +138,24 @@ std::string SpinRewardMachine::PrizeSprite(bool premium, PrizeType type, int amo
 
 void SpinRewardMachine::OnStart() {
     timer = smallDelay;
+    FillAtRest();
+}
+
+// Everything back to the pool, then a decoy in the middle with one above and one below, so that
+// the reel never stands empty.
+void SpinRewardMachine::FillAtRest() {
+    for (SpinRewardMachine_item* item : items) Release(*item);
+    prizeItem = nullptr;
+    upperItem = nullptr;
+    recoiling = false;
+    EnterItem();
+    if (ItemHeight < 0) ItemHeight = spacing * upperItem->Object().Frame().SizeDelta().y;
+    upperItem->Object().Frame().SetAnchoredPosition({0, 0});
+    EnterItem();
+    SpinRewardMachine_item& above = *upperItem;
+    EnterItem();
+    upperItem->Object().Frame().SetAnchoredPosition({0, -ItemHeight});
+    upperItem = &above;
 }
 
 void SpinRewardMachine::Release(SpinRewardMachine_item& item) {
@@ -161,14 +179,8 @@ void SpinRewardMachine::Animate() {
         selectedPrizeName = premium ? duels.premiumSpinStatus.spin_reward_bait_name
                                     : duels.duelFound.spin_reward_bait_name;
     }
-    // A fresh reel: everything back to the pool, one decoy in the middle.
-    for (SpinRewardMachine_item* item : items) Release(*item);
-    prizeItem = nullptr;
-    upperItem = nullptr;
-    recoiling = false;
-    EnterItem();
-    if (ItemHeight < 0) ItemHeight = spacing * upperItem->Object().Frame().SizeDelta().y;
-    upperItem->Object().Frame().SetAnchoredPosition({0, 0});
+    // Spins on from the decoys at rest; after a prize, from a fresh column.
+    if (!upperItem || prizeItem) FillAtRest();
 
     prizeHasBeenSetFromServer = false;
     config.animator.SetEnabled(true);

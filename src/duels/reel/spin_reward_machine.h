@@ -103,6 +103,7 @@ private:
     Routine LandingCountdown();
     Routine WaitForPrize();
     void EnterItem();
+    void FillAtRest();
 
     Config config;
     std::vector<SpinRewardMachine_item*> items;
