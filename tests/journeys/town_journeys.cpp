@@ -414,6 +414,20 @@ TEST(TownJourneys, BothFogLayersGoForBucksAndPearlsAndTheLabCollects) {
     (void)town;
 }
 
+TEST(TownJourneys, EachFogLayerHidesTheTownBeyondItsEdge) {
+    for (const int layer : {0, 1, 2}) {
+        Journey journey({.arrange = [&](devserver::Player& player) { player.fogLayer = layer; }});
+        GoToTown(journey);
+        EXPECT_EQ(journey.Data().town.fogInfo.fog_layer, layer);
+        EXPECT_EQ(Object(journey, "CloudBank1").IsActive(), layer < 1) << layer;
+        EXPECT_EQ(Object(journey, "CloudBank2").IsActive(), layer < 2) << layer;
+        EXPECT_EQ(Object(journey, "plot_fish_lab").Child(0).IsActive(), layer >= 1) << layer;
+        EXPECT_EQ(Object(journey, "plot_sawmill").Child(0).IsActive(), layer >= 2) << layer;
+        for (int swipe = 0; swipe < 4; ++swipe) Swipe(journey, 0.8f, 0.1f);
+        journey.Picture("town_fog_layer_" + std::to_string(layer));
+    }
+}
+
 TEST(TownJourneys, TheFirstFogGoesForStarsAndTheSecondForGold) {
     Journey journey({.arrange = [](devserver::Player& player) {
         player.owned["stars"] = 50;
