@@ -347,13 +347,14 @@ TEST(TownJourneys, MissingBucksAreBoughtWithGoldAndTheUpgradeGoesOn) {
 }
 
 TEST(TownJourneys, FinishingNowWithTooLittleGoldOpensTheGoldStoreInTheTown) {
-    Journey journey({.arrange = [](devserver::Player& player) { player.owned["gold"] = 0; }});
+    Journey journey({.arrange = [](devserver::Player& player) { player.owned["gold"] = 0; },
+                     .sandbox = true});
     const TownData& town = StartTheHomesUpgrade(journey);
     Select(journey, "home");
     journey.Tap("BuildingOptions/FinishButton");
-    journey.WaitFor("the gold store", [&] { return journey.Sees("GoldStore"); });
+    journey.WaitFor("the gold store's goods", [&] { return journey.Sees("gold_100"); });
     journey.RunFor(1);
-    journey.Picture("town_gold_store");
+    journey.Picture("town_finish_gold_store");
     EXPECT_EQ(journey.GetEngine().scenes.ActiveName(), "brinvale");
     EXPECT_EQ(journey.network.Count("building_upgrade_instant_2"), 0);
     EXPECT_GT(town.buildings.GetUpgradeTimeLeftOf(BuildingsEnum::home), 0);
