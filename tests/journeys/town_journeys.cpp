@@ -347,8 +347,8 @@ TEST(TownJourneys, MissingBucksAreBoughtWithGoldAndTheUpgradeGoesOn) {
 }
 
 TEST(TownJourneys, FinishingNowWithTooLittleGoldOpensTheGoldStoreInTheTown) {
-    Journey journey({.arrange = [](devserver::Player& player) { player.owned["gold"] = 0; },
-                     .sandbox = true});
+    Journey journey(
+        {.arrange = [](devserver::Player& player) { player.owned["gold"] = 0; }, .sandbox = true});
     const TownData& town = StartTheHomesUpgrade(journey);
     Select(journey, "home");
     journey.Tap("BuildingOptions/FinishButton");
