@@ -735,11 +735,13 @@ TEST(TownJourneys, TheDinersDoorsStayShutUntilTheBoardReopensIt) {
     GoToTown(journey);
     SceneObject& doors = *Object(journey, "restaurant").FindDescendant("doors");
     EXPECT_TRUE(doors.IsActive());
+    Bring(journey, Object(journey, "plot_restaurant").Position());
     journey.Picture("town_restaurant_closed");
 
     journey.TapAt(Bring(journey, Object(journey, "order_board").Position() + Vector3(0, 2, 0)));
     journey.WaitFor("RestaurantClosed");
     journey.RunFor(1);
+    journey.Picture("town_restaurant_closed_dialog");
     journey.Tap("RestaurantClosed/PayGold");
     journey.WaitFor("OrderBoard/Deliver");
     journey.WaitFor("the board", [&] { return journey.network.IsIdle(); });
