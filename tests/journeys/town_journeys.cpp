@@ -424,7 +424,8 @@ TEST(TownJourneys, EachFogLayerHidesTheTownBeyondItsEdge) {
         EXPECT_EQ(Object(journey, "CloudBank2").IsActive(), layer < 2) << layer;
         EXPECT_EQ(Object(journey, "plot_fish_lab").Child(0).IsActive(), layer >= 1) << layer;
         EXPECT_EQ(Object(journey, "plot_sawmill").Child(0).IsActive(), layer >= 2) << layer;
-        for (int swipe = 0; swipe < 4; ++swipe) Swipe(journey, 0.8f, 0.1f);
+        // The fog's near edge, where the explore button floats, in the middle of the screen.
+        Bring(journey, Object(journey, "explore_layer" + std::to_string(layer)).Position());
         journey.Picture("town_fog_layer_" + std::to_string(layer));
     }
 }
@@ -765,7 +766,7 @@ TEST(TownJourneys, AVeteransTownShowsEveryBuildingAtItsMiddleLookAndNoFog) {
         EXPECT_FALSE(model.FindDescendant("look_1")->IsActive()) << building;
     }
     journey.Picture("town_veteran");
-    for (int swipe = 0; swipe < 3; ++swipe) Swipe(journey, 0.7f, 0.3f);
+    Bring(journey, Object(journey, "plot_sawmill").Position());
     journey.Picture("town_veteran_inland");
     journey.ExpectCountersMatchServer();
 }
