@@ -640,6 +640,10 @@ TEST(TownJourneys, AFullTankReleasesTheNextCatch) {
     HookAFish(journey);
     WinTheFight(journey);
     journey.WaitFor("Released");
+    // Once the card with the notice has come up.
+    journey.WaitForText("MainButton", "Proceed");
+    journey.Reach("MainButton");
+    EXPECT_TRUE(journey.Sees("Released"));
     journey.Picture("catch_released");
     Proceed(journey);
     WaitUntilAtRest(journey);
