@@ -266,7 +266,9 @@ TEST(Shop, BucksBoughtJustBeforeASceneChangeReachTheCounterInTheNextScene) {
 }
 
 TEST(Shop, TheTownHasTheShopAndTooLittleGoldOpensTheStoreThere) {
-    Journey journey(Owning(70, 2));
+    JourneyOptions options = Owning(70, 2);
+    options.sandbox = true;
+    Journey journey(options);
     journey.Start();
     SceneLoader::Instance->LoadScene(townSceneName);
     journey.WaitUntilPlaying();
@@ -274,7 +276,7 @@ TEST(Shop, TheTownHasTheShopAndTooLittleGoldOpensTheStoreThere) {
     journey.Tap("BucksPlus");
     journey.WaitFor("bucks_500/BuyWithGold");
     journey.Tap("bucks_500/BuyWithGold");
-    journey.WaitFor("GoldStore");
+    journey.WaitFor("gold_100");
     journey.RunFor(1);
     EXPECT_FALSE(journey.Sees("Shop"));
     journey.Picture("town_gold_store");

@@ -404,13 +404,14 @@ TEST(TownJourneys, MissingBucksAreBoughtWithGoldAndTheUpgradeGoesOn) {
 }
 
 TEST(TownJourneys, FinishingNowWithTooLittleGoldOpensTheGoldStoreInTheTown) {
-    Journey journey({.arrange = [](devserver::Player& player) { player.owned["gold"] = 0; }});
+    Journey journey(
+        {.arrange = [](devserver::Player& player) { player.owned["gold"] = 0; }, .sandbox = true});
     const TownData& town = StartTheHomesUpgrade(journey);
     Select(journey, "home");
     journey.Tap("BuildingOptions/FinishButton");
-    journey.WaitFor("the gold store", [&] { return journey.Sees("GoldStore"); });
+    journey.WaitFor("the gold store's goods", [&] { return journey.Sees("gold_100"); });
     journey.RunFor(1);
-    journey.Picture("town_gold_store");
+    journey.Picture("town_finish_gold_store");
     EXPECT_EQ(journey.GetEngine().scenes.ActiveName(), "brinvale");
     EXPECT_EQ(journey.network.Count("building_upgrade_instant_2"), 0);
     EXPECT_GT(town.buildings.GetUpgradeTimeLeftOf(BuildingsEnum::home), 0);
@@ -469,6 +470,21 @@ TEST(TownJourneys, BothFogLayersGoForBucksAndPearlsAndTheLabCollects) {
     EXPECT_TRUE(Object(journey, "plot_sawmill").Child(0).IsActive());
     EXPECT_EQ(journey.Data().currencies.playerPearls.Value, 0u);
     (void)town;
+}
+
+TEST(TownJourneys, EachFogLayerHidesTheTownBeyondItsEdge) {
+    for (const int layer : {0, 1, 2}) {
+        Journey journey({.arrange = [&](devserver::Player& player) { player.fogLayer = layer; }});
+        GoToTown(journey);
+        EXPECT_EQ(journey.Data().town.fogInfo.fog_layer, layer);
+        EXPECT_EQ(Object(journey, "CloudBank1").IsActive(), layer < 1) << layer;
+        EXPECT_EQ(Object(journey, "CloudBank2").IsActive(), layer < 2) << layer;
+        EXPECT_EQ(Object(journey, "plot_fish_lab").Child(0).IsActive(), layer >= 1) << layer;
+        EXPECT_EQ(Object(journey, "plot_sawmill").Child(0).IsActive(), layer >= 2) << layer;
+        // The fog's near edge, where the explore button floats, in the middle of the screen.
+        Bring(journey, Object(journey, "explore_layer" + std::to_string(layer)).Position());
+        journey.Picture("town_fog_layer_" + std::to_string(layer));
+    }
 }
 
 TEST(TownJourneys, TheFirstFogGoesForStarsAndTheSecondForGold) {
@@ -681,6 +697,10 @@ TEST(TownJourneys, AFullTankReleasesTheNextCatch) {
     HookAFish(journey);
     WinTheFight(journey);
     journey.WaitFor("Released");
+    // Once the card with the notice has come up.
+    journey.WaitForText("MainButton", "Proceed");
+    journey.Reach("MainButton");
+    EXPECT_TRUE(journey.Sees("Released"));
     journey.Picture("catch_released");
     Proceed(journey);
     WaitUntilAtRest(journey);
@@ -777,11 +797,13 @@ TEST(TownJourneys, TheDinersDoorsStayShutUntilTheBoardReopensIt) {
     GoToTown(journey);
     SceneObject& doors = *Object(journey, "restaurant").FindDescendant("doors");
     EXPECT_TRUE(doors.IsActive());
+    Bring(journey, Object(journey, "plot_restaurant").Position());
     journey.Picture("town_restaurant_closed");
 
     journey.TapAt(Bring(journey, Object(journey, "order_board").Position() + Vector3(0, 2, 0)));
     journey.WaitFor("RestaurantClosed");
     journey.RunFor(1);
+    journey.Picture("town_restaurant_closed_dialog");
     journey.Tap("RestaurantClosed/PayGold");
     journey.WaitFor("OrderBoard/Deliver");
     journey.WaitFor("the board", [&] { return journey.network.IsIdle(); });
@@ -805,7 +827,7 @@ TEST(TownJourneys, AVeteransTownShowsEveryBuildingAtItsMiddleLookAndNoFog) {
         EXPECT_FALSE(model.FindDescendant("look_1")->IsActive()) << building;
     }
     journey.Picture("town_veteran");
-    for (int swipe = 0; swipe < 3; ++swipe) Swipe(journey, 0.7f, 0.3f);
+    Bring(journey, Object(journey, "plot_sawmill").Position());
     journey.Picture("town_veteran_inland");
     journey.ExpectCountersMatchServer();
 }

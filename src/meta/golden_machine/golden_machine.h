@@ -66,8 +66,9 @@ private:
 
     Config config;
     RoutineHandle running;
-    /// Items scrolled past the middle since the spin began.
-    double position = 0;
+    /// The index of the item in the middle of the window. It starts where the strip already
+    /// fills the window below the middle, so that no row stands empty before the first spin.
+    double position = itemCount / 2;
     float speed = 0;
     bool scrolling = false;
     bool stopShowingPrizeItem = false;

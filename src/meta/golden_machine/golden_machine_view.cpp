@@ -55,7 +55,7 @@ void AddButton(SceneObject& column, const MetaNeeds& data, GoldenMachinePopUp& m
     // The caption says "Spin now!" while ready; a countdown stands in its place otherwise.
     SceneObject& ready = button.label.Object();
     const auto countdown = ui::Counter(button.object, "Countdown", "icons/clock",
-                                       Placement::At(anchors::bottom, {210, 70}, {0, -40}));
+                                       Placement::At(anchors::bottom, {210, 70}, {0, 6}));
     countdown.text.SetFontSize(34);
     SceneObject& shine =
         ui::Icon(button.object, "effects/rays", Placement::Fill(Insets::All(-30))).Object();

@@ -42,7 +42,8 @@ OrderBoard_card& AddCard(SceneObject& row, const MetaNeeds& data, int index) {
 
     Image& herb = ui::Icon(face, "icons/herb", Placement::At(anchors::top, {130, 130}, {0, -20}));
     Image& vip = ui::Icon(face, "icons/crown", Placement::At(anchors::top, {120, 120}, {0, -24}));
-    Image& done = ui::Icon(face, "icons/check", Placement::At(anchors::topRight, {76, 76}));
+    // A green dot on the card's corner, as on the order's fish.
+    SceneObject& done = ui::GreenDot(wiggle, "Done", "icons/check", 76);
     SceneObject& status =
         face.AddChild("Status", Placement::At(anchors::top, {130, 130}, {0, -30}));
     Image& statusIcon = ui::Icon(status, "");
@@ -66,7 +67,7 @@ OrderBoard_card& AddCard(SceneObject& row, const MetaNeeds& data, int index) {
         .cardBackground = background,
         .herbIcon = herb.Object(),
         .vipIcon = vip.Object(),
-        .completedIcon = done.Object(),
+        .completedIcon = done,
         .timerGO = timer,
         .statusIconGO = status,
         .statusIcon = statusIcon,

@@ -34,7 +34,10 @@ RankingRow AddRankingRow(SceneObject& content, bool weighed) {
     // Players choose their names: nothing in them is markup.
     name.SetLiteral(true);
     name.Object().name = "Name";
-    Image& flag = ui::Icon(names, "", ui::Sized(60, 40));
+    // Under the start of the name, however long the name is.
+    SceneObject& flagLine =
+        ui::Row(names, "FlagLine", ui::Sized(0, 40), {.alignment = anchors::left});
+    Image& flag = ui::Icon(flagLine, "", ui::Sized(60, 40));
     SceneObject& starsFrame = ui::Panel(line, "Stars", {"ui/stars_frame", Insets::All(48)},
                                         ui::Sized(weighed ? 170 : 260, 90));
     SceneObject& starsRow = ui::Row(starsFrame, "Row", Placement::Fill(), {.spacing = 4});

@@ -1,8 +1,12 @@
 #include "town/gear/gear_view.h"
 
+#include "economy/currency/confirmation_text.h"
 #include "engine/core/scene_object.h"
+#include "engine/ui/layout/fitters.h"
+#include "engine/ui/text.h"
 #include "foundations/data/listen.h"
 #include "foundations/kit/kit.h"
+#include "foundations/popups/ui_animations.h"
 #include "model/town/town_data.h"
 #include "town/gear/equipment_upgrade_screen.h"
 
@@ -41,8 +45,10 @@ PopUp_EquipmentUpgradeScreen& BuildGear(SceneObject& popUps, const TownNeeds& da
     ui::Spacer(buttons);
     Text& top = ui::Label(popUp.body, Dk::equipmentupgrade_completely_upgraded,
                           theme::heading.Colored(theme::deepSea), ui::Sized(0, 120));
-    const ui::FlyUpWidget notice = ui::FlyUpLabel(popUp.window, "Upgraded", theme::title,
-                                                  Placement::Around({0.5f, 0.5f}, {900, 100}));
+    // On the plate of every confirmation, which keeps it legible over the window's rows.
+    SceneObject& notice = BuildConfirmationText(popUp.window).Object();
+    notice.Add<LayoutElement>({.ignore = true});
+    notice.name = "Upgraded";
 
     auto& screen = popUp.holder.Add<PopUp_EquipmentUpgradeScreen>({
         .uiAnimations = popUp.animations,
@@ -61,8 +67,8 @@ PopUp_EquipmentUpgradeScreen& BuildGear(SceneObject& popUps, const TownNeeds& da
         .hasUpgradeGO = next,
         .hasntUpgradeGO = top.Object(),
         .hasRequirementsGO = requirement.Object(),
-        .equipmentUpgradedNotificationtxt = notice.text,
-        .equipmentUpgradedNotification = notice.animations,
+        .equipmentUpgradedNotificationtxt = *notice.FindInChildren<Text>(),
+        .equipmentUpgradedNotification = notice.Get<UIAnimations>(),
         .data = data,
         .exchanger = exchanger,
         .server = server,

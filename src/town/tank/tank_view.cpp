@@ -54,7 +54,7 @@ PopUp_ManageFishTank& BuildFishTank(SceneObject& popUps, const TownNeeds& data,
                                     const TankFishMaker& liveFish) {
     TownData& town = data.town;
     const auto popUp = ui::PopUp(popUps, "FishTank", "");
-    SceneObject& bar = ui::Row(popUp.body, "Progress", ui::Sized(0, 80));
+    SceneObject& bar = ui::Row(popUp.body, "Progress", ui::Sized(0, 80), {.spacing = 40});
     Text& label = ui::Label(bar, "", theme::note.Colored(theme::slate).OneLine());
     const ui::BarWidget progress =
         ui::IconBar(bar, "Bar", theme::gold.color, "icons/stars", ui::Sized(360, 70), 70);

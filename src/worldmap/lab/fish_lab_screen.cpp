@@ -191,6 +191,9 @@ void FishLabScreen::SetData() {
                      fish.caught, fish.current_level.level, currentLocationSelectedString);
     }
     config.legendaryFrame.Object().SetActive(hasLegendary);
+    // Without a legendary fish the grid takes its room.
+    config.visibleArea.Frame().Place(
+        Placement::Fill({.bottom = hasLegendary ? config.legendaryRoom : 0}));
     if (hasLegendary) {
         const LabFish& fish = currentLocationfishes.back();
         config.legendaryFrame.SetLegendaryData(

@@ -79,6 +79,8 @@ public:
         /// Where it flies once researched: the shine behind the result.
         SceneObject& backgroundShine;
         FishResearchedGrowEffect& grow;
+        /// What the grid leaves free at its foot for the legendary fish, when there is one.
+        float legendaryRoom = 0;
     };
     explicit FishLabScreen(Config config) : config(config) {}
 

@@ -323,6 +323,7 @@ FishLabScreen& BuildFishLab(SceneObject& popUps, const WorldMapNeeds& data,
         .centeredFishPosition = centre,
         .backgroundShine = result.shine,
         .grow = grow,
+        .legendaryRoom = legendaryHeight + 20,
     });
 
     for (std::size_t i = 0; i < items.size(); ++i)

@@ -216,6 +216,7 @@ void AddTown(Model& model, int root, const Script& script, const Landscape& land
 }
 
 void BakeTownBuildings(const std::string& client, const Landscape& landscape) {
+    constexpr float pictureTurn = -30;
     for (const TownBuilding& unscaled : TownBuildings()) {
         const TownBuilding building = Scaled(unscaled);
         WriteFile(fmt::format("{}/models/town/{}.glb", client, building.name),
@@ -225,6 +226,8 @@ void BakeTownBuildings(const std::string& client, const Landscape& landscape) {
             if (!part.clear && (part.look < 0 || part.look == 1))
                 middle.Add(part.shape, Placed(part.at));
         }
+        // Turned a little, so that the picture shows a side as well as the front.
+        middle = Shape().Add(middle, Placed({}, pictureTurn));
         landscape.daylight.BakeInto(middle, landscape.sight);
         WriteFile(fmt::format("{}/town/{}.png", client, building.name),
                   EncodePng(PaintPicture(middle, landscape.sight)));
