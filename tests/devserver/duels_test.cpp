@@ -534,6 +534,24 @@ TEST_F(TwoPlayers, AnswersRepeatedAndLateRequestsFromTheDuelAsItStands) {
               stranger.Me().selectedBait);
 }
 
+TEST_F(TwoPlayers, ACatchOfTheDuelsLastCastIsAnsweredAtHomeOnceTheDuelIsOver) {
+    ToFishing();
+    dice.Rig(Draw::Bite, 1);
+    const Json cast =
+        first.Ask("fish_cast", first.ForDuel({{"big_fish_bonus", "0"}, {"boosters", ""}}));
+    ASSERT_TRUE(cast["bite"]);
+    first.Ask("duel_give_up", first.ForDuel());
+    // The player's home lies elsewhere by now; the client that heard of the end reports at home.
+    const std::string duelPlace = first.Me().cast.fish;
+    store.Edit(first.id, [&](Player& player) {
+        for (const Place& place : server.Tables().places) {
+            if (!Named(place.fish, duelPlace)) player.location = place.name;
+        }
+    });
+    const Json caught = first.Ask("fish_catch", {{"fish_caught", "1"}});
+    EXPECT_EQ(caught["fish"]["name"], duelPlace);
+}
+
 TEST_F(TwoPlayers, ChatCarriesTheSixteenPayloadsOnly) {
     ToFishing();
     for (const char* payload :

@@ -14,10 +14,10 @@
 namespace brinvale {
 namespace {
 
-/// The seeds that every run plays in full: 165 and 225 reach every place between them, and the
+/// The seeds that every run plays in full: 222, 235 and 245 reach every place between them, and the
 /// others once found a fault. BRINVALE_SEED plays another in their place, and BRINVALE_MINUTES
 /// sets how long, so that a sweep can try many.
-constexpr std::uint64_t keptSeeds[] = {20, 44, 66, 133, 165, 225};
+constexpr std::uint64_t keptSeeds[] = {20, 44, 66, 133, 222, 235, 245};
 constexpr double fullMinutes = 30;
 
 /// The places that the kept seeds reach between them, each by what shows it: an object's name,
@@ -49,6 +49,7 @@ constexpr std::pair<const char*, const char*> places[] = {
     {"gold store", "GoldStore"},
     {"world map", "WorldMap"},
     {"fish list", "FishList"},
+    {"fish lab", "FishLab"},
     {"catch", "FishCaughtScreen"},
 };
 
@@ -78,6 +79,13 @@ void Duellist(devserver::Player& player) {
     player.owned["stars"] = std::max(player.Count("stars"), 150);
 }
 
+/// The fog gone and the fish lab standing, so that its research lies within reach.
+void Explorer(devserver::Player& player) {
+    Duellist(player);
+    player.fogLayer = std::max(player.fogLayer, 2);
+    player.buildings.try_emplace("fish_lab");
+}
+
 /// Seeds differ in the player, the shape of the screen and whether there is a store. Most have
 /// the stars for duels, and some have won the day's three.
 JourneyOptions OptionsFor(std::uint64_t seed) {
@@ -85,6 +93,7 @@ JourneyOptions OptionsFor(std::uint64_t seed) {
     options.sandbox = seed % 3 == 0;
     if (seed % 4 == 3) options.window = {768, 1024};
     if (seed % 5 != 1) options.arrange = Duellist;
+    if (seed % 5 == 2) options.arrange = Explorer;
     return options;
 }
 

@@ -173,6 +173,20 @@ Json FishCatch(Turn& turn) {
     return ReportCatch(turn);
 }
 
+namespace {
+
+/// The fish on the hook: one of the place where the player fishes, or of a duel's, whose end the
+/// client may have heard of between the cast and the catch.
+const Species* Hooked(const Turn& turn, const std::string& fish) {
+    if (const Species* here = Named(turn.Here().fish, fish)) return here;
+    for (const Place& place : turn.tables.places) {
+        if (const Species* there = Named(place.fish, fish)) return there;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 Json ReportCatch(Turn& turn) {
     const Cast cast = turn.player.cast;
     const bool caught = turn.request.Flag("fish_caught");
@@ -184,7 +198,7 @@ Json ReportCatch(Turn& turn) {
 
     Json reply;
     if (caught) {
-        const Species* species = Named(turn.Here().fish, cast.fish);
+        const Species* species = Hooked(turn, cast.fish);
         Require(species, "no_fish_hooked");
         reply["fish"] = Land(turn, *species, cast);
         NoteCatch(turn, *species, cast, reply["fish"]);
