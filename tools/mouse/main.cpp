@@ -168,6 +168,8 @@ void CollectInTown(Desktop& desktop) {
             return ShowsMainButton(seen) ? std::optional(townButton) : std::nullopt;
         },
         ShowsGoFishing);
+    // The town fades in, and takes no touch before it has.
+    std::this_thread::sleep_for(2 * betweenClicks);
     // The bubble rises and shrinks when it is taken; one still there did not take the click.
     // It bobs, so a look that misses it once does not yet mean it was taken.
     const glm::vec2 bubble = Await(desktop, TownBubble);

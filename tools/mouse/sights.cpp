@@ -139,9 +139,10 @@ std::optional<glm::vec2> FishOption(const Picture& picture) {
 }
 
 std::optional<glm::vec2> BaitPurchase(const Picture& picture) {
-    for (float y = 1400; y > 900; y -= step) {
+    // The first offer is the player's own fish's bait: found from the top, clicked below its edge.
+    for (float y = 900; y < 1500; y += step) {
         const Run run = LongestRun(picture, y, IsButtonGreen, 400, 900);
-        if (run.length > 180 && run.length < 330) return glm::vec2(run.Middle(), y - 40);
+        if (run.length > 180 && run.length < 330) return glm::vec2(run.Middle(), y + 40);
     }
     return std::nullopt;
 }
