@@ -371,6 +371,21 @@ struct Interruption {
     bool restart;
 };
 
+/// Takes the first fish offered and is ready.
+void ChooseTheFirstFishAndBeReady(Journey& journey, float patience) {
+    journey.Reach("FishOption0", patience);
+    journey.Tap("FishOption0");
+    journey.Reach("ImReady", 15);
+    journey.Tap("ImReady");
+}
+
+/// Fishes nothing in the duel until its time is up, and claims the draw's consolation.
+void IdleToTheEndAndClaim(Journey& journey) {
+    ArriveInTheDuel(journey);
+    journey.WaitFor("DuelResult", 60);
+    ClaimAndReturn(journey, 80);
+}
+
 class DuelInterrupted : public testing::TestWithParam<Interruption> {
 protected:
     void Interrupt(Journey& journey) const {
@@ -392,13 +407,8 @@ TEST_P(DuelInterrupted, InTheSearch) {
     // The search goes on, and may still be cancelled until the match.
     journey.WaitFor("Matchmaking/CancelSearch");
     EXPECT_EQ(Status(journey), FishingGameStatus::Matchmaking);
-    journey.Reach("FishOption0", 30);
-    journey.Tap("FishOption0");
-    journey.Reach("ImReady", 15);
-    journey.Tap("ImReady");
-    ArriveInTheDuel(journey);
-    journey.WaitFor("DuelResult", 60);
-    ClaimAndReturn(journey, 80);
+    ChooseTheFirstFishAndBeReady(journey, 30);
+    IdleToTheEndAndClaim(journey);
 }
 
 TEST_P(DuelInterrupted, InTheFishChoice) {
@@ -407,13 +417,8 @@ TEST_P(DuelInterrupted, InTheFishChoice) {
     OpenEntry(journey);
     SearchAndMeet(journey);
     Interrupt(journey);
-    journey.Reach("FishOption0", 15);
-    journey.Tap("FishOption0");
-    journey.Reach("ImReady", 15);
-    journey.Tap("ImReady");
-    ArriveInTheDuel(journey);
-    journey.WaitFor("DuelResult", 60);
-    ClaimAndReturn(journey, 80);
+    ChooseTheFirstFishAndBeReady(journey, 15);
+    IdleToTheEndAndClaim(journey);
 }
 
 TEST_P(DuelInterrupted, InTheBaitPurchase) {
@@ -427,9 +432,7 @@ TEST_P(DuelInterrupted, InTheBaitPurchase) {
     journey.Reach("ImReady", 15);
     EXPECT_FALSE(journey.Text("Bait0/BuyWithGold").empty());
     journey.Tap("ImReady");
-    ArriveInTheDuel(journey);
-    journey.WaitFor("DuelResult", 60);
-    ClaimAndReturn(journey, 80);
+    IdleToTheEndAndClaim(journey);
 }
 
 TEST_P(DuelInterrupted, InTheFishingAndWithThePrizeUnclaimed) {
