@@ -222,10 +222,30 @@ void Land(Desktop& desktop) {
     }
 }
 
+// How many characters two drawings of one place differ in.
+size_t Differences(const std::string& one, const std::string& other) {
+    if (one.size() != other.size()) return std::max(one.size(), other.size());
+    size_t differences = 0;
+    for (size_t at = 0; at < one.size(); ++at) differences += one[at] != other[at];
+    return differences;
+}
+
 void DrawCounter(const Desktop& desktop, std::string (*counter)(const Picture&)) {
-    Picture seen = desktop.Look();
-    while (!ShowsMainButton(seen)) seen = NextLook(desktop);
-    fmt::print("{}", counter(seen));
+    // The screen may still fade in, or a counter count up, once the main button shows: the
+    // drawing is taken when it holds still for a second, but for the sky behind its edges.
+    std::string drawn;
+    for (;;) {
+        const Picture seen = NextLook(desktop);
+        if (!ShowsMainButton(seen)) {
+            drawn.clear();
+            continue;
+        }
+        std::string now = counter(seen);
+        if (!drawn.empty() && Differences(now, drawn) <= 6) break;
+        drawn = std::move(now);
+        std::this_thread::sleep_for(1s);
+    }
+    fmt::print("{}", drawn);
 }
 
 void Run(const std::vector<std::string>& words) {

@@ -171,26 +171,35 @@ bool ShowsGoFishing(const Picture& picture) {
 }
 
 std::optional<glm::vec2> TownBubble(const Picture& picture) {
+    // The lowest, since one at the top may lie under the status bar's counters.
+    std::optional<glm::vec2> lowest;
     for (float y = screenHeight - 250; y > 300; y -= step) {
         const Run run = LongestRun(picture, y, IsCream);
         if (run.length < 50 || run.length > 220) continue;
-        // The bubble's outline closes the bill in, so no grass is seen inside. Its cream goes
-        // on beside the bill, where a low label (the tank's count) has its building above it.
+        // Below the bubble's rounded top lies the bill, green with pale and dark prints, and the
+        // outline closes it in: cream on either side, though wider than the top. Grass below a
+        // label has no cream beside it.
         const float billRow = y - 40;
-        const auto creamBetween = [&](float from, float to) {
-            for (float x = from; x < to; x += step) {
-                if (IsCream(picture.At({x, billRow}))) return true;
+        const auto green = [&]() -> std::optional<float> {
+            for (float d = 0; d < run.length / 2; d += step) {
+                for (const float x : {run.Middle() - d, run.Middle() + d}) {
+                    if (IsPlateGreen(picture.At({x, billRow}))) return x;
+                }
             }
-            return false;
+            return std::nullopt;
+        }();
+        if (!green) continue;
+        const auto cream = [&](float direction) -> std::optional<float> {
+            for (float d = 0; d < 100; d += step) {
+                const float x = *green + direction * d;
+                if (IsCream(picture.At({x, billRow}))) return x;
+            }
+            return std::nullopt;
         };
-        for (float x = run.start + run.length / 4; x < run.start + run.length * 3 / 4; x += step) {
-            if (IsPlateGreen(picture.At({x, billRow})) && creamBetween(run.start, x) &&
-                creamBetween(x, run.start + run.length)) {
-                return glm::vec2(run.Middle(), billRow);
-            }
-        }
+        const std::optional<float> left = cream(-1), right = cream(1);
+        if (left && right) lowest = glm::vec2((*left + *right) / 2, billRow);
     }
-    return std::nullopt;
+    return lowest;
 }
 
 bool ShowsMainButton(const Picture& picture) {
