@@ -98,6 +98,26 @@ TEST(Profile, TheNamePromptComesAtTheThirdCatchAndLaterNamesCostPearls) {
     journey.ExpectCountersMatchServer();
 }
 
+TEST(Profile, ASecondNameTappedBeforeTheFreeChangesReplyIsNotSent) {
+    Journey journey;
+    journey.device.preferences.SetInt("choose_username_popup_shown", 1);
+    StartPastTheBoostersTutorial(journey);
+    journey.EditPlayer([](devserver::Player& player) { player.owned["pearls"] = 0; });
+    journey.Start();
+    journey.Tap("SettingsButton");
+    journey.Reach("Settings/FreeChange");
+    // The first change is free and the next costs pearls, but the button is free until the reply.
+    journey.network.delay = 2;
+    Rename(journey, "Pike Fan", "FreeChange");
+    Rename(journey, "Carp Fan", "FreeChange");
+    Answer(journey, "Tight lines, Pike Fan!");
+    EXPECT_EQ(journey.Player().username, "Pike Fan");
+    journey.Reach("Settings/PearlsChange");
+    EXPECT_FALSE(journey.Sees("Settings/FreeChange"));
+    journey.Tap("Settings/Close");
+    journey.ExpectCountersMatchServer();
+}
+
 TEST(Profile, TheHintAtTheEighthCatchLeadsToTheProfileAndANewAvatarShowsEverywhere) {
     Journey journey;
     journey.device.preferences.SetInt("choose_username_popup_shown", 1);

@@ -127,6 +127,9 @@ void LookAtEveryCounter(Journey& journey) {
 /// As a player does, casts again when the fish gets away: a big fish on a new player's rod may.
 void LandAFishAfterAll(Journey& journey, RandomPlayer& player) {
     constexpr int tries = 3;
+    // This landing shows that the game still plays, not how well the reeling player fights: the
+    // smallest of its kind, which tires soonest, since a large one can hold its own for minutes.
+    journey.dice.Rig(devserver::Draw::Size, 0);
     for (int attempt = 1;; ++attempt) {
         player.StockUpOnBait();
         try {
@@ -164,7 +167,9 @@ std::set<std::string> Play(std::uint64_t seed) {
     } catch (const std::exception& failure) {
         std::string sent;
         const auto& messages = journey.network.messages;
-        for (size_t at = messages.size() > 8 ? messages.size() - 8 : 0; at < messages.size(); ++at)
+        const size_t shown = LinesInFailure(8);
+        for (size_t at = messages.size() > shown ? messages.size() - shown : 0;
+             at < messages.size(); ++at)
             sent += "\n      " + messages[at].substr(0, 160);
         ADD_FAILURE() << "BRINVALE_SEED=" << seed << ": " << failure.what()
                       << "\n  the player's last steps:" << player.Recent()

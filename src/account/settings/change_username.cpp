@@ -44,8 +44,15 @@ std::string Settings_ChangeUsername::Typed() const {
 }
 
 void Settings_ChangeUsername::FreeChange() {
+    // Until the reply says whether the free change is used up, another name may cost pearls.
+    if (renaming) return;
     const std::string name = Typed();
     if (!StringValidations::IsVaidUsername(name)) return ShowInvalidPopUp();
+    Send(name);
+}
+
+void Settings_ChangeUsername::Send(const std::string& name) {
+    renaming = true;
     config.server.SettingsUpdate_Username(name);
 }
 
@@ -66,6 +73,7 @@ void Settings_ChangeUsername::ShowInvalidPopUp() {
 }
 
 void Settings_ChangeUsername::InvalidUserNameFromServer() {
+    renaming = false;
     if (!IsActiveAndEnabled()) return;
     ShowInvalidPopUp();
 }
@@ -89,6 +97,7 @@ void Settings_ChangeUsername::InputFieldDeselect() {
 }
 
 void Settings_ChangeUsername::ShowUsernameChangeConfirmation() {
+    renaming = false;
     if (!IsActiveAndEnabled()) return;
     DisplayData();
     FoundationData& foundation = config.data.foundation;
@@ -113,6 +122,7 @@ void Settings_ChangeUsername::UsernameChangedConfirmation() {
 }
 
 void Settings_ChangeUsername::UsernameTaken() {
+    renaming = false;
     if (!IsActiveAndEnabled()) return;
     FoundationData& foundation = config.data.foundation;
     foundation.simpleDialogData.UseLiteralDescription();
@@ -127,7 +137,7 @@ void Settings_ChangeUsername::UsernameTaken() {
 void Settings_ChangeUsername::UseSuggestedUsername() {
     const std::string suggestion = config.data.account.usernameSuggestion.Value;
     config.field.input.SetText(suggestion);
-    config.server.SettingsUpdate_Username(suggestion);
+    Send(suggestion);
 }
 
 }  // namespace brinvale

@@ -49,10 +49,13 @@ private:
     void ShowInvalidPopUp();
     void UsernameChangedConfirmation();
     void UseSuggestedUsername();
+    void Send(const std::string& name);
     /// The name typed last, which the server's answer is about.
     std::string Typed() const;
 
     Config config;
+    /// A name is sent, and its reply has not come.
+    bool renaming = false;
 };
 
 /// The server's answers reach it while its field is in view.

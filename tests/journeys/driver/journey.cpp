@@ -382,10 +382,16 @@ void Journey::Fail(const std::string& reason) {
                                      GetEngine().scenes.ActiveName(), GetEngine().clock.RealNow());
     for (const NativeDialog& dialog : device.shell.dialogs)
         report += fmt::format("\n  under the dialog \"{}\"", dialog.title);
-    for (const std::string& line : std::span(log).last(std::min(log.size(), logLinesInFailure)))
+    const std::size_t lines = LinesInFailure(logLinesInFailure);
+    for (const std::string& line : std::span(log).last(std::min(log.size(), lines)))
         report += "\n  log: " + line;
     Picture("failure");
     throw JourneyFailure(report);
+}
+
+std::size_t LinesInFailure(std::size_t usual) {
+    const char* wanted = std::getenv("BRINVALE_LOG_LINES");
+    return wanted ? std::max<std::size_t>(usual, std::strtoul(wanted, nullptr, 10)) : usual;
 }
 
 }  // namespace brinvale

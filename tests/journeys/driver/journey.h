@@ -179,4 +179,8 @@ private:
     std::unique_ptr<Client> client;
 };
 
+/// How many of its last log lines, steps or messages a failure shows: the usual number, unless
+/// BRINVALE_LOG_LINES asks for more, to follow a failure back.
+std::size_t LinesInFailure(std::size_t usual);
+
 }  // namespace brinvale

@@ -25,8 +25,8 @@ constexpr const char* exits[] = {
     "SkipHint",        "Skip",
     "CloseAdvert",     "Close",
     "CancelSearch",    "EndDuel/Claim",
-    "Reload",          "FishingButton",
-    "MainButton",
+    "SpinReel",        "Reload",
+    "FishingButton",   "MainButton",
 };
 
 bool HearsTouches(const Component& component) {
@@ -414,7 +414,7 @@ bool RandomPlayer::Chance(double probability) {
 
 void RandomPlayer::Note(std::string what) {
     recent.push_back(fmt::format("{:7.1f} s: {}", Played(), what));
-    if (recent.size() > recentSteps) recent.pop_front();
+    if (recent.size() > LinesInFailure(recentSteps)) recent.pop_front();
 }
 
 }  // namespace brinvale
