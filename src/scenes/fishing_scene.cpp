@@ -70,6 +70,20 @@ struct SessionOwner : Component {
     FishingSession session;
 };
 
+/// A reply to what was done in the town may land once the player has gone fishing, where no token
+/// flies for it: its counters take the new totals at once.
+void SettleLateTownReplies(SceneObject& owner, GameData& data) {
+    TownData& town = data.town;
+    for (GameEvent* reply : {&town.onBuildingLootCollected, &town.onBuildingUpgradeConfirmed,
+                             &town.onBuildingUpgradedInstantaneously, &town.onFishTankSellDone}) {
+        Listen(*reply, owner, [&currencies = data.currencies] {
+            for (const Currencies currency : {Currencies::FishBuck, Currencies::ResearchCrystal,
+                                              Currencies::Star, Currencies::Wood})
+                currencies.Settle(currency);
+        });
+    }
+}
+
 // Not part of the location, which arrives after the aim pointer has cast its first rays.
 void BuildWaterCollider(SceneObject& scene) {
     scene.AddChild("WaterCollider").Add<BoxCollider>(Vector3(1000, 1, 1000), Vector3(0, -0.5f, 0));
@@ -175,6 +189,7 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
 
     const Economy economy = BuildEconomy(effects, data);
     Flying3dManager& flying = economy.flying;
+    SettleLateTownReplies(effects, data);
 
     // The world.
     Camera& camera = BuildFishingCamera(scene, data, session);

@@ -246,6 +246,22 @@ TEST(TownJourneys, ACollectStandsAgainstABuildingsReplyThatSetOutBeforeIt) {
     journey.ExpectCountersMatchServer();
 }
 
+TEST(TownJourneys, ACollectAnsweredAfterGoingFishingReachesTheFishingCounter) {
+    Journey journey;
+    GoToTown(journey);
+    const int collects = journey.network.Count("building_collect_2");
+    journey.network.stalled = true;
+    journey.TapAt(OnScreen(journey, Object(journey, "plot_home").Position()));
+    journey.WaitFor("the collect to leave",
+                    [&] { return journey.network.Count("building_collect_2") == collects + 1; });
+    journey.Tap("FishingButton");
+    journey.WaitFor("the fishing scene", [&] {
+        return journey.GetEngine().scenes.ActiveName() == "FishingMode" && journey.IsPlaying();
+    });
+    journey.network.stalled = false;
+    journey.ExpectCountersMatchServer();
+}
+
 void OpenUpgrade(Journey& journey, std::string_view building) {
     Select(journey, building);
     journey.Tap("BuildingOptions/UpgradeButton");
