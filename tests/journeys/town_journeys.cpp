@@ -316,6 +316,28 @@ TEST(TownJourneys, AWindowTappedTwiceAsItClosesUpgradesOnce) {
     journey.ExpectCountersMatchServer();
 }
 
+TEST(TownJourneys, AnUpgradeAskedAgainBeforeItsReplyIsSentOnce) {
+    Journey journey;
+    GoToTown(journey);
+    CollectAll(journey);
+    // The first reply is held back, so the home still shows its old level.
+    journey.network.stalled = true;
+    OpenUpgrade(journey, "home");
+    journey.Tap("UpgradeWindow/Instant");
+    journey.RunFor(1.2f);
+    // The home's options may still stand.
+    if (!journey.CanTap("BuildingOptions/UpgradeButton")) Select(journey, "home");
+    journey.Tap("BuildingOptions/UpgradeButton");
+    journey.RunFor(0.5f);
+    EXPECT_FALSE(journey.Sees("UpgradeWindow/Instant"));
+    journey.network.stalled = false;
+    journey.WaitFor("the upgrade", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(2);
+    EXPECT_EQ(journey.network.Count("building_upgrade_instant_2"), 1);
+    EXPECT_EQ(journey.Data().town.buildings.GetCurrentLevelOf(BuildingsEnum::home), 2);
+    journey.ExpectCountersMatchServer();
+}
+
 TEST(TownJourneys, UpgradesAreBlockedByRequirementsAndTheBuilderAndAreFinishedOrCancelled) {
     Journey journey;
     GoToTown(journey);

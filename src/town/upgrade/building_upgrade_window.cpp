@@ -77,7 +77,9 @@ void BuildingUpgradeWindow::OpenWindowUpgradePopUp() {
     ClearAfterClose();
     waitingToInstantConfirmation = chosen = false;
     displayedBuilding = config.selectedBuilding.selectedBuilding;
-    if (displayedBuilding == BuildingsEnum::None) return;
+    // Until the server answers, the building shows its old level, and a second upgrade of it
+    // would be refused.
+    if (displayedBuilding == BuildingsEnum::None || asked.contains(displayedBuilding)) return;
     config.popUp.Object().SetActive(true);
     config.popUp.PopUp();
 
@@ -178,6 +180,7 @@ void BuildingUpgradeWindow::Upgrade() {
         upgradeType = BuildingUpgradeType::Normal;
         showMissingBucksToExchangeAfterClose = true;
     } else {
+        asked.insert(displayedBuilding);
         config.server.BuildingUpgrade(displayedBuilding);
     }
     CloseWindow();
@@ -203,6 +206,7 @@ void BuildingUpgradeWindow::UpgradeInstantaneously() {
 }
 
 void BuildingUpgradeWindow::SendInstant() {
+    asked.insert(displayedBuilding);
     config.server.BuildingUpdateInstant(
         displayedBuilding, config.buildings.GetUpgradeTimeOf(displayedBuilding), gold_cost);
 }
@@ -227,6 +231,7 @@ void BuildingUpgradeWindow::Exchange(BuildingUpgradeType type) {
     const BuildingsEnum building = displayedBuilding;
     if (type == BuildingUpgradeType::Normal) {
         config.exchanger.MissingCurrencyCallback(*this, std::move(missing), [this, building] {
+            asked.insert(building);
             config.server.BuildingUpgrade(building);
         });
         return;
@@ -264,6 +269,7 @@ void BuildingUpgradeWindow::NoBuilderAvailable() {
                 return;
             }
             buildingIInstantaneouslyUpgrade = running;
+            asked.insert(running);
             config.server.BuildingUpdateInstant(running, left, now);
             buildingToBeSetToUpgradeWhenInstantRespond = displayedBuilding;
             costOfUpgradeOfBuildingToBeUpgradedWhenInstantRespond_bucks =
@@ -287,7 +293,12 @@ void BuildingUpgradeWindow::WaitingInstantResponseToStartUpgrading() {
         Exchange(BuildingUpgradeType::Normal);
         return;
     }
+    asked.insert(buildingToBeSetToUpgradeWhenInstantRespond);
     config.server.BuildingUpgrade(buildingToBeSetToUpgradeWhenInstantRespond);
+}
+
+void BuildingUpgradeWindow::Answered(BuildingsEnum building) {
+    asked.erase(building);
 }
 
 void BuildingUpgradeWindow::ClearAfterClose() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <set>
 
 #include "engine/core/component.h"
 #include "foundations/data/game_event.h"
@@ -74,6 +75,8 @@ public:
     void NoMeetRequirementsPopUp();
     void NoBuilderAvailable();
     void WaitingInstantResponseToStartUpgrading();
+    /// The server has answered an upgrade of the building.
+    void Answered(BuildingsEnum building);
 
     int GoldCost() const { return gold_cost; }
     BuildingsEnum DisplayedBuilding() const { return displayedBuilding; }
@@ -89,6 +92,8 @@ private:
 
     Config config;
     BuildingsEnum displayedBuilding = BuildingsEnum::None;
+    /// The buildings whose upgrade is asked for, and not yet answered.
+    std::set<BuildingsEnum> asked;
     int gold_cost = 0;
     bool meets_all_requirements = true;
     bool showMissingBucksToExchangeAfterClose = false;

@@ -181,6 +181,10 @@ BuildingUpgradeWindow& BuildWindow(SceneObject& popUps, const TownNeeds& data,
     upgrade.onClick.Add(window, &BuildingUpgradeWindow::Upgrade);
     instant.onClick.Add(window, &BuildingUpgradeWindow::UpgradeInstantaneously);
     popUp.close.onClick.Add(window, &BuildingUpgradeWindow::CloseWindow);
+    Listen(town.onBuildingUpgradedInstantaneously, window.Object(),
+           [&window, &town] { window.Answered(town.justBuildingUpgradeInstantaneously.Value); });
+    Listen(town.onBuildingJustStartedUpgradeProgress, window.Object(),
+           [&window, &town] { window.Answered(town.justSetToUpgradeProcessBuilding.Value); });
     Listen(town.onBuildingUpgradedInstantaneously, window,
            &BuildingUpgradeWindow::WaitingInstantResponseToStartUpgrading);
     return window;
