@@ -19,6 +19,9 @@ struct Operation {
     /// Served to a device that cannot sign in, such as one whose account was recovered elsewhere.
     /// It works on no player of its own.
     bool signedOut = false;
+    /// Answers from the state as it stands a refused request that repeats one whose reply a broken
+    /// connection may have lost, whatever came between: the reply that it was given.
+    Json (*again)(Turn&, const Json& answered) = nullptr;
 };
 
 /// Far more than a player who is away for a while has waiting.
@@ -60,7 +63,7 @@ constexpr Operation operations[] = {
     {"building_upgrade_cancel_2", BuildingUpgradeCancel},
     {"building_upgrade_confirm_2", BuildingUpgradeConfirm},
     {"building_upgrade_instant_2", BuildingUpgradeInstant},
-    {"building_collect_2", BuildingCollect},
+    {"building_collect_2", BuildingCollect, nullptr, false, BuildingCollectAgain},
     {"user_fishing", UserFishing},
     {"fish_tank", FishTank},
     {"fish_tank_sell", FishTankSell},
@@ -229,9 +232,18 @@ std::string GameServer::Session::Answer(std::string_view message) {
                 reply = Play(config, server.catalogue, request, load, pushes, operation.run);
             } catch (const Refusal&) {
                 // A catch or a purchase that cannot be made twice has been made all the same.
-                if (!lost) throw;
-                reply = Json::parse(*lost);
-                UpdateBalances(reply.contains("stats") ? reply["stats"] : reply, load());
+                if (lost) {
+                    reply = Json::parse(*lost);
+                    UpdateBalances(reply.contains("stats") ? reply["stats"] : reply, load());
+                } else if (const auto unread = operation.again
+                                                   ? recent.Unread(*player, number, message)
+                                                   : std::nullopt) {
+                    const Json answered = Json::parse(*unread);
+                    const auto again = [&](Turn& turn) { return operation.again(turn, answered); };
+                    reply = Play(config, server.catalogue, request, load, pushes, again);
+                } else {
+                    throw;
+                }
             }
             recent.Add(*player, number, std::string(message), reply.dump());
         }

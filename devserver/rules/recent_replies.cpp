@@ -9,15 +9,19 @@ namespace {
 /// reply.
 constexpr std::size_t exchangesKept = 64;
 
+void KeepNewest(std::vector<auto>& exchanges) {
+    if (exchanges.size() > exchangesKept) {
+        exchanges.erase(exchanges.begin(), exchanges.end() - exchangesKept);
+    }
+}
+
 }  // namespace
 
 void RecentReplies::SignIn(PlayerId player, int connection) {
     Recent& recent = players[player];
     if (connection == recent.connection) return;
     for (Exchange& exchange : recent.answered) recent.lost.push_back(std::move(exchange));
-    if (recent.lost.size() > exchangesKept) {
-        recent.lost.erase(recent.lost.begin(), recent.lost.end() - exchangesKept);
-    }
+    KeepNewest(recent.lost);
     recent.answered.clear();
     recent.connection = connection;
     recent.stage = Stage::SigningIn;
@@ -42,6 +46,12 @@ std::optional<std::string> RecentReplies::Begin(PlayerId player, int connection,
     }
     // Also a request on another of the player's connections: the client has left it behind.
     recent.stage = Stage::MovedOn;
+    for (Exchange& exchange : recent.lost) {
+        std::erase_if(recent.unread,
+                      [&](const Exchange& older) { return older.request == exchange.request; });
+        recent.unread.push_back(std::move(exchange));
+    }
+    KeepNewest(recent.unread);
     recent.lost.clear();
     return lost;
 }
@@ -50,9 +60,21 @@ void RecentReplies::Add(PlayerId player, int connection, std::string request, st
     Recent& recent = players[player];
     if (connection != recent.connection) return;
     // The newer reply of the same request tells the state more truly.
-    std::erase_if(recent.answered, [&](const Exchange& older) { return older.request == request; });
+    const auto same = [&](const Exchange& older) { return older.request == request; };
+    std::erase_if(recent.answered, same);
+    std::erase_if(recent.unread, same);
     recent.answered.push_back({std::move(request), std::move(reply)});
-    if (recent.answered.size() > exchangesKept) recent.answered.erase(recent.answered.begin());
+    KeepNewest(recent.answered);
+}
+
+std::optional<std::string> RecentReplies::Unread(PlayerId player, int connection,
+                                                 std::string_view request) const {
+    const auto found = players.find(player);
+    if (found == players.end() || found->second.connection != connection) return std::nullopt;
+    const std::vector<Exchange>& unread = found->second.unread;
+    const auto exchange = std::ranges::find(unread, request, &Exchange::request);
+    if (exchange == unread.end()) return std::nullopt;
+    return exchange->reply;
 }
 
 }  // namespace brinvale::devserver

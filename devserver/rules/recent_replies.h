@@ -26,6 +26,11 @@ public:
                                      bool reload);
     /// A request that was carried out, or answered as a repeat.
     void Add(PlayerId player, int connection, std::string request, std::string reply);
+    /// What an earlier connection answered to the very same request, whatever has come between
+    /// on the newest, unless one since has answered it again. Only for a request whose repeat
+    /// can be answered from the state as it stands, since the client may have read the reply.
+    std::optional<std::string> Unread(PlayerId player, int connection,
+                                      std::string_view request) const;
 
 private:
     struct Exchange {
@@ -41,6 +46,9 @@ private:
         std::vector<Exchange> answered;
         /// On the one before, and those it had still to repeat if it broke before moving on.
         std::vector<Exchange> lost;
+        /// The lost ones that the client moved on from, oldest first: what it sends on the new
+        /// connection before its reload is answered goes ahead of its repeats.
+        std::vector<Exchange> unread;
     };
 
     std::map<PlayerId, Recent> players;

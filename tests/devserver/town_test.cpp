@@ -435,5 +435,30 @@ TEST_F(VeteranTown, AnswersEachRepeatWithTheLostReply) {
     }
 }
 
+/// What the client sends on the new connection before its reload is answered goes ahead of its
+/// repeats, so a collect whose reply was lost may come back after other requests.
+TEST_F(VeteranTown, AnswersACollectRepeatedAfterOtherRequestsFromTheTownAsItStands) {
+    const struct {
+        const char* building;
+        const char* currency;
+    } collects[] = {{"home", "bucks"}, {"sawmill", "wood"}};
+    for (const auto& [building, currency] : collects) {
+        SCOPED_TRACE(building);
+        const Json collected = Ask("building_collect_2", About(building));
+        now += 30;
+        Reconnect();
+        Own(currency, 100);
+        // Unlike any request before, so no repeat.
+        Ask("location_list", {{"asked", building}});
+        const Json repeated = Send("building_collect_2", About(building));
+        ASSERT_EQ(repeated["response"], "building_collect_2") << repeated;
+        EXPECT_EQ(repeated["collected"], collected["collected"]) << "the amount the tap gave";
+        EXPECT_EQ(repeated[currency], 100) << "paid once";
+        EXPECT_EQ(repeated["next_collect"], collected["next_collect"].get<int>() - 30);
+        EXPECT_EQ(Count(currency), 100);
+        EXPECT_EQ(Refused("building_collect_2", About(building)), "not_ready") << "repeated once";
+    }
+}
+
 }  // namespace
 }  // namespace brinvale::devserver

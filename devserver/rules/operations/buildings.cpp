@@ -34,6 +34,11 @@ Json SawmillState(const Turn& turn, const Town& town, int collected) {
             {"next_collect", town.NextCollect("sawmill")}};
 }
 
+/// What a producer other than the sawmill gives.
+const char* CurrencyOf(const std::string& building) {
+    return building == "fish_lab" ? "crystals" : "bucks";
+}
+
 }  // namespace
 
 Json BuildingUpgrade(Turn& turn) {
@@ -117,10 +122,21 @@ Json BuildingCollect(Turn& turn) {
         return SawmillState(turn, town, wood);
     }
 
-    const char* currency = building == "fish_lab" ? "crystals" : "bucks";
+    const char* currency = CurrencyOf(building);
     turn.Give(currency, level.makes);
     return {{"collected", level.makes},
             {"next_collect", level.every},
+            {currency, turn.player.Count(currency)}};
+}
+
+Json BuildingCollectAgain(Turn& turn, const Json& answered) {
+    const Town town(turn);
+    const std::string building = AskedBuilding(turn.request);
+    const int collected = answered.value("collected", 0);
+    if (building == "sawmill") return SawmillState(turn, town, collected);
+    const char* currency = CurrencyOf(building);
+    return {{"collected", collected},
+            {"next_collect", town.NextCollect(building)},
             {currency, turn.player.Count(currency)}};
 }
 

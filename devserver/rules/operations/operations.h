@@ -118,6 +118,8 @@ Json BuildingUpgradeCancel(Turn& turn);
 Json BuildingUpgradeConfirm(Turn& turn);
 Json BuildingUpgradeInstant(Turn& turn);
 Json BuildingCollect(Turn& turn);
+/// A collect that repeats one already made: what it gave, and the building as it stands now.
+Json BuildingCollectAgain(Turn& turn, const Json& answered);
 
 // tank.cpp
 /// Puts an ordinary fish in the tank while there is room; a full tank releases it.
