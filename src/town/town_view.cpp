@@ -42,6 +42,8 @@ namespace {
 
 constexpr float pitch = 55;
 constexpr float cameraDistance = 150;
+/// Where the rig stands at first on a phone's screen.
+constexpr float phoneFoot = 15;
 constexpr int bubblePool = 6;
 constexpr float bubbleSize = 170;
 
@@ -59,6 +61,22 @@ void AddColliders(SceneObject& root) {
         box->Parent()->Add<BoxCollider>(box->LocalScale(), box->LocalPosition());
     }
 }
+
+/// A squarer screen than the phone's shows less of the town, and its scaled foot lies nearer the
+/// sea: it starts further inland, on the buildings rather than the jetty, which a drag still
+/// reaches.
+struct InlandStart : Component {
+    explicit InlandStart(float z) : z(z) {}
+
+    void OnStart() override {
+        const auto& scroll = Object().Get<CameraScrollBehaviour>();
+        Vector3 start = Object().Position();
+        start.z = std::clamp(z, scroll.Min(), scroll.Max());
+        Object().SetPosition(start);
+    }
+
+    float z;
+};
 
 Camera& BuildCamera(SceneObject& scene, const TownNeeds& data, TownSignals& signals,
                     SceneObject*& rig, CameraScrollBehaviour*& scroll) {
@@ -80,6 +98,8 @@ Camera& BuildCamera(SceneObject& scene, const TownNeeds& data, TownSignals& sign
         .pointerIsOverUIOverlay = signals.never,
         .fogInfo = data.town.fogInfo,
     });
+    const float shorter = CameraScrollBehaviour::referenceSize - camera.orthographicSize;
+    if (shorter > 0) rig->Add<InlandStart>(phoneFoot + 0.75f * shorter / std::sin(radians));
     return camera;
 }
 

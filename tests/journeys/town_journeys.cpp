@@ -139,9 +139,11 @@ TEST(TownJourneys, TheTownGlidesUnderAFingerAndAShortDragStillSelects) {
     EXPECT_NEAR(RigZ(journey), scroll.LayerMax(0), 0.5f);
     journey.Picture("town_far_end");
 
-    // Back down to the foot, where a drag of a few pixels is still a tap.
+    // Back down to the foot, where a drag of a few pixels is still a tap. A squarer screen
+    // starts further inland than it may go.
     for (int swipe = 0; swipe < 4; ++swipe) Swipe(journey, 0.1f, 0.8f);
-    EXPECT_NEAR(RigZ(journey), foot, 0.5f);
+    EXPECT_NEAR(RigZ(journey), scroll.Min(), 0.5f);
+    EXPECT_LE(scroll.Min(), foot);
     const Vector2 tank = OnScreen(journey, Object(journey, "plot_fish_tank").Position());
     journey.Press(tank);
     journey.DragTo(tank + Vector2(0, 20), 0.1f);
@@ -344,10 +346,15 @@ TEST(TownJourneys, UpgradesAreBlockedByRequirementsAndTheBuilderAndAreFinishedOr
     CollectAll(journey);
     const TownData& town = journey.Data().town;
 
-    // From one building to another, the tank's options fade and the restaurant's come.
-    Select(journey, "fish_tank");
+    // From one building to another, the tank's options fade and the restaurant's come. Both are
+    // in view with the restaurant, the further of the two, brought down from the top.
+    const Vector3 restaurant = Object(journey, "plot_restaurant").Position();
+    Bring(journey, restaurant);
+    journey.RunFor(1.2f);
+    journey.TapAt(OnScreen(journey, Object(journey, "plot_fish_tank").Position()));
+    journey.RunFor(0.5f);
     EXPECT_THAT(journey.Text("BuildingOptions/Heading"), testing::HasSubstr("Tank"));
-    journey.TapAt(OnScreen(journey, Object(journey, "plot_restaurant").Position()));
+    journey.TapAt(OnScreen(journey, restaurant));
     journey.RunFor(0.1f);
     EXPECT_THAT(journey.Text("BuildingOptions/Heading"), testing::HasSubstr("Tank"));
     journey.RunFor(0.6f);
