@@ -99,17 +99,22 @@ TEST(StartUp, TheBarRisesInThirdsWhileTheStatusLineNamesEachStep) {
     journey.network.transferTime = 1;
     journey.Launch();
     std::vector<LoadingFrame> frames = WatchTheLoadingScreen(journey);
+    // Until the language arrives, the lines are English.
+    const std::string lakeGeorge = journey.Translation("lake_george");
+    const std::string packing = journey.Translation(DictionaryKeys::user_data_loaded);
     EXPECT_THAT(
         Steps(frames),
-        ElementsAre(Pair("Signing in...", 0), Pair("Loading language.", FloatNear(third, 1e-6)),
-                    Pair("language_loaded", FloatNear(2 * third, 1e-6)),
-                    Pair("Downloading Lake George", FloatNear(2 * third, 1e-6)),
-                    Pair("Packing your tackle...", FloatNear(2 * third, 1e-6)),
-                    Pair("Welcome to Lake George!", testing::Gt(2 * third))));
+        ElementsAre(
+            Pair("Signing in...", 0), Pair("Loading language.", FloatNear(third, 1e-6)),
+            Pair(journey.Translation(DictionaryKeys::language_loaded), FloatNear(2 * third, 1e-6)),
+            Pair(journey.Translation(DictionaryKeys::loading_location_content, lakeGeorge),
+                 FloatNear(2 * third, 1e-6)),
+            Pair(packing, FloatNear(2 * third, 1e-6)),
+            Pair(journey.Translation(DictionaryKeys::scene_loaded, lakeGeorge),
+                 testing::Gt(2 * third))));
 
     // The scene's load carries the bar on toward the end, never back.
-    const auto loadStart =
-        std::ranges::find(frames, "Packing your tackle...", &LoadingFrame::status);
+    const auto loadStart = std::ranges::find(frames, packing, &LoadingFrame::status);
     ASSERT_NE(loadStart, frames.end());
     for (auto frame = loadStart; frame + 1 != frames.end(); ++frame)
         EXPECT_LE(frame->progress, (frame + 1)->progress);
@@ -130,7 +135,8 @@ TEST(StartUp, TheBarRisesInThirdsWhileTheStatusLineNamesEachStep) {
     frames = WatchTheLoadingScreen(journey);
     const auto steps = Steps(frames);
     ASSERT_GE(steps.size(), 4u);
-    EXPECT_THAT(steps[3], Pair("Heading to Lake George...", FloatNear(2 * third, 1e-6)));
+    EXPECT_THAT(steps[3], Pair(journey.Translation(DictionaryKeys::loading_scene, lakeGeorge),
+                               FloatNear(2 * third, 1e-6)));
     ExpectPlayingAt(journey, "bundle:lake_george");
 }
 

@@ -17,6 +17,11 @@ void WithoutStarterPack(devserver::Player& player) {
     player.boughtPacks.insert("starter_pack");
 }
 
+/// The sandbox store's own words are English, around the title that the game gives the goods.
+std::string ForPrice(const std::string& title, std::string_view price) {
+    return fmt::format("{} for {}", title, price);
+}
+
 void Confirm(Journey& journey, std::string_view question) {
     ASSERT_EQ(journey.device.shell.dialogs.size(), 1u);
     EXPECT_THAT(journey.device.shell.dialogs.front().message, HasSubstr(question));
@@ -107,7 +112,7 @@ TEST(Store, AStoreThatFailsSaysSoAndCanBeTriedAgain) {
     Confirm(journey, "100 Gold");
     journey.AnswerNativeDialog("Purchase Failed");
     Confirm(journey, "100 Gold");
-    Cancel(journey, "Purchase Failed");
+    Cancel(journey, journey.Translation(DictionaryKeys::purchase_failed_dialog_title));
 
     journey.Reach("gold_550/Buy");
     EXPECT_EQ(journey.Player().Count("gold"), before);
@@ -135,7 +140,8 @@ TEST(Store, TheStarterPackIsBoughtAndMakesWayForTheNext) {
     EXPECT_EQ(journey.Text("Pack/SandboxLabel"), "Sandbox store: no real money");
     PictureAtRest(journey, "pack_starter");
     journey.Tap("BuyPack");
-    Confirm(journey, "Starter Pack for $1.99");
+    Confirm(journey,
+            ForPrice(journey.Translation(DictionaryKeys::pack_starterpack_title), "$1.99"));
     journey.WaitForText("Pack/Confirmation", "The Starter Pack is yours!");
     EXPECT_FALSE(journey.Sees("BuyPack"));
     PictureAtRest(journey, "pack_bought");
@@ -151,7 +157,7 @@ TEST(Store, TheStarterPackIsBoughtAndMakesWayForTheNext) {
     EXPECT_EQ(journey.Text("Pack/Footer"), "$9.99");
     PictureAtRest(journey, "pack_scheduled");
     journey.Tap("BuyPack");
-    Confirm(journey, "Trophy Pack");
+    Confirm(journey, journey.Translation("offer_live_3"));
     journey.WaitForText("Pack/Confirmation", "The Trophy Pack is yours!");
     journey.WaitUntilGone("Pack");
     journey.ExpectCountersMatchServer();
@@ -197,7 +203,9 @@ TEST(Store, APurchaseThatEndsLateLeavesTheNextPackOnOffer) {
     PictureAtRest(journey, "pack_location");
     journey.Tap("BuyPack");
     journey.network.stalled = true;
-    Confirm(journey, "Lake George Pack for $4.99");
+    Confirm(journey, ForPrice(journey.Translation(DictionaryKeys::pack_locationpack_title,
+                                                  journey.Translation("lake_george")),
+                              "$4.99"));
     journey.Tap("Pack/Close");
     journey.Tap("LocationPackButton");
     journey.Tap("Pack/Close");
@@ -268,7 +276,7 @@ TEST(Store, ASaleBeginsAddsItsExtraAndEnds) {
     EXPECT_FALSE(journey.Sees("SaleButton"));
     journey.Tap("ScheduledPackButton");
     journey.Tap("BuyPack");
-    Confirm(journey, "Weekend Pack");
+    Confirm(journey, journey.Translation("offer_live_2"));
     journey.Reach("SaleButton");
     PictureAtRest(journey, "offers_sale");
 

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <unicode/coll.h>
 
 #include <nlohmann/json.hpp>
 
@@ -69,6 +70,36 @@ std::string LookOf(const SceneObject& widget) {
     if (!mesh || !mesh->IsActiveAndEnabled()) return "none";
     if (mesh->material.SeeThrough()) return "ghost";
     return mesh->material.color.r < 0.1f ? "dark" : "solid";
+}
+
+/// The fish of the list as it should seat them: the others by their names in the game's language
+/// in the order of the device's alphabet, then the legendary one.
+std::vector<std::string> Seating(Journey& journey) {
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::Collator> alphabet(icu::Collator::createInstance(
+        icu::Locale(journey.device.shell.facts.locale.c_str()), status));
+    std::vector<std::pair<std::string, std::string>> named;
+    std::string legend;
+    for (const LocationFishItem& fish : journey.Data().worldmap.locationFishList.fishes) {
+        if (fish.is_legendary)
+            legend = fish.name;
+        else
+            named.emplace_back(journey.Translation("fish_" + fish.name), fish.name);
+    }
+    std::ranges::sort(named, [&](const auto& first, const auto& second) {
+        UErrorCode failure = U_ZERO_ERROR;
+        return alphabet->compareUTF8(first.first, second.first, failure) == UCOL_LESS;
+    });
+    std::vector<std::string> seats;
+    for (const auto& [shown, name] : named) seats.push_back("Fish_" + name);
+    seats.push_back("Fish_" + legend);
+    return seats;
+}
+
+std::vector<std::string> NamesOf(const SceneObject& grid) {
+    std::vector<std::string> names;
+    for (const SceneObject& frame : grid.Children()) names.push_back(frame.name);
+    return names;
 }
 
 bool Swims(Journey& journey, const SceneObject& widget) {
@@ -278,18 +309,22 @@ TEST(FishList, CaughtAndUncaughtFishSwimAndATapAsksForTheFish) {
 
     const SceneObject& jack = journey.WaitFor("Fish_caranx_ruber");
     const SceneObject& tarpon = journey.WaitFor("Fish_megalops_atlanticus");
-    EXPECT_EQ(tarpon.SiblingIndex(), 0) << "Atlantic Tarpon comes first in the alphabet";
+    const SceneObject& grid = *jack.Parent();
+    // In English, Atlantic Tarpon comes first and Bar Jack second.
+    EXPECT_EQ(NamesOf(grid), Seating(journey));
     EXPECT_EQ(LookOf(jack), "solid");
     EXPECT_EQ(LookOf(tarpon), "dark");
     EXPECT_TRUE(Swims(journey, jack) && Swims(journey, tarpon));
 
-    const SceneObject& legend = jack.Parent()->Child(9);
+    const SceneObject& legend = grid.Child(9);
+    const SceneObject& second = grid.Child(1);
+    EXPECT_EQ(LookOf(second), "solid") << "Bar Jack and Queen Angelfish are caught";
     EXPECT_EQ(LookOf(legend), "none");
     journey.Tap("Fish_aetobatus_narinari");
     journey.RunFor(0.3f);
     journey.Picture("fish_list_legendary");
     EXPECT_EQ(LookOf(legend), "dark");
-    EXPECT_EQ(LookOf(jack), "none");
+    EXPECT_EQ(LookOf(second), "none") << "the top row has scrolled out of sight";
     EXPECT_TRUE(journey.Sees("LegendaryLock"));
     EXPECT_EQ(journey.Data().meta.currentFishInfo.fish_name, "aetobatus_narinari");
     journey.Tap("FishInfo/Close");

@@ -52,7 +52,9 @@ void LoadingSystem::LoadingLocalization() {
 void LoadingSystem::LocalizationLoaded() {
     if (step != Loading_Localization) return;
     loadingProgressVariable.ApplyChange(stepLoadingValue);
-    loadingProgressStatus.SetValue("language_loaded");
+    // The key's own name would reach the status line, so its text is shown.
+    loadingProgressStatus.SetValue(
+        config.data.foundation.language.GetTranslation(DictionaryKeys::language_loaded));
     step = Loading_Scene;
     config.gateway.Operations<WorldMapOperations>().LocationList();
     shouldDownload =

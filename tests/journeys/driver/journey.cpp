@@ -193,6 +193,11 @@ std::string Journey::Text(std::string_view name) {
     return english ? sight::TextOf(shown, *english) : sight::TextOf(shown);
 }
 
+std::string Journey::Translation(std::string_view key) const {
+    // A key that the language lacks is logged, and so fails the journey.
+    return Data().foundation.language.GetTranslation(key);
+}
+
 void Journey::Picture(std::string_view name) {
     if (!PictureFolder()) return;
     std::filesystem::create_directories(PictureFolder());

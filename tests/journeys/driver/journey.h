@@ -10,6 +10,8 @@
 
 #include "driver/local_network.h"
 #include "engine/core/log.h"
+#include "foundations/language/dictionary_keys.h"
+#include "foundations/language/format.h"
 #include "support/fake_device.h"
 
 namespace brinvale {
@@ -103,6 +105,14 @@ public:
     /// A label's text, or all the texts under an object with a blank between. Waits to see it.
     /// In another language it is read as English, so that a journey's checks hold in any.
     std::string Text(std::string_view name);
+    /// The game's text for the key in the language that it speaks, with the arguments in its
+    /// places: what a journey expects to be shown where it does not read the text back as English,
+    /// so that in English it is the English text itself.
+    std::string Translation(std::string_view key) const;
+    template <class... Args>
+    std::string Translation(DictionaryKeys key, const Args&... arguments) const {
+        return Format(Translation(NameOf(key)), arguments...);
+    }
     /// Writes <name>_<width>x<height>.png into the folder that BRINVALE_PICTURES names, if any.
     void Picture(std::string_view name);
 
