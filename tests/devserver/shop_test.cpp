@@ -46,6 +46,10 @@ TEST_F(Veteran, PaysTheListedPriceAndNeverMoreThanTheBalance) {
     buy("shop_buy_wood", {{"variant", "full"}}, "gold", wood["gold"], "wood",
         wood["to"].get<int>() - wood["from"].get<int>());
     EXPECT_EQ(Ask("shop_items")["wood"]["half"]["to"], 0);
+    // Offered before the storage filled up, it sells nothing and takes no gold.
+    const int gold = Count("gold"), full = Count("wood");
+    EXPECT_EQ(Ask("shop_buy_wood", {{"variant", "full"}})["stats"]["wood"], full);
+    EXPECT_EQ(Count("gold"), gold);
 }
 
 TEST_F(NewPlayer, SellsTheBaitsOfEveryOpenLocationWhereverThePlayerIs) {

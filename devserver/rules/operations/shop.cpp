@@ -116,8 +116,8 @@ Json ShopBuyBooster(Turn& turn) {
 Json ShopBuyWood(Turn& turn) {
     Require(turn.player.fogLayer >= turn.tables.tuning.woodShopFogLayer, "wood_shop_locked");
     const ShopOffer offer = WoodOffer(turn, turn.request.Text("variant"));
-    Require(offer.amount > 0, "wood_storage_full");
-    BuyForGold(turn, offer);
+    // The shop's offer may be older than a collect that filled the storage: nothing is sold.
+    if (offer.amount > 0) BuyForGold(turn, offer);
     return {{"stats", turn.Counts({"wood", "gold"})}};
 }
 
