@@ -45,7 +45,27 @@ ScreenCatalogue PlayableScreens(const SceneContext& context, const Economy& econ
     return catalogue;
 }
 
+namespace {
+
+/// What the scene was still to show, such as stars that wait for a building's dust to settle,
+/// never lands once it ends: the counters take the totals that the server gave.
+struct CountersSettleWithTheScene : Component {
+    explicit CountersSettleWithTheScene(CurrenciesData& currencies) : currencies(currencies) {}
+
+    void OnDisable() override {
+        for (const Currencies currency :
+             {Currencies::FishBuck, Currencies::ResearchCrystal, Currencies::LegendaryPearl,
+              Currencies::Star, Currencies::FishGold, Currencies::Wood})
+            currencies.Settle(currency);
+    }
+
+    CurrenciesData& currencies;
+};
+
+}  // namespace
+
 Economy BuildEconomy(SceneObject& effects, GameData& data) {
+    effects.Add<CountersSettleWithTheScene>(data.currencies);
     Flying3dManager& flying = BuildFlyingCurrency(effects);
     BuildGeneralConfirmationText(effects);
     return {data.currencies, flying, *CurrenciesExchanger::Instance};

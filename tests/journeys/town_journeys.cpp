@@ -340,6 +340,22 @@ TEST(TownJourneys, AnUpgradeAskedAgainBeforeItsReplyIsSentOnce) {
     journey.ExpectCountersMatchServer();
 }
 
+TEST(TownJourneys, StarsOfAnUpgradeLeftBeforeTheirDustSettledReachTheFishingCounter) {
+    Journey journey;
+    GoToTown(journey);
+    CollectAll(journey);
+    const auto stars = journey.Data().currencies.instantPlayerStars.Value;
+    OpenUpgrade(journey, "home");
+    journey.Tap("UpgradeWindow/Instant");
+    journey.WaitFor("the upgrade's stars",
+                    [&] { return journey.Data().currencies.instantPlayerStars.Value > stars; });
+    journey.Tap("FishingButton");
+    journey.WaitFor("the fishing scene", [&] {
+        return journey.GetEngine().scenes.ActiveName() == "FishingMode" && journey.IsPlaying();
+    });
+    journey.ExpectCountersMatchServer();
+}
+
 TEST(TownJourneys, UpgradesAreBlockedByRequirementsAndTheBuilderAndAreFinishedOrCancelled) {
     Journey journey;
     GoToTown(journey);

@@ -117,6 +117,8 @@ void SetFishCatchResponse(const Device& device, bool fishHasBeenCaught, const Fi
         data.duelFound.your_stars_2 = reply.duel.your_stars_2;
     }
     data.currencies.SetInstantTotal(Currencies::Star, reply.stats.stars);
+    // The catch screen counts the pearl up; the total must hold it too.
+    data.currencies.SetInstantTotal(Currencies::LegendaryPearl, reply.stats.pearls);
     CheckStarsAmountEvents(data.currencies, device.preferences);
     if (reply.town_timer >= -1) {
         data.town.townTimer.SetValue(reply.town_timer);
