@@ -53,10 +53,7 @@ struct CountersSettleWithTheScene : Component {
     explicit CountersSettleWithTheScene(CurrenciesData& currencies) : currencies(currencies) {}
 
     void OnDisable() override {
-        for (const Currencies currency :
-             {Currencies::FishBuck, Currencies::ResearchCrystal, Currencies::LegendaryPearl,
-              Currencies::Star, Currencies::FishGold, Currencies::Wood})
-            currencies.Settle(currency);
+        for (const Currencies currency : allCurrencies) currencies.Settle(currency);
     }
 
     CurrenciesData& currencies;

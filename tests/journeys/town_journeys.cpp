@@ -36,6 +36,14 @@ void GoToTown(Journey& journey, bool somethingWaits = false) {
     journey.RunFor(0.5f);
 }
 
+/// Back through the Town's Go Fishing button, whatever is still on its way.
+void GoFishing(Journey& journey) {
+    journey.Tap("FishingButton");
+    journey.WaitFor("the fishing scene", [&] {
+        return journey.GetEngine().scenes.ActiveName() == "FishingMode" && journey.IsPlaying();
+    });
+}
+
 /// Where a point of the town shows on the screen.
 Vector2 OnScreen(Journey& journey, Vector3 point) {
     return Camera::Main(journey.GetEngine())->WorldToScreenPoint(point);
@@ -256,10 +264,7 @@ TEST(TownJourneys, ACollectAnsweredAfterGoingFishingReachesTheFishingCounter) {
     journey.TapAt(OnScreen(journey, Object(journey, "plot_home").Position()));
     journey.WaitFor("the collect to leave",
                     [&] { return journey.network.Count("building_collect_2") == collects + 1; });
-    journey.Tap("FishingButton");
-    journey.WaitFor("the fishing scene", [&] {
-        return journey.GetEngine().scenes.ActiveName() == "FishingMode" && journey.IsPlaying();
-    });
+    GoFishing(journey);
     journey.network.stalled = false;
     journey.ExpectCountersMatchServer();
 }
@@ -303,6 +308,14 @@ TEST(TownJourneys, ACancelConfirmedTwiceOnASlowNetworkIsSentOnce) {
     journey.ExpectCountersMatchServer();
 }
 
+void ExpectTheHomeUpgradedOnce(Journey& journey) {
+    journey.WaitFor("the upgrade", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(2);
+    EXPECT_EQ(journey.network.Count("building_upgrade_instant_2"), 1);
+    EXPECT_EQ(journey.Data().town.buildings.GetCurrentLevelOf(BuildingsEnum::home), 2);
+    journey.ExpectCountersMatchServer();
+}
+
 TEST(TownJourneys, AWindowTappedTwiceAsItClosesUpgradesOnce) {
     Journey journey;
     GoToTown(journey);
@@ -311,11 +324,7 @@ TEST(TownJourneys, AWindowTappedTwiceAsItClosesUpgradesOnce) {
     const Vector2 instant = journey.Reach("UpgradeWindow/Instant");
     journey.TapAt(instant);
     journey.TapAt(instant);
-    journey.WaitFor("the upgrade", [&] { return journey.network.IsIdle(); });
-    journey.RunFor(2);
-    EXPECT_EQ(journey.network.Count("building_upgrade_instant_2"), 1);
-    EXPECT_EQ(journey.Data().town.buildings.GetCurrentLevelOf(BuildingsEnum::home), 2);
-    journey.ExpectCountersMatchServer();
+    ExpectTheHomeUpgradedOnce(journey);
 }
 
 TEST(TownJourneys, AnUpgradeAskedAgainBeforeItsReplyIsSentOnce) {
@@ -333,11 +342,7 @@ TEST(TownJourneys, AnUpgradeAskedAgainBeforeItsReplyIsSentOnce) {
     journey.RunFor(0.5f);
     EXPECT_FALSE(journey.Sees("UpgradeWindow/Instant"));
     journey.network.stalled = false;
-    journey.WaitFor("the upgrade", [&] { return journey.network.IsIdle(); });
-    journey.RunFor(2);
-    EXPECT_EQ(journey.network.Count("building_upgrade_instant_2"), 1);
-    EXPECT_EQ(journey.Data().town.buildings.GetCurrentLevelOf(BuildingsEnum::home), 2);
-    journey.ExpectCountersMatchServer();
+    ExpectTheHomeUpgradedOnce(journey);
 }
 
 TEST(TownJourneys, StarsOfAnUpgradeLeftBeforeTheirDustSettledReachTheFishingCounter) {
@@ -349,10 +354,7 @@ TEST(TownJourneys, StarsOfAnUpgradeLeftBeforeTheirDustSettledReachTheFishingCoun
     journey.Tap("UpgradeWindow/Instant");
     journey.WaitFor("the upgrade's stars",
                     [&] { return journey.Data().currencies.instantPlayerStars.Value > stars; });
-    journey.Tap("FishingButton");
-    journey.WaitFor("the fishing scene", [&] {
-        return journey.GetEngine().scenes.ActiveName() == "FishingMode" && journey.IsPlaying();
-    });
+    GoFishing(journey);
     journey.ExpectCountersMatchServer();
 }
 

@@ -8,6 +8,10 @@ namespace brinvale {
 
 enum class Currencies { FishBuck, ResearchCrystal, LegendaryPearl, Star, FishGold, Wood };
 
+constexpr Currencies allCurrencies[] = {Currencies::FishBuck,       Currencies::ResearchCrystal,
+                                        Currencies::LegendaryPearl, Currencies::Star,
+                                        Currencies::FishGold,       Currencies::Wood};
+
 /// What the server calls a currency.
 constexpr std::string_view WireName(Currencies currency) {
     constexpr std::string_view names[] = {"bucks", "crystals", "pearls", "stars", "gold", "wood"};

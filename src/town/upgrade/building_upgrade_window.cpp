@@ -180,8 +180,7 @@ void BuildingUpgradeWindow::Upgrade() {
         upgradeType = BuildingUpgradeType::Normal;
         showMissingBucksToExchangeAfterClose = true;
     } else {
-        asked.insert(displayedBuilding);
-        config.server.BuildingUpgrade(displayedBuilding);
+        AskUpgrade(displayedBuilding);
     }
     CloseWindow();
 }
@@ -206,9 +205,17 @@ void BuildingUpgradeWindow::UpgradeInstantaneously() {
 }
 
 void BuildingUpgradeWindow::SendInstant() {
-    asked.insert(displayedBuilding);
-    config.server.BuildingUpdateInstant(
-        displayedBuilding, config.buildings.GetUpgradeTimeOf(displayedBuilding), gold_cost);
+    AskInstant(displayedBuilding, config.buildings.GetUpgradeTimeOf(displayedBuilding), gold_cost);
+}
+
+void BuildingUpgradeWindow::AskUpgrade(BuildingsEnum building) {
+    asked.insert(building);
+    config.server.BuildingUpgrade(building);
+}
+
+void BuildingUpgradeWindow::AskInstant(BuildingsEnum building, int timeLeft, int gold) {
+    asked.insert(building);
+    config.server.BuildingUpdateInstant(building, timeLeft, gold);
 }
 
 void BuildingUpgradeWindow::CloseWindow() {
@@ -230,10 +237,8 @@ void BuildingUpgradeWindow::Exchange(BuildingUpgradeType type) {
     if (missingWoodToUpgrade > 0) missing.push_back({Currencies::Wood, missingWoodToUpgrade});
     const BuildingsEnum building = displayedBuilding;
     if (type == BuildingUpgradeType::Normal) {
-        config.exchanger.MissingCurrencyCallback(*this, std::move(missing), [this, building] {
-            asked.insert(building);
-            config.server.BuildingUpgrade(building);
-        });
+        config.exchanger.MissingCurrencyCallback(*this, std::move(missing),
+                                                 [this, building] { AskUpgrade(building); });
         return;
     }
     // The exchange spends gold, so what is left must still pay for the upgrade.
@@ -269,8 +274,7 @@ void BuildingUpgradeWindow::NoBuilderAvailable() {
                 return;
             }
             buildingIInstantaneouslyUpgrade = running;
-            asked.insert(running);
-            config.server.BuildingUpdateInstant(running, left, now);
+            AskInstant(running, left, now);
             buildingToBeSetToUpgradeWhenInstantRespond = displayedBuilding;
             costOfUpgradeOfBuildingToBeUpgradedWhenInstantRespond_bucks =
                 config.buildings.GetUpgradeBucksOf(displayedBuilding);
@@ -293,8 +297,7 @@ void BuildingUpgradeWindow::WaitingInstantResponseToStartUpgrading() {
         Exchange(BuildingUpgradeType::Normal);
         return;
     }
-    asked.insert(buildingToBeSetToUpgradeWhenInstantRespond);
-    config.server.BuildingUpgrade(buildingToBeSetToUpgradeWhenInstantRespond);
+    AskUpgrade(buildingToBeSetToUpgradeWhenInstantRespond);
 }
 
 void BuildingUpgradeWindow::Answered(BuildingsEnum building) {

@@ -88,6 +88,9 @@ private:
     bool ShortOf(int bucks, int wood);
     void Exchange(BuildingUpgradeType type);
     void SendInstant();
+    /// Each upgrade asked for is held until the server answers it.
+    void AskUpgrade(BuildingsEnum building);
+    void AskInstant(BuildingsEnum building, int timeLeft, int gold);
     void ClearAfterClose();
 
     Config config;
