@@ -88,10 +88,31 @@ std::string Request::TextOr(const std::string& key, const std::string& fallback)
     return Has(key) ? Text(key) : fallback;
 }
 
-int Request::Int(const std::string& key, int min, int max) const {
-    const auto number = ParseNumber<int>(Text(key));
+template <std::integral Number>
+Number Request::Int(const std::string& key, std::type_identity_t<Number> min,
+                    std::type_identity_t<Number> max) const {
+    const auto number = ParseNumber<Number>(Text(key));
     Require(number && *number >= min && *number <= max, malformed);
     return *number;
+}
+
+template int Request::Int<int>(const std::string&, int, int) const;
+template int64_t Request::Int<int64_t>(const std::string&, int64_t, int64_t) const;
+
+std::vector<Request> Request::Entries(const std::string& key) const {
+    const auto list = nlohmann::json::parse(Text(key), nullptr, false);
+    Require(list.is_array(), malformed);
+    std::vector<Request> entries;
+    for (const auto& entry : list) {
+        Require(entry.is_object(), malformed);
+        Request& fields = entries.emplace_back();
+        for (const auto& [name, value] : entry.items()) {
+            if (value.is_string()) fields.fields[name] = value.get<std::string>();
+            // As it is written, so that one with a fraction or beyond the range is refused.
+            if (value.is_number()) fields.fields[name] = value.dump();
+        }
+    }
+    return entries;
 }
 
 }  // namespace brinvale::devserver

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <concepts>
+#include <cstdint>
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 namespace brinvale::devserver {
 
@@ -25,8 +29,15 @@ public:
     bool Has(const std::string& key) const { return fields.contains(key); }
     const std::string& Text(const std::string& key) const;
     std::string TextOr(const std::string& key, const std::string& fallback) const;
-    int Int(const std::string& key, int min, int max) const;
+    /// Every whole number of a request is read here: one that lies outside the range, however
+    /// long its text, is malformed rather than narrowed.
+    template <std::integral Number = int>
+    Number Int(const std::string& key, std::type_identity_t<Number> min,
+               std::type_identity_t<Number> max) const;
     bool Flag(const std::string& key) const { return Int(key, 0, 1) == 1; }
+    /// A list of objects, as of the fish for sale: each entry's texts and whole numbers, read as
+    /// the request's own are.
+    std::vector<Request> Entries(const std::string& key) const;
 
 private:
     std::map<std::string, std::string> fields;

@@ -61,6 +61,7 @@ TEST_F(NewPlayer, GetsAnErrorForMalformedInput) {
         R"({"request":)" + nested + "}",
         R"({"request":"user_data"})" + std::string(maxRequestBytes, ' '),
         R"({"request":"fish_cast","big_fish_bonus":"99999999999"})",
+        R"({"request":"fish_cast","big_fish_bonus":"0","duel_id":"99999999999999999999"})",
         R"({"request":"fish_cast","big_fish_bonus":"0","boosters":"gold"})",
         R"({"request":"shop_buy_bucks","bucks":"-500"})",
         R"({"request":"currency_exchange_2","bucks":"-500","gold":"-50"})",

@@ -520,9 +520,11 @@ TEST_F(TwoPlayers, AnswersRepeatedAndLateRequestsFromTheDuelAsItStands) {
     first.Ask("chat_send", first.ForDuel({{"message", "emoji_smile"}}));
     EXPECT_TRUE(second.Pushes().empty()) << "no chat after the end";
 
-    // Only another's duel or an unknown one is refused.
-    for (const char* foreign : {"999", "x"}) {
-        EXPECT_EQ(first.Refused("duel_ready", {{"duel_id", foreign}}), "unknown_duel");
+    // Only another's duel or an unknown one is refused, and an id that is no number.
+    for (const auto& [foreign, refusal] : {std::pair{"999", "unknown_duel"},
+                                           {"x", "malformed_request"},
+                                           {"99999999999999999999", "malformed_request"}}) {
+        EXPECT_EQ(first.Refused("duel_ready", {{"duel_id", foreign}}), refusal);
     }
     Angler stranger(server, store);
     EXPECT_EQ(stranger.Refused("duel_give_up", {{"duel_id", first.duel}}), "unknown_duel");
@@ -530,7 +532,7 @@ TEST_F(TwoPlayers, AnswersRepeatedAndLateRequestsFromTheDuelAsItStands) {
     const Json cast = stranger.Ask(
         "fish_cast", {{"duel_id", first.duel}, {"big_fish_bonus", "0"}, {"boosters", ""}});
     EXPECT_NE(cast["bait_left"], -1);
-    EXPECT_EQ(stranger.Ask("bait_list", {{"duel_id", "d7"}})["baits"][0]["bait_name"],
+    EXPECT_EQ(stranger.Ask("bait_list", {{"duel_id", "7"}})["baits"][0]["bait_name"],
               stranger.Me().selectedBait);
 }
 

@@ -277,6 +277,19 @@ TEST_F(NewTown, SellsTheTankAndFillsTheStarBar) {
     EXPECT_EQ(Refused("fish_tank_sell", {{"fishes", "many"}}), "malformed_request");
 }
 
+TEST_F(NewTown, RefusesAnAmountThatDoesNotFitRatherThanNarrowingIt) {
+    Fill(firstFish, 5);
+    for (const char* amount : {"4294967297", "-4294967295", "9223372036854775808",
+                               "18446744073709551617", "-1", "1.5", "1e30"}) {
+        Json sale = Sale(firstFish, 0);
+        sale["fishes"][0]["amount"] = Json::parse(amount);
+        for (int sent = 0; sent < 2; ++sent)
+            EXPECT_EQ(Refused("fish_tank_sell", sale), "malformed_request") << amount;
+        EXPECT_EQ(Me().tank.at(firstFish), 5) << amount;
+    }
+    EXPECT_EQ(Ask("fish_tank_sell", Sale(firstFish, 1))["fishes"], 4);
+}
+
 TEST_F(NewTown, ClearsTheFogByStarsByPriceAndByPearls) {
     const Json info = Ask("fog_info")["next_layer"];
     EXPECT_EQ(info, Json({{"fog_layer", 1},

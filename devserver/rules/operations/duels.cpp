@@ -1,5 +1,4 @@
 #include "rules/operations/operations.h"
-#include "rules/text.h"
 
 #include <algorithm>
 #include <array>
@@ -211,8 +210,9 @@ std::optional<int> SideOf(const Duel& duel, PlayerId player) {
 
 /// The duel that a request names, and the player's side in it, if it is the player's.
 std::optional<std::pair<Duel, int>> OwnDuel(const Turn& turn) {
-    const auto id = ParseNumber<int64_t>(turn.request.TextOr("duel_id", ""));
-    const std::optional<Duel> duel = id ? Read<Duel>(turn.store, duelKind, *id) : std::nullopt;
+    if (!turn.request.Has("duel_id")) return std::nullopt;
+    const auto id = turn.request.Int<int64_t>("duel_id", 0, std::numeric_limits<int64_t>::max());
+    const std::optional<Duel> duel = Read<Duel>(turn.store, duelKind, id);
     const std::optional<int> side = duel ? SideOf(*duel, turn.player.id) : std::nullopt;
     if (!side) return std::nullopt;
     return std::pair(*duel, *side);

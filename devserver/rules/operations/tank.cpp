@@ -2,6 +2,7 @@
 #include "rules/operations/town.h"
 
 #include <cmath>
+#include <limits>
 
 namespace brinvale::devserver {
 namespace {
@@ -38,19 +39,14 @@ Json FishTank(Turn& turn) {
 }
 
 Json FishTankSell(Turn& turn) {
-    const Json sold = Json::parse(turn.request.Text("fishes"), nullptr, false);
-    Require(sold.is_array(), "malformed_request");
     Player& player = turn.player;
     int bucks = 0, fish = 0;
-    for (const Json& entry : sold) {
-        Require(entry.is_object() && entry.value("fish_name", Json()).is_string() &&
-                    entry.value("amount", Json()).is_number_integer(),
-                "malformed_request");
-        const std::string name = entry["fish_name"];
-        const int amount = entry["amount"];
+    for (const Request& entry : turn.request.Entries("fishes")) {
+        const std::string& name = entry.Text("fish_name");
+        const int amount = entry.Int("amount", 0, std::numeric_limits<int>::max());
         if (amount == 0) continue;
         const auto kept = player.tank.find(name);
-        Require(amount > 0 && kept != player.tank.end() && kept->second >= amount, "not_in_tank");
+        Require(kept != player.tank.end() && kept->second >= amount, "not_in_tank");
         if ((kept->second -= amount) == 0) player.tank.erase(kept);
         bucks += PriceOf(turn, name) * amount;
         fish += amount;
