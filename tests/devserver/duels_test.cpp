@@ -528,12 +528,37 @@ TEST_F(TwoPlayers, AnswersRepeatedAndLateRequestsFromTheDuelAsItStands) {
     }
     Angler stranger(server, store);
     EXPECT_EQ(stranger.Refused("duel_give_up", {{"duel_id", first.duel}}), "unknown_duel");
-    // Fishing that names another's duel is fishing at home.
-    const Json cast = stranger.Ask(
-        "fish_cast", {{"duel_id", first.duel}, {"big_fish_bonus", "0"}, {"boosters", ""}});
+}
+
+TEST_F(TwoPlayers, FishingThatNamesAnothersDuelIsRefusedWhileAndAfterItIsPlayed) {
+    ToFishing();
+    Angler stranger(server, store);
+    const Player before = stranger.Me();
+    const Json requests[] = {
+        {{"request", "fish_cast"}, {"big_fish_bonus", "0"}, {"boosters", ""}},
+        {{"request", "fish_catch"}, {"fish_caught", "1"}},
+        {{"request", "bait_list"}},
+        {{"request", "bait_select"}, {"bait_name", belizeBait}},
+    };
+    const auto refuseAll = [&](const std::string& duel) {
+        for (Json request : requests) {
+            const std::string name = request["request"];
+            request["duel_id"] = duel;
+            for (int sent = 0; sent < 2; ++sent)
+                EXPECT_EQ(stranger.Refused(name, request), "unknown_duel") << name << " " << duel;
+        }
+    };
+    refuseAll(first.duel);
+    refuseAll("999");
+    first.Ask("duel_give_up", first.ForDuel());
+    refuseAll(first.duel);
+    EXPECT_EQ(stranger.Me().owned, before.owned);
+    EXPECT_FALSE(stranger.Me().cast.open);
+
+    // The player's own duel is answered however late, and fishing that names none is at home.
+    EXPECT_EQ(first.Ask("bait_list", first.ForDuel())["baits"][0]["amount"], -1);
+    const Json cast = stranger.Ask("fish_cast", {{"big_fish_bonus", "0"}, {"boosters", ""}});
     EXPECT_NE(cast["bait_left"], -1);
-    EXPECT_EQ(stranger.Ask("bait_list", {{"duel_id", "7"}})["baits"][0]["bait_name"],
-              stranger.Me().selectedBait);
 }
 
 TEST_F(TwoPlayers, ACatchOfTheDuelsLastCastIsAnsweredAtHomeOnceTheDuelIsOver) {

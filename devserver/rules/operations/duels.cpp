@@ -208,21 +208,13 @@ std::optional<int> SideOf(const Duel& duel, PlayerId player) {
     return std::nullopt;
 }
 
-/// The duel that a request names, and the player's side in it, if it is the player's.
-std::optional<std::pair<Duel, int>> OwnDuel(const Turn& turn) {
-    if (!turn.request.Has("duel_id")) return std::nullopt;
-    const auto id = turn.request.Int<int64_t>("duel_id", 0, std::numeric_limits<int64_t>::max());
-    const std::optional<Duel> duel = Read<Duel>(turn.store, duelKind, id);
-    const std::optional<int> side = duel ? SideOf(*duel, turn.player.id) : std::nullopt;
-    if (!side) return std::nullopt;
-    return std::pair(*duel, *side);
-}
-
-/// One not the player's is refused.
+/// The duel that a request names, and the player's side in it; one not the player's is refused.
 std::pair<Duel, int> NamedDuel(const Turn& turn) {
-    std::optional<std::pair<Duel, int>> duel = OwnDuel(turn);
-    Require(duel.has_value(), "unknown_duel");
-    return std::move(*duel);
+    const auto id = turn.request.Int<int64_t>("duel_id", 0, std::numeric_limits<int64_t>::max());
+    std::optional<Duel> duel = Read<Duel>(turn.store, duelKind, id);
+    const std::optional<int> side = duel ? SideOf(*duel, turn.player.id) : std::nullopt;
+    Require(side.has_value(), "unknown_duel");
+    return {std::move(*duel), *side};
 }
 
 int Score(const Duel& duel, int side) {
@@ -970,8 +962,8 @@ Json PremiumSpinSpin(Turn& turn) {
     return reply;
 }
 
-bool NamesOwnDuel(const Turn& turn) {
-    return OwnDuel(turn).has_value();
+bool NamesDuel(const Turn& turn) {
+    return turn.request.Has("duel_id");
 }
 
 Json DuelBaitList(Turn& turn) {

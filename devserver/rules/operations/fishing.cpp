@@ -111,7 +111,7 @@ int FightStars(const Turn& turn, const Species& species) {
 }
 
 Json BaitList(Turn& turn) {
-    if (NamesOwnDuel(turn)) return DuelBaitList(turn);
+    if (NamesDuel(turn)) return DuelBaitList(turn);
     const std::vector<ShopOffer> offers = turn.LocalBaits();
     Json baits = Json::array();
     for (const ShopOffer& bait : offers) {
@@ -128,13 +128,13 @@ Json BaitList(Turn& turn) {
 }
 
 Json BaitSelect(Turn& turn) {
-    if (NamesOwnDuel(turn)) return DuelBaitSelect(turn);
+    if (NamesDuel(turn)) return DuelBaitSelect(turn);
     turn.player.selectedBait = UsableBait(turn, turn.request.Text("bait_name")).name;
     return {{"selected_bait", turn.Bait(turn.player.selectedBait)}};
 }
 
 Json FishCast(Turn& turn) {
-    if (NamesOwnDuel(turn)) return DuelFishCast(turn);
+    if (NamesDuel(turn)) return DuelFishCast(turn);
     Player& player = turn.player;
     const ShopOffer bait = UsableBait(turn, player.selectedBait);
     turn.Take(bait.name, 1);
@@ -169,7 +169,7 @@ Json CastWith(Turn& turn, const ShopOffer& bait, int baitLeft) {
 }
 
 Json FishCatch(Turn& turn) {
-    if (NamesOwnDuel(turn)) return DuelFishCatch(turn);
+    if (NamesDuel(turn)) return DuelFishCatch(turn);
     return ReportCatch(turn);
 }
 

@@ -95,9 +95,9 @@ Json DuelRewardSpin(Turn& turn);
 Json ChatSend(Turn& turn);
 Json PremiumSpinPrepare(Turn& turn);
 Json PremiumSpinSpin(Turn& turn);
-/// Whether a fishing request names a duel of the player's. One that names no such duel fishes as
-/// any other: a refusal would restart the client in the middle of its fishing.
-bool NamesOwnDuel(const Turn& turn);
+/// Whether a fishing request names a duel; it is the duel's, and refused unless the duel is the
+/// player's. The client names one from the duel's start, and after its end only late.
+bool NamesDuel(const Turn& turn);
 /// The fishing requests that name a duel.
 Json DuelBaitList(Turn& turn);
 Json DuelBaitSelect(Turn& turn);
