@@ -261,7 +261,7 @@ TEST_F(NoLegend, PlaysAWholeDuelAgainstTheComputer) {
     EXPECT_EQ(loading["selected_bait"], "bait_" + mine) << "the own pick's bait, which is owned";
     EXPECT_EQ(loading["your_bait"]["bait_amount"], 10) << "the counts are repeated";
     EXPECT_EQ(loading["location"], place.name);
-    EXPECT_EQ(loading["your_country"], tables.places.front().country);
+    EXPECT_EQ(loading["your_country"], angler.Me().country);
     EXPECT_FALSE(loading["opponent_country"].get<std::string>().empty());
 
     // The computer chats at the start of the fishing.
@@ -592,6 +592,17 @@ TEST_F(TwoPlayers, ChatCarriesTheSixteenPayloadsOnly) {
                   "unknown_message");
     }
     EXPECT_TRUE(second.Pushes().empty());
+}
+
+TEST_F(Duels, EachSideCarriesItsAnglersCountry) {
+    Angler angler(server, store);
+    store.Edit(angler.id, [](Player& player) { player.country = "se"; });
+    const Json fishing = FishAgainstComputer(angler);
+    ASSERT_EQ(fishing["phase"], "fishing");
+    EXPECT_EQ(fishing["your_country"], "se");
+    const Rival* rival = Named(server.Tables().rivals, Active(angler)["opponent"]);
+    ASSERT_TRUE(rival);
+    EXPECT_EQ(fishing["opponent_country"], rival->country);
 }
 
 TEST_F(Duels, TheComputerAnswersHalfTheTimeAndSpeaksAtMostOnceInEightSeconds) {

@@ -62,5 +62,33 @@ TEST_F(NewPlayer, KeepsWorldRecordsThatLevelEightCanTake) {
     EXPECT_EQ(Refused("fish_info", {{"fish_name", "no_such_fish"}}), "unknown_fish");
 }
 
+TEST_F(NewPlayer, ShowsEachAnglersOwnCountryInEveryRow) {
+    store.Edit(id, [](Player& player) { player.country = "se"; });
+    const Json fish = {{"fish_name", damselfish}};
+    const auto selfRow = [](const Json& rows) {
+        for (const Json& row : rows) {
+            if (row["self"] == true) return row;
+        }
+        return Json();
+    };
+    EXPECT_EQ(Ask("profile_get")["country"], "se");
+    EXPECT_EQ(selfRow(Ask("competition_rankings")["rankings"])["country"], "se");
+    EXPECT_EQ(selfRow(Ask("fish_rankings", fish)["rankings"])["country"], "se") << "unlisted";
+    Land(*this, damselfish, 80, 0.29);
+    EXPECT_EQ(selfRow(Ask("fish_rankings", fish)["rankings"])["country"], "se") << "listed";
+
+    // Another player's record, beside the player's.
+    const PlayerId other = std::stoll(Ask("user_register")["user_id"].get<std::string>());
+    store.Edit(other, [](Player& player) {
+        player.country = "no";
+        player.fish[damselfish] = {.catches = 1, .stars = 90};
+        player.meta.heaviest[damselfish] = 0.3;
+    });
+    const Json rankings = Ask("fish_rankings", fish)["rankings"];
+    EXPECT_EQ(rankings[0]["username"], store.Load(other).username);
+    EXPECT_EQ(rankings[0]["country"], "no");
+    EXPECT_EQ(rankings[1]["country"], "se");
+}
+
 }  // namespace
 }  // namespace brinvale::devserver

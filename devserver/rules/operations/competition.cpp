@@ -75,9 +75,8 @@ std::vector<Standing> Standings(const Turn& turn, const Competition& competition
         const double reached = final > 0 ? start + span * score / final : 0;
         rows.push_back({rival.name, rival.country, std::to_string(rival.avatar), score, reached});
     }
-    rows.push_back({turn.player.username, turn.tables.places.front().country,
-                    std::to_string(turn.player.avatar), TotalScore(competition),
-                    static_cast<double>(competition.scoredAt), true});
+    rows.push_back({turn.player.username, turn.player.country, std::to_string(turn.player.avatar),
+                    TotalScore(competition), static_cast<double>(competition.scoredAt), true});
     std::ranges::stable_sort(rows, [](const Standing& a, const Standing& b) {
         if (a.score != b.score) return a.score > b.score;
         return a.reachedAt < b.reachedAt;

@@ -576,7 +576,7 @@ Side HumanSide(const World& world, PlayerId id) {
     return {.player = id,
             .name = player.username,
             .avatar = std::to_string(player.avatar),
-            .country = world.tables.places.front().country,
+            .country = player.country,
             .stars = player.Count("stars")};
 }
 

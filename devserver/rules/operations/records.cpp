@@ -51,7 +51,7 @@ std::vector<Angler> RecordBook(const Turn& turn, const Species& species, const P
         const Player& player = stored.id == turn.player.id ? turn.player : stored;
         if (player.Record(species.name).catches == 0) continue;
         const auto heaviest = player.meta.heaviest.find(species.name);
-        book.push_back({player.username, place.country, std::to_string(player.avatar),
+        book.push_back({player.username, player.country, std::to_string(player.avatar),
                         player.Record(species.name).stars,
                         heaviest == player.meta.heaviest.end() ? 0 : heaviest->second,
                         player.id == turn.player.id});
@@ -157,7 +157,7 @@ Json FishRankings(Turn& turn) {
     if (!listedSelf) {
         rankings.push_back({{"pos", -1},
                             {"username", turn.player.username},
-                            {"country", turn.tables.places.front().country},
+                            {"country", turn.player.country},
                             {"avatar", std::to_string(turn.player.avatar)},
                             {"stars", 0},
                             {"weight", 0},
