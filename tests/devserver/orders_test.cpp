@@ -218,6 +218,19 @@ TEST_F(VeteranBoard, RefillsSlotsAfterTheirWaitAndCountsNoCatchMeanwhile) {
     }
 }
 
+TEST_F(VeteranBoard, KeepsTheWaitOfASlotStillRefillingWhenItsOrderIsRejected) {
+    CollectOrder(*this);
+    Deliver(2);
+    const Json waiting = Id(2);
+    ASSERT_EQ(Order(2)["available_in"], 1200);
+    now += 100;
+    for (int sent = 0; sent < 2; ++sent)
+        EXPECT_EQ(Ask("order_reject", waiting)["order_id"], waiting["order_id"]);
+    EXPECT_EQ(AskAgainLater(*this, "order_reject", waiting)["order_id"], waiting["order_id"]);
+    EXPECT_EQ(Order(2)["order_id"], waiting["order_id"]) << "the same order";
+    EXPECT_EQ(Order(2)["available_in"], 1200 - 100 - 30);
+}
+
 TEST_F(VeteranBoard, ClosesAfterTheDaysTwelfthDeliveryUntilMidnightOrGold) {
     CollectOrder(*this);
     for (int delivery = 0; delivery < 12; ++delivery) {

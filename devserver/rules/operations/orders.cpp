@@ -238,7 +238,9 @@ Json OrderDeliver(Turn& turn) {
 
 Json OrderReject(Turn& turn) {
     Restaurant& restaurant = Board(turn);
-    if (const OrderSlot* order = FindOrder(turn, restaurant)) {
+    const OrderSlot* order = FindOrder(turn, restaurant);
+    // One still refilling keeps its wait: rejecting it again would shorten a gold order's.
+    if (order && order->availableAt <= turn.now) {
         size_t slot = SlotOf(restaurant, *order);
         if (std::exchange(restaurant.beginner, false)) {
             FillBoard(turn);
