@@ -108,6 +108,7 @@ Tuning ReadTuning(const std::string& path) {
         .codeFailures = all.Real("code_failures"),
         .codeLockMinutes = all.Real("code_lock_minutes"),
         .feedbackLetters = all.Real("feedback_letters"),
+        .logLetters = all.Real("log_letters"),
         .pushTokenLetters = all.Real("push_token_letters"),
         .tankStarShare = all.Real("tank_star_share"),
         .starBarPerFish = all.Real("star_bar_per_fish"),

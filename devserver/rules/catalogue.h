@@ -158,7 +158,7 @@ struct Tuning {
     double welcomeBait, rescueBait, bucksPerGold, crystalsPerGold, woodPerGold;
     double woodShopFogLayer, renamePearls, avatars, shortestName, longestName;
     double onlineMinutes, codeMinutes, resendSeconds, codeFailures, codeLockMinutes;
-    double feedbackLetters, pushTokenLetters;
+    double feedbackLetters, logLetters, pushTokenLetters;
     double tankStarShare, starBarPerFish, starsPerStarBar;
 };
 

@@ -221,6 +221,21 @@ TEST_F(NewPlayer, KeepsThePushIdOfTheDevice) {
     EXPECT_EQ(Ask("settings_update", {{"push_token", ""}})["push_token"], false);
 }
 
+TEST_F(NewPlayer, KeepsErrorReportsCutToLength) {
+    // The client sends the end of its log, at most 65,000 units of text.
+    std::string log;
+    for (int letter = 0; letter < 65'000; ++letter) log += letter % 100 == 99 ? "\n" : "ö";
+    std::string longer = log;
+    for (int letter = 0; letter < 200'000; ++letter) longer += "ä";
+    for (int sent = 0; sent < 2; ++sent) {
+        EXPECT_EQ(Post("/debug_log", {{"log", log}})["debug"], "logged");
+        EXPECT_EQ(Ask("debug_log", {{"log", longer}})["debug"], "logged");
+    }
+    const auto kept = store.Reports("log");
+    ASSERT_EQ(kept.size(), 4u);
+    for (const std::string& report : kept) EXPECT_TRUE(report == log) << report.size() << " bytes";
+}
+
 TEST_F(NewPlayer, KeepsFeedbackCutToLength) {
     EXPECT_EQ(Refused("player_feedback", {{"feedback", ""}}), "empty_feedback");
     EXPECT_EQ(Ask("player_feedback", {{"feedback", "Lovely <b>fish</b> & more"}})["feedback"],

@@ -96,18 +96,28 @@ Json ProfileGet(Turn& turn) {
     return profile;
 }
 
+namespace {
+
+/// Keeps the report's first so many letters, so that no one report can swell the store.
+void KeepReport(Turn& turn, const std::string& kind, const icu::UnicodeString& text,
+                double letters) {
+    std::string kept;
+    text.tempSubString(0, text.moveIndex32(0, int(letters))).toUTF8String(kept);
+    turn.store.AddReport(turn.player.id, kind, kept, turn.now);
+}
+
+}  // namespace
+
 Json PlayerFeedback(Turn& turn) {
     const auto text = icu::UnicodeString::fromUTF8(turn.request.Text("feedback"));
     Require(!text.isEmpty(), "empty_feedback");
-    std::string kept;
-    const int letters = int(turn.tables.tuning.feedbackLetters);
-    text.tempSubString(0, text.moveIndex32(0, letters)).toUTF8String(kept);
-    turn.store.AddReport(turn.player.id, "feedback", kept, turn.now);
+    KeepReport(turn, "feedback", text, turn.tables.tuning.feedbackLetters);
     return {{"feedback", "saved"}};
 }
 
 Json DebugLog(Turn& turn) {
-    turn.store.AddReport(turn.player.id, "log", turn.request.Text("log"), turn.now);
+    const auto text = icu::UnicodeString::fromUTF8(turn.request.Text("log"));
+    KeepReport(turn, "log", text, turn.tables.tuning.logLetters);
     return {{"debug", "logged"}};
 }
 
