@@ -98,7 +98,8 @@ TEST_F(Mailroom, GivesEachAddressToOneAccountIgnoringItsCase) {
     NewDevice();
     Json taken = Secure("åsa@EXAMPLE.org");
     EXPECT_EQ(taken["secure_error"], "email_in_use");
-    EXPECT_EQ(taken["username"], owner);
+    EXPECT_EQ(taken.value("username", ""), "") << "whose it is stays unsaid";
+    EXPECT_THAT(Secure("åsa@EXAMPLE.org").dump(), Not(HasSubstr(owner)));
     EXPECT_THAT(letters, testing::SizeIs(1));
 
     // Securing another address frees the first.
@@ -120,11 +121,22 @@ TEST_F(Mailroom, AnswersAnAddressItCannotMailAsInvalid) {
                                  "angler@",
                                  "angler@example",
                                  "angler@example.org\r\nBcc: all@example.org",
-                                 std::string(250, 'a') + "@example.org"};
+                                 std::string(250, 'a') + "@example.org",
+                                 "<script>@example.org",
+                                 "angler@example.org>",
+                                 "angler one@example.org",
+                                 "angler@exa\tmple.org",
+                                 "angler\u00a0one@example.org",
+                                 "angler\u0085@example.org",
+                                 "angler@example.org\u2028Bcc: all@example.org",
+                                 "angler@example.org\u2029"};
     for (const std::string& email : wrong) {
         EXPECT_EQ(Secure(email)["secure_error"], "email_invalid") << email;
         EXPECT_EQ(Recover(email)["recover_error"], "email_invalid") << email;
     }
+    // Broken text, as a form post can carry it.
+    EXPECT_EQ(Post("/account_secure", {{"email", "angler\xff@example.org"}})["secure_error"],
+              "email_invalid");
     EXPECT_EQ(Recover(address)["recover_error"], "email_not_found");
     EXPECT_EQ(SecureVerify(address, "1234")["secure_error"], "invalid_code");
     EXPECT_EQ(RecoverVerify(address, "1234")["recover_error"], "invalid_code");

@@ -1,20 +1,35 @@
 #include "rules/operations/operations.h"
 #include "rules/tokens.h"
 
-#include <algorithm>
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
 
 namespace brinvale::devserver {
 namespace {
 
 constexpr int64_t minute = 60;
 
+/// Would end the address, or the line, where the mailbox writes it.
+bool BreaksHeader(UChar32 c) {
+    const auto type = static_cast<UCharCategory>(u_charType(c));
+    return c < 0 || c == '<' || c == '>' || type == U_CONTROL_CHAR || type == U_SPACE_SEPARATOR ||
+           type == U_LINE_SEPARATOR || type == U_PARAGRAPH_SEPARATOR;
+}
+
 /// One address that a mail can go to. The client checks more; what matters here is that the
-/// address is a single line for the mailbox.
+/// address stands alone in a single header line of the mailbox.
 bool IsMailable(const std::string& email) {
     const size_t at = email.rfind('@');
     if (email.size() > 254 || at == 0 || at == email.npos || at + 1 == email.size()) return false;
     if (email.find('.', at) == email.npos) return false;
-    return std::ranges::none_of(email, [](unsigned char c) { return c < 0x20 || c == 0x7f; });
+    const auto* text = reinterpret_cast<const uint8_t*>(email.data());
+    const auto length = static_cast<int32_t>(email.size());
+    for (int32_t i = 0; i < length;) {
+        UChar32 c;
+        U8_NEXT(text, i, length, c);
+        if (BreaksHeader(c)) return false;
+    }
+    return true;
 }
 
 bool IsLocked(const Turn& turn, const std::optional<MailedCode>& code) {
@@ -76,9 +91,8 @@ Json AccountSecure(Turn& turn) {
     if (!IsMailable(email)) return {{"secure_error", "email_invalid"}};
     // The player's own address may be secured again, with a new code.
     const auto owner = turn.store.FindByEmail(email);
-    if (owner && *owner != turn.player.id) {
-        return {{"secure_error", "email_in_use"}, {"username", turn.store.Load(*owner).username}};
-    }
+    // Whose it is stays unsaid: an address must not tell a stranger who plays with it.
+    if (owner && *owner != turn.player.id) return {{"secure_error", "email_in_use"}};
     MailCode(turn, email, "secure", turn.player.id, turn.player.language);
     return {{"secure_ok", "verification_sent"}};
 }
