@@ -173,6 +173,41 @@ TEST_F(Mailroom, LocksTheAddressAfterTooManyWrongCodes) {
     }
 }
 
+TEST_F(Mailroom, MailsAnAddressOnceAMinuteWhoeverAsks) {
+    const Json first = credentials;
+    const Json second = NewDevice();
+    const auto as = [&](const Json& player) {
+        connection = std::make_unique<GameServer::Session>(server);
+        Ask("user_auth", player);
+    };
+    for (int turn = 0; turn < 20; ++turn) {
+        as(turn % 2 == 0 ? first : second);
+        if (turn % 4 == 3) {
+            EXPECT_EQ(Recover(address)["recover_error"], "email_not_found");
+        } else {
+            EXPECT_EQ(Secure(address)["secure_ok"], "verification_sent");
+        }
+    }
+    ASSERT_EQ(letters.size(), 1u);
+    as(first);
+    EXPECT_EQ(SecureVerify(address, MailedCode())["secure_ok"], "secured") << "the first's code";
+
+    // Another address takes the other player's request a minute after the first's.
+    const std::string other = "angler.two@example.org";
+    Secure(other);
+    const std::string firstCode = MailedCode();
+    as(second);
+    now += minute - 1;
+    Secure(other);
+    EXPECT_EQ(letters.size(), 2u);
+    now += 1;
+    Secure(other);
+    ASSERT_EQ(letters.size(), 3u);
+    EXPECT_EQ(SecureVerify(other, MailedCode())["secure_ok"], "secured");
+    as(first);
+    EXPECT_EQ(SecureVerify(other, firstCode)["secure_error"], "invalid_code");
+}
+
 TEST_F(Mailroom, TakesACodeOnlyWhileItIsGood) {
     Secure(address);
     const std::string old = MailedCode();

@@ -52,17 +52,16 @@ bool Matches(Turn& turn, const std::string& email, MailedCode& code, const std::
     return right;
 }
 
-/// Mails a code for the purpose unless one went out just now or the address is locked; either way
-/// the player can go on to the code. Gives whether a code was mailed.
+/// Mails a code for the purpose unless one went out to the address just now, for whoever asked, or
+/// the address is locked; either way the player can go on to the code. Gives whether a code was
+/// mailed.
 bool MailCode(Turn& turn, const std::string& email, const std::string& purpose, PlayerId player,
               const std::string& language) {
     const Tuning& tuning = turn.tables.tuning;
     MailedCode code = turn.store.Code(email).value_or(MailedCode{});
     if (turn.now < code.lockedUntil) return false;
-    if (code.purpose == purpose && code.player == player && !code.hash.empty() &&
-        turn.now < code.issuedAt + int64_t(tuning.resendSeconds)) {
+    if (!code.hash.empty() && turn.now < code.issuedAt + int64_t(tuning.resendSeconds))
         return false;
-    }
     const std::string number = NewCode();
     code.purpose = purpose;
     code.player = player;
