@@ -21,6 +21,11 @@ constexpr lws_usec_t stepMicroseconds = 100'000;
 /// proxy's CONNECT, which the library hands over as raw bytes.
 constexpr std::string_view unusable =
     "HTTP/1.1 400 Bad Request\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
+/// The longest address, with its arguments, that is served; the client's are far shorter.
+constexpr int longestAddress = 8 << 10;
+/// The library closes a request whose headers overflow their room without a word, so the room
+/// holds a request line well beyond the longest address, which is then answered 414.
+constexpr unsigned headerRoom = 64 << 10;
 
 /// The library writes its framing in front of the bytes.
 bool Write(lws* socket, std::string_view text, lws_write_protocol kind) {
@@ -52,6 +57,7 @@ Listener::Listener(GameServer& server, int port, const CertificateFiles& files)
     setup.ssl_private_key_filepath = files.key.c_str();
     setup.timeout_secs = silenceSeconds;
     setup.keepalive_timeout = silenceSeconds;
+    setup.max_http_header_data2 = headerRoom;
     setup.gid = setup.uid = -1;
     setup.user = this;
     context.reset(lws_create_context(&setup));
@@ -109,8 +115,11 @@ int Listener::OnEvent(lws* socket, lws_callback_reasons reason, void*, void* in,
 }
 
 bool Listener::BeginRequest(lws* socket, std::string_view path) {
-    HttpCall& call = PeerOf(socket).call;
+    Peer& peer = PeerOf(socket);
+    HttpCall& call = peer.call;
     call = {.path = std::string(path)};
+    peer.addressTooLong =
+        std::ssize(path) + lws_hdr_total_length(socket, WSI_TOKEN_HTTP_URI_ARGS) > longestAddress;
     if (lws_hdr_total_length(socket, WSI_TOKEN_POST_URI) > 0) call.form = "";
     const bool bodyFollows =
         call.form && lws_hdr_total_length(socket, WSI_TOKEN_HTTP_CONTENT_LENGTH) > 0;
@@ -119,8 +128,13 @@ bool Listener::BeginRequest(lws* socket, std::string_view path) {
 
 bool Listener::BeginReply(lws* socket) {
     Peer& peer = PeerOf(socket);
-    if (onDownload && !peer.call.form) onDownload(peer.call.path);
-    const HttpReply reply = server.Answer(std::exchange(peer.call, {}));
+    HttpReply reply = {.status = HTTP_STATUS_REQ_URI_TOO_LONG,
+                       .body = R"({"error":"uri_too_long"})"};
+    if (!std::exchange(peer.addressTooLong, false)) {
+        if (onDownload && !peer.call.form) onDownload(peer.call.path);
+        reply = server.Answer(peer.call);
+    }
+    peer.call = {};
     for (size_t at = 0; at == 0 || at < reply.body.size(); at += bodyPieceBytes) {
         peer.outbox.push_back(reply.body.substr(at, bodyPieceBytes));
     }

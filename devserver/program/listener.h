@@ -31,6 +31,8 @@ private:
     struct Peer {
         GameServer::Session session;
         HttpCall call;
+        /// Answered 414 and not served.
+        bool addressTooLong = false;
         std::string message;
         /// WebSocket replies, or the pieces of an HTTP body.
         std::deque<std::string> outbox;
