@@ -190,6 +190,7 @@ GameServer::GameServer(Config config)
       stepped(this->config.clock()) {
     const std::string& starter = this->config.starter;
     if (!Named(catalogue.starters, starter)) throw std::runtime_error("no starter " + starter);
+    this->config.store.Transaction([&] { MakeNamesUnique(this->config.store, catalogue); });
     // The features' work that comes due with time is added here.
     AddStepper(StepCompetitions);
     AddStepper(StepDuels);

@@ -1,9 +1,9 @@
 #include "rules/store.h"
 
+#include "rules/text.h"
 #include "rules/tokens.h"
 
 #include <sqlite3.h>
-#include <unicode/unistr.h>
 #include <nlohmann/json.hpp>
 
 namespace brinvale::devserver {
@@ -25,17 +25,11 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MailedCode, purpose, player, sal
 
 namespace {
 
-std::string Folded(const std::string& text) {
-    std::string folded;
-    icu::UnicodeString::fromUTF8(text).foldCase().toUTF8String(folded);
-    return folded;
-}
-
 /// fold(text): the text with its case folded, so that "Åsa" and "åsa" are one name.
 void Fold(sqlite3_context* context, int, sqlite3_value** values) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
     if (!text) return sqlite3_result_null(context);
-    const std::string folded = Folded(text);
+    const std::string folded = FoldCase(text);
     sqlite3_result_text64(context, folded.data(), folded.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
@@ -97,7 +91,8 @@ void Store::Retoken(PlayerId id, const std::string& accessToken) {
 }
 
 std::optional<PlayerId> Store::Find(const std::string& username) {
-    const auto ids = Query("SELECT id FROM players WHERE fold(username) = ?", {Folded(username)});
+    const auto ids =
+        Query("SELECT id FROM players WHERE fold(username) = ? ORDER BY id", {FoldCase(username)});
     if (ids.empty()) return std::nullopt;
     return std::stoll(ids.front());
 }
@@ -105,20 +100,20 @@ std::optional<PlayerId> Store::Find(const std::string& username) {
 std::optional<PlayerId> Store::FindByEmail(const std::string& email) {
     if (email.empty()) return std::nullopt;
     const auto ids = Query("SELECT id FROM players WHERE fold(json_extract(state, '$.email')) = ?",
-                           {Folded(email)});
+                           {FoldCase(email)});
     if (ids.empty()) return std::nullopt;
     return std::stoll(ids.front());
 }
 
 std::optional<MailedCode> Store::Code(const std::string& email) {
-    const auto states = Query("SELECT state FROM codes WHERE address = ?", {Folded(email)});
+    const auto states = Query("SELECT state FROM codes WHERE address = ?", {FoldCase(email)});
     if (states.empty()) return std::nullopt;
     return nlohmann::json::parse(states.front()).get<MailedCode>();
 }
 
 void Store::SaveCode(const std::string& email, const MailedCode& code) {
     Query("INSERT OR REPLACE INTO codes (address, state) VALUES (?, ?)",
-          {Folded(email), nlohmann::json(code).dump()});
+          {FoldCase(email), nlohmann::json(code).dump()});
 }
 
 Player Store::Load(PlayerId id) {
@@ -165,7 +160,8 @@ std::vector<int64_t> Store::Numbers(const std::string& kind) {
 
 std::vector<Player> Store::Everyone() {
     std::vector<Player> players;
-    for (const std::string& state : Query("SELECT state FROM players WHERE state IS NOT NULL")) {
+    for (const std::string& state :
+         Query("SELECT state FROM players WHERE state IS NOT NULL ORDER BY id")) {
         players.push_back(nlohmann::json::parse(state).get<Player>());
     }
     return players;

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unicode/unistr.h>
+
 namespace brinvale::devserver {
 
 std::vector<std::string> Pieces(std::string_view text, char separator) {
@@ -37,6 +39,13 @@ std::string CountryOfLocale(std::string_view locale) {
     }
     for (char& c : country) c = char(std::tolower(static_cast<unsigned char>(c)));
     return country;
+}
+
+std::string FoldCase(std::string_view text) {
+    std::string folded;
+    const auto piece = icu::StringPiece(text.data(), static_cast<int32_t>(text.size()));
+    icu::UnicodeString::fromUTF8(piece).foldCase().toUTF8String(folded);
+    return folded;
 }
 
 bool IsPlainName(std::string_view name) {

@@ -28,6 +28,9 @@ std::optional<std::string> FileContents(const std::string& path);
 /// none, as "C" does.
 std::string CountryOfLocale(std::string_view locale);
 
+/// The text with the case of every letter folded, so that "Åsa" and "åsa" are one name.
+std::string FoldCase(std::string_view text);
+
 /// Letters, digits, "_" and "-" only, so that it cannot lead out of a folder.
 bool IsPlainName(std::string_view name);
 

@@ -3,6 +3,7 @@
 #include "server_fixture.h"
 
 #include <filesystem>
+#include <set>
 
 namespace brinvale::devserver {
 namespace {
@@ -107,6 +108,75 @@ TEST_F(NewPlayer, RenamesOnceForFreeAndThenForPearls) {
     Ask("user_auth", credentials);
     Own("pearls", 4);
     EXPECT_EQ(rename("Asa")["pearls"], 1);
+}
+
+/// No two anglers of the rankings have one name, whatever its case.
+void ExpectNamesApart(const Json& rankings) {
+    std::set<std::string> names;
+    for (const Json& row : rankings) {
+        EXPECT_TRUE(names.insert(FoldCase(row["username"].get<std::string>())).second)
+            << row["username"];
+    }
+}
+
+TEST_F(NewPlayer, TakesNoNameThatARivalOrAnotherPlayerHasInOtherLetters) {
+    const auto rename = [&](const std::string& name) {
+        return Ask("settings_update", {{"username", name}});
+    };
+    EXPECT_FALSE(rename("Åsa").contains("username_error"));
+    const Json rival = Ask("rankings")["rankings"][0];
+    ASSERT_EQ(rival["username"], "MarlinMaggie");
+
+    Ask("user_auth", Ask("user_register"));
+    const std::string before = Ask("settings_get")["username"];
+    for (const char* name : {"marlinmaggie", "MARLINMAGGIE", "MarlinMaggie", "åsa", "ÅSA"}) {
+        for (int sent = 0; sent < 2; ++sent) {
+            const Json taken = rename(name);
+            EXPECT_EQ(taken["username_error"], "already_exists") << name;
+            EXPECT_EQ(taken["username"], before) << name;
+        }
+    }
+    EXPECT_EQ(rename("marlinmaggie")["username_suggestion"], "marlinmaggie2");
+    EXPECT_EQ(Ask("settings_get")["username"], before);
+    EXPECT_EQ(rename(before.substr(0, 3) + "LER" + before.substr(6))["username_free_change"], false)
+        << "the player's own name in other letters";
+
+    const Json profile = Ask("profile_get", {{"username", "marlinmaggie"}});
+    EXPECT_EQ(profile["username"], "MarlinMaggie");
+    EXPECT_EQ(profile["total_stars"], rival["stars"]);
+    Own("stars", 1);
+    ExpectNamesApart(Ask("rankings")["rankings"]);
+    ExpectNamesApart(Ask("competition_rankings")["rankings"]);
+}
+
+TEST(Persistence, GivesANumberToANameThatAnOlderStoreHeldTwice) {
+    const std::string file = testing::TempDir() + NewToken() + ".sqlite";
+    std::vector<Player> before;
+    {
+        Playground old("new", 1, file);
+        // As names were kept before they were unique whatever their case.
+        for (const char* name : {"Åsa", "åsa", "marlinmaggie", "Marlinmaggie2"}) {
+            const PlayerId id = std::stoll(old.Ask("user_register")["user_id"].get<std::string>());
+            old.store.Edit(id, [&](Player& player) {
+                player.username = name;
+                player.owned["stars"] = 100 + int(id);
+            });
+        }
+        before = old.store.Everyone();
+    }
+    Playground opened("new", 1, file);
+    const std::vector<Player> after = opened.store.Everyone();
+    ASSERT_EQ(after.size(), before.size() + 1);
+    std::vector<std::string> names;
+    for (size_t i = 0; i < before.size(); ++i) {
+        names.push_back(after[i].username);
+        EXPECT_EQ(after[i].id, before[i].id);
+        EXPECT_EQ(after[i].owned, before[i].owned) << "nothing else changes";
+    }
+    EXPECT_THAT(names,
+                ElementsAre(before[0].username, "Åsa", "åsa2", "marlinmaggie3", "Marlinmaggie2"));
+    ExpectNamesApart(opened.Ask("rankings")["rankings"]);
+    std::filesystem::remove(file);
 }
 
 TEST_F(NewPlayer, KeepsSettings) {

@@ -7,7 +7,8 @@ namespace brinvale::devserver {
 
 void Welcome(Turn& turn, const Starter& starter) {
     Player& player = turn.player;
-    player.username = FreeUsername(turn, "Angler" + std::to_string(1000 + player.id));
+    player.username =
+        FreeUsername(turn.store, turn.tables, "Angler" + std::to_string(1000 + player.id));
     player.registeredAt = turn.now;
     player.fogLayer = starter.fogLayer;
     player.meta.restaurant.collected = starter.orders;

@@ -23,8 +23,13 @@ Json AccountRecover(Turn& turn);
 Json AccountRecoverVerify(Turn& turn);
 
 // settings.cpp
-/// The name itself when it is free, else the name with a number.
-std::string FreeUsername(const Turn& turn, const std::string& wish);
+/// The rival of that name, whatever its case, or null.
+const Rival* RivalCalled(const Catalogue& tables, const std::string& name);
+/// The name itself when no player or rival has it in any case, else the name with a number.
+std::string FreeUsername(Store& store, const Catalogue& tables, const std::string& wish);
+/// Names were once unique only as they were written: of two that differ only in case, the rival's
+/// or else the older player's stays, and the other gets a number. Nothing else changes.
+void MakeNamesUnique(Store& store, const Catalogue& tables);
 Json SettingsGet(Turn& turn);
 Json SettingsUpdate(Turn& turn);
 

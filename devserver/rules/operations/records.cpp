@@ -63,7 +63,7 @@ std::vector<Angler> RecordBook(const Turn& turn, const Species& species, const P
 }  // namespace
 
 std::optional<Json> ProfileOfRival(const Turn& turn, const std::string& username) {
-    const Rival* rival = Named(turn.tables.rivals, username);
+    const Rival* rival = RivalCalled(turn.tables, username);
     if (!rival) return std::nullopt;
     int species = 0;
     for (const Place& place : turn.tables.places) species += static_cast<int>(place.fish.size());

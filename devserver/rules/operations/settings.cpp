@@ -2,6 +2,7 @@
 #include "rules/text.h"
 
 #include <algorithm>
+#include <set>
 
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -32,12 +33,19 @@ bool IsPushToken(const Tuning& tuning, const std::string& token) {
            });
 }
 
+/// Whether a rival, or a player other than the one named, has the name, whatever its case.
+bool IsTaken(Store& store, const Catalogue& tables, const std::string& name,
+             std::optional<PlayerId> except = std::nullopt) {
+    const std::optional<PlayerId> holder = store.Find(name);
+    return (holder && holder != except) || RivalCalled(tables, name);
+}
+
 /// The fields that say why the name was not given; none when it was.
 Json Rename(Turn& turn, const std::string& name) {
     if (!IsValidUsername(turn.tables.tuning, name)) return {{"error", "invalid_username"}};
-    if (turn.store.Find(name).value_or(turn.player.id) != turn.player.id) {
+    if (IsTaken(turn.store, turn.tables, name, turn.player.id)) {
         return {{"username_error", "already_exists"},
-                {"username_suggestion", FreeUsername(turn, name)}};
+                {"username_suggestion", FreeUsername(turn.store, turn.tables, name)}};
     }
     if (name != turn.player.username) {
         if (std::exchange(turn.player.renamed, true))
@@ -49,10 +57,18 @@ Json Rename(Turn& turn, const std::string& name) {
 
 }  // namespace
 
-std::string FreeUsername(const Turn& turn, const std::string& wish) {
-    const int longest = int(turn.tables.tuning.longestName);
+const Rival* RivalCalled(const Catalogue& tables, const std::string& name) {
+    const std::string folded = FoldCase(name);
+    for (const Rival& rival : tables.rivals) {
+        if (FoldCase(rival.name) == folded) return &rival;
+    }
+    return nullptr;
+}
+
+std::string FreeUsername(Store& store, const Catalogue& tables, const std::string& wish) {
+    const int longest = int(tables.tuning.longestName);
     std::string name = wish;
-    for (int number = 2; turn.store.Find(name); ++number) {
+    for (int number = 2; IsTaken(store, tables, name); ++number) {
         const std::string suffix = std::to_string(number);
         const auto stem = icu::UnicodeString::fromUTF8(wish);
         name.clear();
@@ -60,6 +76,18 @@ std::string FreeUsername(const Turn& turn, const std::string& wish) {
         name += suffix;
     }
     return name;
+}
+
+void MakeNamesUnique(Store& store, const Catalogue& tables) {
+    std::set<std::string> held;
+    for (const Rival& rival : tables.rivals) held.insert(FoldCase(rival.name));
+    for (Player& player : store.Everyone()) {
+        if (!held.insert(FoldCase(player.username)).second) {
+            player.username = FreeUsername(store, tables, player.username);
+            store.Save(player);
+            held.insert(FoldCase(player.username));
+        }
+    }
 }
 
 Json SettingsGet(Turn& turn) {
