@@ -103,6 +103,41 @@ TEST(Account, SecuredAfterABadAddressAndAWrongCodeAndRecoveredOnAWipedDevice) {
     EXPECT_EQ(journey.Data().account.playerUsername.Value, first.username);
 }
 
+/// Secures the account with the address, its code at the first try.
+void Secure(Journey& journey) {
+    OpenSettings(journey);
+    journey.Tap("Settings/SecureAccount");
+    Send(journey, address);
+    journey.WaitForText("SecureAccount/Description", address);
+    Send(journey, MailedCode(journey));
+    Answer(journey, "safe");
+}
+
+TEST(Account, AnAddressInUseNamesNoOwnerAndItsYesRecoversThatAccount) {
+    Journey journey;
+    StartPastTheBoostersTutorial(journey);
+    LandAFish(journey);
+    const devserver::Player first = journey.Player();
+    Secure(journey);
+    journey.Tap("Settings/Close");
+
+    journey.device.preferences.DeleteAll();
+    StartPastTheBoostersTutorial(journey);
+    OpenSettings(journey);
+    journey.Tap("Settings/SecureAccount");
+    Send(journey, address);
+    journey.WaitForText("AccountDialog/Description", "another account");
+    EXPECT_THAT(journey.Text("AccountDialog/Description"), testing::Not(HasSubstr(first.username)));
+    journey.Tap("AccountDialog/Yes");
+    journey.WaitUntilGone("AccountDialog");
+
+    // The recovery opens with the address in its field.
+    journey.Tap("SecureAccount/Send");
+    journey.WaitForText("SecureAccount/Description", address);
+    Send(journey, MailedCode(journey));
+    journey.WaitForText("AccountDialog/Description", first.username);
+}
+
 /// Reopens the pop-up, at the code step within the hour, and sends a code.
 std::string SendCode(Journey& journey, const std::string& code) {
     journey.Tap("Settings/SecureAccount");

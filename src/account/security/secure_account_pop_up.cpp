@@ -259,9 +259,10 @@ void SecureAccountPopUp::ShowInvalidEmail() {
 void SecureAccountPopUp::ShowEmailInUseSD() {
     using enum DictionaryKeys;
     ShowVerdict(0.4f, {.title = settings_simple_dialog_title_Email_in_use,
-                       .description = config.data.foundation.language.Format(
-                           settings_simple_dialog_email_in_use_desc,
-                           config.data.account.usedUsername.Value),
+                       // The server names no owner, so that an address tells no stranger
+                       // whose it is.
+                       .description = config.data.foundation.language.GetTranslation(
+                           settings_simple_dialog_email_in_use_desc),
                        .green = SimpleDialog_YES,
                        .greenAction = [this] { ConfirmUseMailInUse(); },
                        .reopen = ReopenAtThisStep(),
