@@ -185,12 +185,7 @@ TEST(Account, AnInvalidatedDeviceRecoversItsAccountFromTheInvalidatedPopUp) {
     Journey journey;
     StartPastTheBoostersTutorial(journey);
     const devserver::Player player = journey.Player();
-    OpenSettings(journey);
-    journey.Tap("Settings/SecureAccount");
-    Send(journey, address);
-    journey.WaitForText("SecureAccount/Description", address);
-    Send(journey, MailedCode(journey));
-    Answer(journey, "safe");
+    Secure(journey);
     journey.Tap("Settings/Close");
 
     // Another device recovers the account, which takes this device's token away.
