@@ -181,6 +181,24 @@ TEST(Competition, AFishOfTheDayTellsOfItselfAndALowPlaceEndsWithoutAPrize) {
     journey.ExpectCountersMatchServer();
 }
 
+TEST(Competition, BackFromTheBackgroundTheButtonAsksForThePlaceAgain) {
+    Journey journey;
+    journey.device.wallClock.Advance(SecondsToMidnight(journey) + 3600);
+    journey.Start();
+    journey.Reach("CompetitionButton");
+    Score(journey, 0.5);
+    const int asked = journey.network.Count("user_data");
+    journey.network.delay = 1;
+    journey.Pause(5);
+    EXPECT_FALSE(journey.CanTap("CompetitionButton")) << "until the player's data comes";
+    EXPECT_EQ(journey.network.Count("user_data"), asked + 1);
+    journey.WaitFor(
+        "the place", [&] { return journey.Text("CompetitionButton/Place") != "#?"; }, 3);
+    journey.Reach("CompetitionButton");
+    EXPECT_EQ(journey.Text("CompetitionButton/Place"),
+              "#" + std::to_string(journey.Data().meta.currentCompetition.competition_position));
+}
+
 TEST(Competition, TheFinalStandingsOpenFromThePrizeAndLeadBackToIt) {
     Journey journey;
     journey.device.wallClock.Advance(SecondsToMidnight(journey) + 3600);
