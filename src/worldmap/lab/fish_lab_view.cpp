@@ -23,9 +23,12 @@ using Dk = DictionaryKeys;
 /// Short enough for the window to fit a 3:4 screen.
 constexpr float roomHeight = 1200;
 constexpr float locationHeight = 130;
-constexpr float tileHeight = 380;
-constexpr float legendaryHeight = 330;
-constexpr Vector2 swimRoom{400, 230};
+constexpr float legendaryHeight = 300;
+/// Between the location's title and the legendary card, whose top it ends a little above.
+constexpr float gridHeight = roomHeight - (locationHeight + 10) - (legendaryHeight + 20);
+/// Two whole rows fill the grid at rest, so that the card cuts off no fish's name.
+constexpr float tileHeight = (gridHeight - 3 * theme::gap) / 2;
+constexpr Vector2 swimRoom{400, 220};
 constexpr theme::Surface tileSurface{"ui/lab_tile", Insets::All(40)};
 
 /// What a tile holds: the frame, the shine behind the fish, the fish, its name and level.
