@@ -13,10 +13,6 @@ constexpr Color thirdPlaceColor = Color::Hex(0x8A4B22);
 constexpr Color youPlaceColor = Color::Hex(0x1D6318);
 constexpr Color normalColor = theme::navy;
 
-}  // namespace
-
-namespace {
-
 PrizePart AddPrizePart(SceneObject& prize, std::string name, const Placement& placement) {
     SceneObject& part = prize.AddChild(std::move(name), placement);
     // The amount follows its icon, and a dash stands where the icon would.
