@@ -109,9 +109,10 @@ FishLab_Fish_Item& AddLegendary(SceneObject& selection, const WorldMapNeeds& dat
 
 SceneObject& AddGetMoreCrystals(SceneObject& grid) {
     SceneObject& pane = ui::Panel(grid, "GetMoreCrystals", tileSurface, ui::Sized(0, 0));
-    ui::Icon(pane, "icons/crystals", Placement::At(anchors::center, {200, 200}, {0, 50}));
+    ui::Icon(pane, "icons/crystals", Placement::At(anchors::center, {170, 170}, {0, 45}));
+    // Lettered as the fish's names are.
     ui::Label(pane, Dk::fish_lab_screen_get_more_crystals,
-              theme::caption.Sized(40).Colored(theme::navy),
+              theme::heading.Sized(38).Colored(theme::navy),
               Placement::Bottom(110, {20, 0, 20, 20}));
     return pane;
 }
