@@ -131,8 +131,10 @@ void AddCompetition(SceneObject& popUps, SceneObject& column, ScreensManager& sw
     const auto openScreen = [&switcher] { switcher.OpenFromButton(dailyCompetitionScreen); };
     auto& result = BuildCompetitionResult(popUps, data, server, economy,
                                           [&switcher] { switcher.Open(dailyCompetitionScreen); });
-    BuildCompetitionButton(
-        column, data, server, [&result] { result.PopUp(); }, openScreen);
+    BuildCompetitionButton(column, data, server,
+                           {.openCompetitionResult = [&result] { result.PopUp(); },
+                            .openCompetitionScreen = openScreen,
+                            .fetchUserData = [&gateway] { gateway.FetchUserData(); }});
 }
 
 void AddGoldenMachine(SceneObject& popUps, SceneObject& column, const SceneContext& context,

@@ -48,11 +48,13 @@ ScreenCatalogue PlayableScreens(const SceneContext& context, const Economy& econ
 namespace {
 
 /// What the scene was still to show, such as stars that wait for a building's dust to settle,
-/// never lands once it ends: the counters take the totals that the server gave.
-struct CountersSettleWithTheScene : Component {
-    explicit CountersSettleWithTheScene(CurrenciesData& currencies) : currencies(currencies) {}
+/// never lands once it ends, and may have been missed while the game was away: then the counters
+/// take the totals that the server gave.
+struct CountersSettle : Component {
+    explicit CountersSettle(CurrenciesData& currencies) : currencies(currencies) {}
 
-    void OnDisable() override {
+    void OnDisable() override { SettleAll(); }
+    void SettleAll() {
         for (const Currencies currency : allCurrencies) currencies.Settle(currency);
     }
 
@@ -62,7 +64,8 @@ struct CountersSettleWithTheScene : Component {
 }  // namespace
 
 Economy BuildEconomy(SceneObject& effects, GameData& data) {
-    effects.Add<CountersSettleWithTheScene>(data.currencies);
+    auto& settle = effects.Add<CountersSettle>(data.currencies);
+    Listen(data.foundation.onAppRegainedFocus, settle, &CountersSettle::SettleAll);
     Flying3dManager& flying = BuildFlyingCurrency(effects);
     BuildGeneralConfirmationText(effects);
     return {data.currencies, flying, *CurrenciesExchanger::Instance};

@@ -4,6 +4,8 @@
 
 #include "driver/journey.h"
 #include "engine/core/scene_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "model/game_data.h"
 
 namespace brinvale {
@@ -21,6 +23,40 @@ void OpenCompetition(Journey& journey) {
 void CloseCompetition(Journey& journey) {
     journey.Tap("DailyCompetition/Close");
     journey.WaitUntilGone("DailyCompetition");
+}
+
+/// Each row shows its place's currency and booster, an icon and amount apiece, or a dash for a part
+/// of nothing; gives how many rows showed both parts.
+int ExpectPrizesShown(Journey& journey) {
+    const auto& rankings = journey.Data().meta.currentCompetition.rankings;
+    SceneObject* content = journey.Find("DailyCompetition/List/Content");
+    if (!content) journey.Fail("No list of anglers");
+    int both = 0;
+    std::size_t k = 0;
+    for (SceneObject& row : content->Children()) {
+        if (!row.IsActive() || k >= rankings.size()) continue;
+        const CompetitionReward& reward = rankings[k++].rewards;
+        const auto expectPart = [&](std::string_view part, int amount, const std::string& sprite) {
+            SceneObject* prize = row.FindDescendant("Prize");
+            if (!prize || !prize->FindChild(part))
+                journey.Fail("A row shows no " + std::string(part));
+            SceneObject& shown = *prize->FindChild(part);
+            const SceneObject& icon = *shown.FindChild("Icon");
+            SCOPED_TRACE(std::string(part) + " of row " + std::to_string(k));
+            EXPECT_EQ(shown.FindChild("Amount")->Get<brinvale::Text>().GetText(),
+                      amount > 0 ? std::to_string(amount) : "-");
+            EXPECT_EQ(icon.IsActive(), amount > 0);
+            if (amount > 0) {
+                EXPECT_EQ(icon.Get<Image>().GetSprite()->name, sprite);
+            }
+        };
+        expectPart("Currency", reward.currency.amount, "icons/" + reward.currency.type);
+        expectPart("Booster", reward.boosters.durability,
+                   "boosters/" + reward.boosters.booster_name);
+        both += reward.currency.amount > 0 && reward.boosters.durability > 0;
+    }
+    EXPECT_EQ(k, rankings.size());
+    return both;
 }
 
 double SecondsToMidnight(Journey& journey) {
@@ -56,6 +92,8 @@ TEST(Competition, FromJoiningThroughAPlaceAndAnOvertakingToThePrize) {
     EXPECT_THAT(first, HasSubstr("#"));
     OpenCompetition(journey);
     journey.Picture("competition_placed");
+    // Rivals have yet to score, and the player stands first.
+    EXPECT_EQ(ExpectPrizesShown(journey), 1) << "the first place wins gold and a booster";
     if (std::stoi(first.substr(1)) > 3) {
         EXPECT_EQ(journey.Text("OwnRow/Place"), first.substr(1));
     } else {
@@ -143,6 +181,24 @@ TEST(Competition, AFishOfTheDayTellsOfItselfAndALowPlaceEndsWithoutAPrize) {
     journey.ExpectCountersMatchServer();
 }
 
+TEST(Competition, BackFromTheBackgroundTheButtonAsksForThePlaceAgain) {
+    Journey journey;
+    journey.device.wallClock.Advance(SecondsToMidnight(journey) + 3600);
+    journey.Start();
+    journey.Reach("CompetitionButton");
+    Score(journey, 0.5);
+    const int asked = journey.network.Count("user_data");
+    journey.network.delay = 1;
+    journey.Pause(5);
+    EXPECT_FALSE(journey.CanTap("CompetitionButton")) << "until the player's data comes";
+    EXPECT_EQ(journey.network.Count("user_data"), asked + 1);
+    journey.WaitFor(
+        "the place", [&] { return journey.Text("CompetitionButton/Place") != "#?"; }, 3);
+    journey.Reach("CompetitionButton");
+    EXPECT_EQ(journey.Text("CompetitionButton/Place"),
+              "#" + std::to_string(journey.Data().meta.currentCompetition.competition_position));
+}
+
 TEST(Competition, TheFinalStandingsOpenFromThePrizeAndLeadBackToIt) {
     Journey journey;
     journey.device.wallClock.Advance(SecondsToMidnight(journey) + 3600);
@@ -168,6 +224,7 @@ TEST(Competition, TheFinalStandingsOpenFromThePrizeAndLeadBackToIt) {
     EXPECT_EQ(journey.Text("CompetitionTimer"), "This competition has ended");
     EXPECT_EQ(journey.network.Count("competition_rankings"), 0) << "the result holds them";
     EXPECT_TRUE(journey.Sees("OwnRow"));
+    EXPECT_EQ(ExpectPrizesShown(journey), 3) << "the podium wins gold and a booster";
 
     // Closing the standings brings the prize back.
     CloseCompetition(journey);

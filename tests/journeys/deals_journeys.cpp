@@ -129,5 +129,21 @@ TEST(Deals, TheGiftIsEarnedOnlyByWatchingTheAdvertOut) {
     journey.ExpectCountersMatchServer();
 }
 
+TEST(Deals, AGiftClaimedAsTheGameGoesAwayReachesItsCounter) {
+    Journey journey({.sandbox = true});
+    journey.Start();
+    OpenShopOn(journey, "Deals");
+    EXPECT_EQ(journey.Text("Prize"), "5 Speed Booster");
+    const int crystals = journey.Player().Count("crystals");
+    // Away for hours as the advert begins: tomorrow's gift of crystals is the one claimed.
+    journey.Tap("WatchAndClaim");
+    journey.Pause(18009);
+    journey.WaitForText("Shop/Confirmation", "Gift claimed!");
+    EXPECT_EQ(journey.Player().Count("crystals"), crystals + 20);
+    journey.ExpectCountersMatchServer();
+    CloseShop(journey);
+    journey.ExpectCountersMatchServer();
+}
+
 }  // namespace
 }  // namespace brinvale

@@ -55,6 +55,31 @@ void OpenLab(Journey& journey) {
     journey.RunFor(1);
 }
 
+/// At rest the grid shows whole rows: every tile in view shows its name whole, above the legendary
+/// card, which covers none of the grid.
+void ExpectNoNameCut(Journey& journey) {
+    const SceneObject* grid = journey.Find("FishLab/Selection/List");
+    if (!grid) journey.Fail("No grid in the lab");
+    const Rect view = grid->Frame().WorldRect();
+    for (const SceneObject& card : grid->Parent()->Children()) {
+        if (card.IsActive() && card.name.starts_with("LabLegendary")) {
+            EXPECT_LE(card.Frame().WorldRect().max.y, view.min.y);
+        }
+    }
+    int named = 0;
+    for (const SceneObject& tile : grid->FindChild("Content")->Children()) {
+        const SceneObject* name = tile.FindChild("Name");
+        const Rect frame = tile.Frame().WorldRect();
+        if (!tile.IsActive() || !name || frame.max.y <= view.min.y || frame.min.y >= view.max.y)
+            continue;
+        const Rect shown = name->Frame().WorldRect();
+        EXPECT_GE(shown.min.y, view.min.y) << tile.name << "'s name is cut off";
+        EXPECT_LE(shown.max.y, view.max.y) << tile.name;
+        ++named;
+    }
+    EXPECT_GE(named, 4) << "two rows at the least";
+}
+
 /// From the result back to the grid, at the fish's tile.
 void Proceed(Journey& journey, const std::string& fish) {
     journey.Tap("FishResearched/Proceed");
@@ -67,6 +92,7 @@ TEST(Lab, AResearchForTheLastCrystalsUnlocksTheLegendaryAndOneByExchangeFollows)
     Journey journey(Researcher());
     OpenLab(journey);
     journey.Picture("fish_lab");
+    ExpectNoNameCut(journey);
     EXPECT_EQ(journey.Text("FishLab/LocationTitle"), "1. Belize");
     EXPECT_FALSE(journey.Sees("FishLab/LeftArrow") && journey.CanTap("FishLab/LeftArrow"));
     EXPECT_TRUE(journey.Sees("LabLegendary_aetobatus_narinari/Locked"));
@@ -157,6 +183,7 @@ TEST(Lab, ACatalogueOfOneShortLocationShowsItsFishAloneWithoutArrows) {
     world.onFishLabListResponseReceived.Raise();
     journey.RunFor(1);
     journey.Picture("fish_lab_short_location");
+    ExpectNoNameCut(journey);
     int tiles = 0;
     for (const char* fish : {tarpon, barJack, grouper, "gymnothorax_funebris",
                              "holacanthus_ciliaris", "balistes_vetula", "scarus_guacamaia",

@@ -3,6 +3,7 @@
 #include "driver/angling.h"
 #include "driver/journey.h"
 #include "model/game_data.h"
+#include "model/town/skip_time_formula.h"
 #include "support/fake_device.h"
 
 #include <chrono>
@@ -106,14 +107,45 @@ TEST(Orders, AnOrderRejectedWaitsAndIsSkippedForGold) {
     journey.ExpectCountersMatchServer();
 }
 
-TEST(Orders, SkippingWithoutTheGoldOpensTheGoldStore) {
-    Journey journey(Fisher([](auto& player) { player.owned["gold"] = 0; }));
-    journey.Start();
-    OpenOrders(journey);
+/// The first order starts its wait again, and is shown waiting.
+void RejectTheFirstOrderAndLookAtIt(Journey& journey) {
     journey.Tap("OrderBoard/Reject");
     journey.Tap("SimpleDialog/Yes");
     journey.WaitFor("OrderCard0/TimeLeft");
     journey.Tap("OrderCard0");
+}
+
+TEST(Orders, AnOpenBoardCatchesUpWithTheTimeTheGameWasAway) {
+    Journey journey(Fisher());
+    journey.Start();
+    OpenOrders(journey);
+    RejectTheFirstOrderAndLookAtIt(journey);
+    journey.WaitFor("OrderLocked");
+    EXPECT_EQ(journey.Text("OrderCard0/TimeLeft"), "10M 2S");
+    const int boards = journey.network.Count("order_board");
+
+    // Back after five minutes: the board asks again, and the wait and its price are shorter.
+    journey.Pause(300);
+    journey.WaitFor("the board again",
+                    [&] { return journey.network.Count("order_board") > boards; });
+    journey.WaitFor("the board", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(0.5f);
+    EXPECT_EQ(journey.Text("OrderCard0/TimeLeft"), "5M 2S");
+    EXPECT_EQ(journey.Text("OrderLocked/SkipPrice"),
+              std::to_string(SkipTimeFormula::CalculateFishGold(302)));
+
+    // A closed board asks for nothing.
+    CloseOrders(journey);
+    journey.Pause(60);
+    journey.RunFor(1);
+    EXPECT_EQ(journey.network.Count("order_board"), boards + 1);
+}
+
+TEST(Orders, SkippingWithoutTheGoldOpensTheGoldStore) {
+    Journey journey(Fisher([](auto& player) { player.owned["gold"] = 0; }));
+    journey.Start();
+    OpenOrders(journey);
+    RejectTheFirstOrderAndLookAtIt(journey);
     journey.Tap("OrderLocked/PayGold");
     journey.WaitFor("GoldStore");
     EXPECT_EQ(journey.network.Count("order_skip_time"), 0);

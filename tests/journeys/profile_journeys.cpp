@@ -4,6 +4,7 @@
 #include "driver/journey.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "model/game_data.h"
 
 namespace brinvale {
@@ -139,6 +140,11 @@ TEST(Profile, TheHintAtTheEighthCatchLeadsToTheProfileAndANewAvatarShowsEverywhe
     EXPECT_THAT(stats, HasSubstr("Fish caught 8"));
     EXPECT_THAT(stats, HasSubstr("Species caught " + std::to_string(player.fish.size()) + " / "));
     EXPECT_THAT(stats, HasSubstr(std::to_string(player.Count("stars")) + " Species"));
+    // The star is the duel screens' own.
+    const SceneObject* starCount = journey.Find("PlayerProfile/Stats/Stat/Value");
+    ASSERT_NE(starCount, nullptr);
+    EXPECT_EQ(starCount->Get<brinvale::Text>().GetText(),
+              "<sprite=\"star\" index=0> " + std::to_string(player.Count("stars")));
     journey.Picture("player_profile");
 
     journey.Tap("PlayerProfile/ChangeAvatar");

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "driver/shopping.h"
+#include "engine/core/engine.h"
+#include "model/game_data.h"
 
 namespace brinvale {
 namespace {
@@ -27,6 +29,24 @@ TEST(StatusBar, ThePlusOnBucksOpensTheirTabAndTheMenuComesBack) {
     journey.WaitUntilGone("WoodCounter");
     journey.Reach("BaitButton");
     journey.Reach("Start");
+}
+
+TEST(StatusBar, BackFromTheBackgroundTheCountersShowTheServersTotals) {
+    Journey journey;
+    journey.Start();
+    journey.Tap("TownButton");
+    journey.WaitFor("the town", [&] {
+        return journey.GetEngine().scenes.ActiveName() == "brinvale" && journey.IsPlaying();
+    });
+    // A reply set a total whose tokens the player never saw land.
+    CurrenciesData& currencies = journey.Data().currencies;
+    journey.EditPlayer([](devserver::Player& player) { player.owned["crystals"] += 20; });
+    currencies.SetInstantTotal(Currencies::ResearchCrystal, journey.Player().Count("crystals"));
+    journey.RunFor(1);
+    EXPECT_NE(currencies.playerCrystals.Value, currencies.instantPlayerCrystals.Value);
+    journey.Pause(60);
+    EXPECT_EQ(currencies.playerCrystals.Value, currencies.instantPlayerCrystals.Value);
+    journey.ExpectCountersMatchServer();
 }
 
 }  // namespace

@@ -460,5 +460,18 @@ TEST(LiveFish, WidgetsShareOneCatalogueRequestAndOneDownloadAndKeepTheirLooks) {
         "its removal", [&] { return !late.HasFish(); }, 1);
 }
 
+TEST(LiveFish, ButtonsOfAFishTheCatalogueLacksAskForItOnce) {
+    Journey journey;
+    journey.Start();
+    const int requests = journey.network.Count("fish_lab_list");
+    // One button after another, each after the last one's answer.
+    for (int button = 0; button < 3; ++button) {
+        AddLiveFish(journey).InstantiateFish("piscis_ignotus", "", false);
+        journey.WaitFor("the catalogue", [&] { return journey.network.IsIdle(); });
+        journey.RunFor(0.2f);
+    }
+    EXPECT_EQ(journey.network.Count("fish_lab_list"), requests + 1);
+}
+
 }  // namespace
 }  // namespace brinvale

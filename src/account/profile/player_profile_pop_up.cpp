@@ -80,7 +80,7 @@ void PlayerProfilePopUp::DisplayUserInfo() {
     using NumberFormater::Format;
     const bool kilograms = config.data.account.playerSettings.WeightUnits == WeightUnits::KG;
     const std::array<std::string, StatCount> texts{
-        "<sprite=\"stars\" index=0> " + Format(info.total_stars),
+        "<sprite=\"star\" index=0> " + Format(info.total_stars),
         Format(info.species_caught) + " / " + Format(info.species_max),
         Format(info.fish_caught_legendary),
         Format(info.fish_caught),

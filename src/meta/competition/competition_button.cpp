@@ -100,4 +100,9 @@ void CompetitionMainButton::ButtonPressed() {
     config.openCompetitionScreen();
 }
 
+void CompetitionMainButton::AppRegainFocus() {
+    config.button.SetInteractable(false);
+    config.fetchUserData();
+}
+
 }  // namespace brinvale

@@ -29,12 +29,16 @@ public:
         Animator& shaker;
         std::function<void()> openCompetitionResult;
         std::function<void()> openCompetitionScreen;
+        /// The reply tells the position again.
+        std::function<void()> fetchUserData;
     };
     explicit CompetitionMainButton(Config config) : config(std::move(config)) {}
 
     void UpdatePlayerPosition();
     void SetFinalPositionAfterCompetitionResultResponse();
     void ButtonPressed();
+    /// The place may have changed while the game was away.
+    void AppRegainFocus();
 
 private:
     void OnCreate() override;

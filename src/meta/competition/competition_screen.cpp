@@ -22,6 +22,14 @@ std::string Shortened(const std::string& name) {
     return name.size() <= 17 ? name : name.substr(0, 15) + "..";
 }
 
+/// A part of nothing shows a dash without an icon.
+void ShowPrizePart(const PrizePart& part, Resources& resources, const std::string& sprite,
+                   int amount) {
+    part.icon.Object().SetActive(amount > 0);
+    if (amount > 0) part.icon.SetSprite(resources.GetSprite(sprite));
+    part.amount.SetText(amount > 0 ? NumberFormater::Format(amount) : "-");
+}
+
 }  // namespace
 
 void DailyCompetitionScreen::Request() {
@@ -78,19 +86,10 @@ void DailyCompetitionScreen::SetAllData() {
         row.avatar.SetSprite(resources.GetSprite("avatars/avatar" + item.avatar));
         row.flag.SetSprite(resources.GetSprite("flags/" + item.country));
         const CompetitionReward& reward = item.rewards;
-        const bool currency = reward.currency.amount > 0;
-        const bool booster = reward.boosters.durability > 0;
-        row.rewardIcon.Object().SetActive(currency || booster);
-        if (currency) {
-            row.rewardIcon.SetSprite(resources.GetSprite("icons/" + reward.currency.type));
-            row.weight.SetText(NumberFormater::Format(reward.currency.amount));
-        } else if (booster) {
-            row.rewardIcon.SetSprite(
-                resources.GetSprite("boosters/" + reward.boosters.booster_name));
-            row.weight.SetText(NumberFormater::Format(reward.boosters.durability));
-        } else {
-            row.weight.SetText("-");
-        }
+        ShowPrizePart(row.currency, resources, "icons/" + reward.currency.type,
+                      reward.currency.amount);
+        ShowPrizePart(row.booster, resources, "boosters/" + reward.boosters.booster_name,
+                      reward.boosters.durability);
         if (item.self) own = k;
     }
     if (own && competition.rankings.size() > 8) ScrollToRow(*own, competition.rankings.size());

@@ -24,7 +24,7 @@ public:
         Text& timer;
     };
     DailyCompetitionScreen(Config config, Panels panels)
-        : RankingListScreen(dailyCompetitionScreen, std::move(config), true),
+        : RankingListScreen(dailyCompetitionScreen, std::move(config), RowEnd::prize),
           panels(std::move(panels)) {}
 
     void OnCompetitionPositionHasBeenUpdated();

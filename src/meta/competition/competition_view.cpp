@@ -93,8 +93,7 @@ DailyCompetitionScreen& BuildCompetitionScreen(SceneObject& screens, const MetaN
 
 CompetitionMainButton& BuildCompetitionButton(SceneObject& column, const MetaNeeds& data,
                                               MetaOperations& server,
-                                              std::function<void()> openCompetitionResult,
-                                              std::function<void()> openCompetitionScreen) {
+                                              CompetitionButtonLinks links) {
     const auto button = ui::MenuButton(column, "CompetitionButton", "icons/trophy", "#?");
     button.object.SetSiblingIndex(1);
     button.label.Object().name = "Place";
@@ -115,8 +114,9 @@ CompetitionMainButton& BuildCompetitionButton(SceneObject& column, const MetaNee
         .greenArrow = arrow("Up", theme::green.color, false),
         .redArrow = arrow("Down", theme::red.color, true),
         .shaker = AddShake(button.icon.Object()),
-        .openCompetitionResult = std::move(openCompetitionResult),
-        .openCompetitionScreen = std::move(openCompetitionScreen),
+        .openCompetitionResult = std::move(links.openCompetitionResult),
+        .openCompetitionScreen = std::move(links.openCompetitionScreen),
+        .fetchUserData = std::move(links.fetchUserData),
     });
     button.onClick.Add(component, &CompetitionMainButton::ButtonPressed);
     Listen(data.meta.onCompetitionPositionUpdated, component,
@@ -126,6 +126,7 @@ CompetitionMainButton& BuildCompetitionButton(SceneObject& column, const MetaNee
     // The prize is claimed: the next day's competition is the one to join.
     Listen(data.meta.onCompetitionRewardCollected, component,
            &CompetitionMainButton::UpdatePlayerPosition);
+    Listen(data.foundation.onAppRegainedFocus, component, &CompetitionMainButton::AppRegainFocus);
     return component;
 }
 

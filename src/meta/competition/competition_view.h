@@ -18,11 +18,16 @@ DailyCompetitionScreen& BuildCompetitionScreen(SceneObject& screens, const MetaN
                                                MetaOperations& server,
                                                const LiveFishMaker& liveFish);
 
+/// What the competition button leads to, and how it asks for the player's data again.
+struct CompetitionButtonLinks {
+    std::function<void()> openCompetitionResult;
+    std::function<void()> openCompetitionScreen;
+    std::function<void()> fetchUserData;
+};
+
 /// Second from the top of the column.
 CompetitionMainButton& BuildCompetitionButton(SceneObject& column, const MetaNeeds& data,
-                                              MetaOperations& server,
-                                              std::function<void()> openCompetitionResult,
-                                              std::function<void()> openCompetitionScreen);
+                                              MetaOperations& server, CompetitionButtonLinks links);
 
 CompetitionResultPopUp& BuildCompetitionResult(SceneObject& popUps, const MetaNeeds& data,
                                                MetaOperations& server, const Economy& economy,

@@ -102,7 +102,8 @@ void OrderBoardPopUp::RecallOrderBoard() {
 }
 
 void OrderBoardPopUp::RecallOrderBoardAfterRegainFocus() {
-    if (config.popUp.IsActive()) RecallOrderBoard();
+    // A closed window stays active, hidden by its animation.
+    if (IsOpened()) RecallOrderBoard();
 }
 
 void OrderBoardPopUp::TriggerPearlMinitutorial() {

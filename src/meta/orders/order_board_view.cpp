@@ -279,6 +279,9 @@ OrderBoardPopUp& BuildOrderBoard(SceneObject& canvas, const MetaNeeds& data, Met
     Listen(meta.onOrderSkipDayResponseReceived, panel,
            &OrderBoard_OrderPanel::OpenRestaurantNowResponceReceived);
     Listen(meta.onOrderSkipDayResponseReceived, board, &OrderBoardPopUp::RecallOrderBoard);
+    // Its countdowns fell behind while the game was away.
+    Listen(data.foundation.onAppRegainedFocus, board,
+           &OrderBoardPopUp::RecallOrderBoardAfterRegainFocus);
     return board;
 }
 

@@ -54,7 +54,7 @@ void RankingListScreen::HideRows() {
 
 const RankingRow& RankingListScreen::Row(std::size_t k) {
     if (k == rows.size()) {
-        rows.push_back(AddRankingRow(config.content, weighed));
+        rows.push_back(AddRankingRow(config.content, end));
         // A tap on an angler's row opens their profile.
         ui::Pressable(rows.back().object).onClick.Add(*this, [this, k] {
             config.data.account.profileUsername.SetValue(rows[k].name.GetText());

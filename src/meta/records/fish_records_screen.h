@@ -37,8 +37,8 @@ public:
     void LoadRankings();
 
 protected:
-    RankingListScreen(ScreenKey key, Config config, bool weighed)
-        : IScreenable(key), config(std::move(config)), weighed(weighed) {}
+    RankingListScreen(ScreenKey key, Config config, RowEnd end)
+        : IScreenable(key), config(std::move(config)), end(end) {}
 
     virtual void Request() = 0;
     /// Told at the end of every closing.
@@ -55,7 +55,7 @@ protected:
 private:
     Routine WaitForOpening();
 
-    bool weighed;
+    RowEnd end;
     std::vector<RankingRow> rows;
     RoutineHandle waiting;
 };
@@ -64,7 +64,7 @@ private:
 class RankingScreen : public RankingListScreen {
 public:
     explicit RankingScreen(Config config)
-        : RankingListScreen(rankingsScreen, std::move(config), false) {}
+        : RankingListScreen(rankingsScreen, std::move(config), RowEnd::none) {}
 
 private:
     void OnStart() override { Request(); }
@@ -76,7 +76,7 @@ private:
 class FishWorldRecordScreen : public RankingListScreen {
 public:
     explicit FishWorldRecordScreen(Config config)
-        : RankingListScreen(fishRankingsScreen, std::move(config), true) {}
+        : RankingListScreen(fishRankingsScreen, std::move(config), RowEnd::weight) {}
 
 private:
     void Request() override;

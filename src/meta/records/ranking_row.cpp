@@ -13,9 +13,20 @@ constexpr Color thirdPlaceColor = Color::Hex(0x8A4B22);
 constexpr Color youPlaceColor = Color::Hex(0x1D6318);
 constexpr Color normalColor = theme::navy;
 
+PrizePart AddPrizePart(SceneObject& prize, std::string name, const Placement& placement) {
+    SceneObject& part = prize.AddChild(std::move(name), placement);
+    // The amount follows its icon, and a dash stands where the icon would.
+    Image& icon = ui::Icon(part, "", Placement::At(anchors::left, {56, 56}, {10, 0}));
+    icon.Object().name = "Icon";
+    Text& amount = ui::Label(part, "", theme::heading.Sized(36).OneLine().Aligned(anchors::left),
+                             Placement::Fill({76, 0, 0, 0}));
+    amount.Object().name = "Amount";
+    return {icon, amount};
+}
+
 }  // namespace
 
-RankingRow AddRankingRow(SceneObject& content, bool weighed) {
+RankingRow AddRankingRow(SceneObject& content, RowEnd kind) {
     SceneObject& row = content.AddChild("RecordRow", ui::Sized(0, rowHeight));
     row.Add<LayoutElement>({.height = rowHeight});
     Image& frame = ui::Skin(row, {"ui/row", Insets::All(48)});
@@ -38,22 +49,26 @@ RankingRow AddRankingRow(SceneObject& content, bool weighed) {
     SceneObject& flagLine =
         ui::Row(names, "FlagLine", ui::Sized(0, 40), {.alignment = anchors::left});
     Image& flag = ui::Icon(flagLine, "", ui::Sized(60, 40));
+    const bool ended = kind != RowEnd::none;
     SceneObject& starsFrame = ui::Panel(line, "Stars", {"ui/stars_frame", Insets::All(48)},
-                                        ui::Sized(weighed ? 170 : 260, 90));
+                                        ui::Sized(ended ? 170 : 260, 90));
     SceneObject& starsRow = ui::Row(starsFrame, "Row", Placement::Fill(), {.spacing = 4});
     ui::Icon(starsRow, "icons/stars", ui::Sized(50, 50));
     Text& stars = ui::Label(starsRow, "", theme::caption.Sized(38).OneLine(),
-                            ui::Sized(weighed ? 90 : 180, 60));
+                            ui::Sized(ended ? 90 : 180, 60));
     stars.Object().name = "StarCount";
-    SceneObject& end = line.AddChild("End", ui::Sized(210, 90));
-    end.SetActive(weighed);
-    // A prize's icon lies at the left, its amount to the right of it.
-    Image& reward = ui::Icon(end, "", Placement::At(anchors::left, {64, 64}));
-    reward.Object().SetActive(false);
-    Text& weight = ui::Label(end, "", theme::heading.Sized(38).OneLine().Aligned(anchors::right));
+    SceneObject& end = line.AddChild("End", ui::Sized(210, 130));
+    end.SetActive(ended);
+    Text& weight = ui::Label(end, "", theme::heading.Sized(38).OneLine().Aligned(anchors::right),
+                             Placement::Fill({0, 20, 0, 20}));
     weight.Object().name = "Weight";
-    return {row,   frame,  medal, place, avatar, flag, name, *starsFrame.Find<Image>(),
-            stars, reward, weight};
+    weight.Object().SetActive(kind == RowEnd::weight);
+    SceneObject& prize = end.AddChild("Prize", Placement::Fill());
+    prize.SetActive(kind == RowEnd::prize);
+    const PrizePart currency = AddPrizePart(prize, "Currency", Placement::Top(60, {0, 4, 0, 0}));
+    const PrizePart booster = AddPrizePart(prize, "Booster", Placement::Bottom(60, {0, 0, 0, 4}));
+    return {row,   frame,  medal,    place,  avatar, flag, name, *starsFrame.Find<Image>(),
+            stars, weight, currency, booster};
 }
 
 void SetAspect(const RankingRow& row, Resources& resources, int pos, bool self, bool ownTopMedal) {

@@ -9,6 +9,15 @@ class Resources;
 class SceneObject;
 class Text;
 
+/// One part of a competition prize: an icon beside an amount.
+struct PrizePart {
+    Image& icon;
+    Text& amount;
+};
+
+/// What a row shows after the stars: nothing, a fish's record weight, or a competition prize.
+enum class RowEnd { none, weight, prize };
+
 /// One row of the lists of anglers: the world's best, a fish's records, the day's competition.
 struct RankingRow {
     SceneObject& object;
@@ -20,13 +29,14 @@ struct RankingRow {
     Text& name;
     Image& starsFrame;
     Text& stars;
-    /// A weight, or a prize beside its icon.
-    Image& rewardIcon;
     Text& weight;
+    /// The currency above, the booster below.
+    PrizePart currency;
+    PrizePart booster;
 };
 
-/// A row at the foot of a list's content; `weighed` rows also show a weight.
-RankingRow AddRankingRow(SceneObject& content, bool weighed);
+/// A row at the foot of a list's content.
+RankingRow AddRankingRow(SceneObject& content, RowEnd end);
 
 /// The medal, colours and frames by place. `ownTopMedal`: the player's own row placed first to
 /// third wears that place's medal rather than the player's.

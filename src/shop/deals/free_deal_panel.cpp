@@ -79,6 +79,8 @@ void FreeDealPanel::OnAdWasClosed() {
 }
 
 void FreeDealPanel::Claim() {
+    // Another day's gift may have come while the advert played: what flies is what is claimed.
+    DisplayReward();
     freeDealRewardHasBeenClaimed = true;
     config.shop.checkout.Begin({ShopPurchaseType::deal});
     config.shop.server.ShopBuyDeal(DealType::free_deal);

@@ -23,9 +23,12 @@ using Dk = DictionaryKeys;
 /// Short enough for the window to fit a 3:4 screen.
 constexpr float roomHeight = 1200;
 constexpr float locationHeight = 130;
-constexpr float tileHeight = 380;
-constexpr float legendaryHeight = 330;
-constexpr Vector2 swimRoom{400, 230};
+constexpr float legendaryHeight = 300;
+/// Between the location's title and the legendary card, whose top it ends a little above.
+constexpr float gridHeight = roomHeight - (locationHeight + 10) - (legendaryHeight + 20);
+/// Two whole rows fill the grid at rest, so that the card cuts off no fish's name.
+constexpr float tileHeight = (gridHeight - 3 * theme::gap) / 2;
+constexpr Vector2 swimRoom{400, 220};
 constexpr theme::Surface tileSurface{"ui/lab_tile", Insets::All(40)};
 
 /// What a tile holds: the frame, the shine behind the fish, the fish, its name and level.
@@ -106,9 +109,10 @@ FishLab_Fish_Item& AddLegendary(SceneObject& selection, const WorldMapNeeds& dat
 
 SceneObject& AddGetMoreCrystals(SceneObject& grid) {
     SceneObject& pane = ui::Panel(grid, "GetMoreCrystals", tileSurface, ui::Sized(0, 0));
-    ui::Icon(pane, "icons/crystals", Placement::At(anchors::center, {200, 200}, {0, 50}));
+    ui::Icon(pane, "icons/crystals", Placement::At(anchors::center, {170, 170}, {0, 45}));
+    // Lettered as the fish's names are.
     ui::Label(pane, Dk::fish_lab_screen_get_more_crystals,
-              theme::caption.Sized(40).Colored(theme::navy),
+              theme::heading.Sized(38).Colored(theme::navy),
               Placement::Bottom(110, {20, 0, 20, 20}));
     return pane;
 }

@@ -64,7 +64,13 @@ void FishUIInstancer::Request(std::string name, std::string location) {
     fishLocation = std::move(location);
     waitingForFishLabList = waitingForFishLoad = false;
 
-    if (fishLocation.empty()) return AskForCatalogue();
+    if (fishLocation.empty()) {
+        const FishLabList& catalogue = config.data.worldmap.fishLabList;
+        if (catalogue.list.empty()) return AskForCatalogue();
+        // The catalogue in hand names every location's fish: asking again brings the same.
+        fishLocation = catalogue.GetFishLocation(fishName);
+        if (fishLocation.empty()) return RemoveFish();
+    }
     const bool onDevice =
         config.data.startup.downloadedFishesBundlesLocations.Contains(fishLocation) ||
         fishLocation == config.data.worldmap.playerLocationName.Value ||

@@ -27,8 +27,8 @@ public:
     };
     explicit FishUIInstancer(Config config) : config(config) {}
 
-    /// An empty location is looked up in the catalogue. Each of the two keeps the other's flag,
-    /// and a transparent look wins over a dark one.
+    /// An empty location is looked up in the catalogue, which is asked for only while there is
+    /// none. Each of the two keeps the other's flag, and a transparent look wins over a dark one.
     void InstantiateFish(std::string name, std::string location, bool transparent);
     void InstantiateDarkFish(std::string name, std::string location, bool dark);
 
