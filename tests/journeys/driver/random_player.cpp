@@ -20,13 +20,22 @@ constexpr int triesToLeave = 400;
 
 /// What a player taps to get out of wherever they are, the most cautious first.
 constexpr const char* exits[] = {
-    "SimpleDialog/No", "SimpleDialog/Yes",
-    "ExplainerButton", "SkipTutorial",
-    "SkipHint",        "Skip",
-    "CloseAdvert",     "Close",
-    "CancelSearch",    "EndDuel/Claim",
-    "SpinReel",        "Reload",
-    "FishingButton",   "MainButton",
+    "SimpleDialog/No",
+    "SimpleDialog/Yes",
+    "ExplainerButton",
+    "SkipTutorial",
+    // The tutorial of newly explored buildings hides the way out of the town until it is tapped.
+    "NewBuildingsTutorial",
+    "SkipHint",
+    "Skip",
+    "CloseAdvert",
+    "Close",
+    "CancelSearch",
+    "EndDuel/Claim",
+    "SpinReel",
+    "Reload",
+    "FishingButton",
+    "MainButton",
 };
 
 bool HearsTouches(const Component& component) {
