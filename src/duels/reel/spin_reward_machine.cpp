@@ -80,14 +80,14 @@ PrizeType SpinRewardMachine::DecoyType(bool premium, int r) {
     return PrizeType::Bait;
 }
 
-int SpinRewardMachine::DecoyAmount(bool premium, PrizeType type, int r) {
+int SpinRewardMachine::DecoyAmount(bool premium, PrizeType type, float r) {
     switch (type) {
         case PrizeType::FishGold:
             if (premium) return 100;
-            return r <= 90 ? 3 : r <= 99 ? 10 : 100;
+            return r <= 90 ? 3 : r <= 99 ? 10 : r <= 99.8f ? 25 : 100;
         case PrizeType::FishBucks:
             if (premium) return r <= 67 ? 2500 : 5000;
-            return r <= 80 ? 100 : r <= 98 ? 250 : 1000;
+            return r <= 80 ? 100 : r <= 98 ? 250 : r <= 99.8f ? 1000 : 5000;
         case PrizeType::ResearchCrystals:
             if (premium) return r <= 67 ? 250 : 500;
             return r <= 60 ? 50 : r <= 97 ? 100 : 250;
@@ -254,7 +254,8 @@ void SpinRewardMachine::EnterItem() {
     PrizeType type = DecoyType(premium, Random().Range(0, 101));
     while (type == lastSelectedType) type = DecoyType(premium, Random().Range(0, 101));
     lastSelectedType = type;
-    const int amount = DecoyAmount(premium, type, Random().Range(0, 101));
+    // A real number, since the rarest amounts lie within a fifth of the top.
+    const int amount = DecoyAmount(premium, type, Random().Range(0.0f, 100.0f));
     item->SetItem(amount, PrizeSprite(premium, type, amount, Random().Range(0, 60), ""));
 
     RectTransform& rect = item->Object().Frame();

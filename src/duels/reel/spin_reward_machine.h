@@ -82,9 +82,9 @@ public:
 
     /// What a text names, unknown ones as bucks.
     static PrizeType TypeOf(std::string_view prize);
-    /// A decoy's type from r in [0, 100], its amount from another.
+    /// A decoy's type from a whole r in [0, 100], its amount from another, real, r.
     static PrizeType DecoyType(bool premium, int r);
-    static int DecoyAmount(bool premium, PrizeType type, int r);
+    static int DecoyAmount(bool premium, PrizeType type, float r);
     /// Empty where an amount has no picture. `k` in [0, 59] chooses a decoy's booster or bait.
     static std::string PrizeSprite(bool premium, PrizeType type, int amount, int k,
                                    const std::string& prizeName);
