@@ -4,6 +4,7 @@
 
 #include "driver/journey.h"
 #include "engine/core/scene_object.h"
+#include "engine/ui/text.h"
 #include "model/game_data.h"
 
 namespace brinvale {
@@ -177,6 +178,30 @@ TEST(Competition, TheFinalStandingsOpenFromThePrizeAndLeadBackToIt) {
     journey.WaitUntilGone("CompetitionResult", 20);
     EXPECT_EQ(journey.network.Count("competition_reward_collect"), 1);
     journey.ExpectCountersMatchServer();
+}
+
+}  // namespace
+}  // namespace brinvale
+
+namespace brinvale {
+namespace {
+
+TEST(Competition, ItsCountdownWritesTheWholeTimeAtItsFirstStep) {
+    Journey journey;
+    // Minutes before the end of the day, so that the countdown shows its seconds.
+    journey.device.wallClock.Advance(SecondsToMidnight(journey) - 240);
+    journey.Start();
+    journey.Tap("CompetitionButton");
+    const auto shown = [&journey] {
+        const SceneObject* timer = journey.Find("CompetitionTimer");
+        return timer ? timer->Get<Text>().GetText() : std::string();
+    };
+    journey.WaitFor("the countdown", [&] { return !shown().empty(); });
+    const std::string filled = shown();
+    journey.RunFor(1.1f);
+    EXPECT_EQ(shown(), filled);
+    journey.RunFor(1);
+    EXPECT_NE(shown(), filled);
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include "driver/angling.h"
 #include "driver/journey.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/text.h"
+#include "foundations/kit/theme.h"
 #include "model/dates.h"
 #include "model/game_data.h"
 #include "rules/game_server.h"
@@ -125,6 +128,9 @@ TEST(Duels, AFirstDuelIsFoundChosenBoughtForAndLoaded) {
     journey.Start();
     OpenEntry(journey);
     EXPECT_THAT(journey.Text("FreeDuels"), testing::HasSubstr("5/5"));
+    // The duels still to win stand out in outlined letters.
+    EXPECT_THAT(journey.Text("PremiumSpin/Waiting/Status"),
+                testing::HasSubstr("<font=roboto-bold-black-outline><size=120%>3</size></font>"));
     journey.Picture("duel_entry");
 
     journey.Tap("DuelEntry/FreeDuel");
@@ -234,6 +240,10 @@ void SpinTheReel(Journey& journey) {
     journey.WaitUntilGone("DuelReel", 15);
     EXPECT_EQ(journey.Player().Count("bucks"), bucks + 250);
     ExpectBackToNormal(journey);
+}
+
+const Text& Lettering(Journey& journey, std::string_view name) {
+    return journey.WaitFor(name).Get<Text>();
 }
 
 /// Until the duel's clock shows no more than so many seconds.
@@ -610,6 +620,12 @@ TEST(Duels, MoreStarsThanTheOpponentAtTimeUpWinTheReel) {
                     [&] { return journey.Text("PlayerScore/Score") == std::to_string(stars); });
     EXPECT_THAT(journey.Text("PlayerFishes/Fish1/Stars"),
                 testing::EndsWith(" " + std::to_string(stars)));
+    // The lettering takes the colours of its plate.
+    EXPECT_EQ(Lettering(journey, "PlayerScore/Score").Outline(), theme::green.outline);
+    EXPECT_EQ(Lettering(journey, "OpponentScore/Score").Outline(), theme::red.outline);
+    EXPECT_EQ(Lettering(journey, "PlayerFishes/Fish1/Stars").Outline(), theme::green.outline);
+    EXPECT_EQ(Lettering(journey, "OpponentFishes/Fish1/Stars").Outline(), theme::red.outline);
+    EXPECT_EQ(Lettering(journey, "OpponentFishes/Fish2/Stars").Outline(), theme::navy);
     journey.RunFor(1);
     journey.Picture("duel_fishing_ahead");
 

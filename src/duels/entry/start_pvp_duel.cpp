@@ -20,7 +20,8 @@ namespace {
 
 using enum DictionaryKeys;
 
-constexpr std::string_view MORE_DUELS_FORMAT = "<size=120%>{0}</size>";
+constexpr std::string_view MORE_DUELS_FORMAT =
+    "<font=roboto-bold-black-outline><size=120%>{0}</size></font>";
 constexpr std::string_view PREMIUM_SPIN_TIME_LEFT_FORMAT = "<color=#f4b201>{0}</color>";
 
 int WholeSecondsTo(const WallClock& clock, DateTime end) {
