@@ -4,12 +4,16 @@
 
 #include "driver/angling.h"
 #include "driver/journey.h"
+#include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundations/kit/theme.h"
 #include "model/dates.h"
 #include "model/game_data.h"
 #include "rules/game_server.h"
+#include "server/operations/worldmap.h"
+#include "server/server_connection_manager.h"
 #include "support/server_tables.h"
 
 namespace brinvale {
@@ -160,6 +164,11 @@ TEST(Duels, AFirstDuelIsFoundChosenBoughtForAndLoaded) {
     journey.Reach("ImReady");
     journey.RunFor(0.6f);
     journey.Picture("duel_buy_bait");
+    // The back gesture does not take the player into the duel.
+    journey.GetEngine().input.PressKey(Key::Escape);
+    journey.RunFor(0.5f);
+    EXPECT_EQ(journey.network.Count("duel_ready"), 0);
+    EXPECT_TRUE(journey.CanTap("ImReady"));
 
     const auto bucks = journey.Player().Count("bucks");
     const int price = Duel(journey).your_bait.bucks;
@@ -187,6 +196,23 @@ TEST(Duels, AFirstDuelIsFoundChosenBoughtForAndLoaded) {
     // In the duel the top bar shows both players in place of the balances.
     EXPECT_FALSE(journey.Sees("BucksCounter"));
     EXPECT_EQ(journey.Text("OpponentSide/Name"), Duel(journey).opponent_username);
+}
+
+TEST(Duels, TheOpponentsProfileClosesAsTheDuelLoads) {
+    Journey journey(DuelOptions());
+    journey.Start();
+    OpenEntry(journey);
+    SearchAndMeet(journey);
+    journey.Tap("FishOption0");
+    journey.Reach("ImReady");
+    journey.Tap("OpponentCard/Opponent");
+    journey.Reach("PlayerProfile/Close");
+    // Nobody is ready, so the bait's time runs out and the duel loads.
+    journey.WaitFor(
+        "the duel's load", [&] { return Status(journey) == FishingGameStatus::Duel; }, 20);
+    journey.WaitUntilGone("PlayerProfile", 1);
+    // Gone with its own closing, while the matchmaking screen still stands.
+    EXPECT_TRUE(journey.Sees("Matchmaking"));
 }
 
 /// From the fishing menu to the duel's scene, taking the first fish and buying nothing.
@@ -532,22 +558,48 @@ TEST(Duels, ThreeWinsInADayGiveThePremiumSpin) {
     EXPECT_THAT(journey.Text("DuelEntry/PremiumSpin/Waiting"), testing::HasSubstr("today"));
 }
 
-TEST(Duels, APremiumSpinOfTheLocationsBaitNamesTheBait) {
-    Journey journey(DuelOptions());
+/// The premium reel's last stop, ten of the location's own bait, named and pictured.
+void SpinForTheLocationsBait(Journey& journey, const std::string& location,
+                             const std::string& title) {
     journey.Start();
     WinTheDaysDuels(journey);
-    // The last stop of the reel.
     journey.dice.Rig(devserver::Draw::Reel, 0.99);
-    const int baits = journey.Player().Count("bait_location_belize");
+    const std::string bait = "bait_location_" + location;
+    const int baits = journey.Player().Count(bait);
     OpenEntry(journey);
     journey.Tap("DuelEntry/TakePremiumSpin");
     journey.Tap("PremiumReel/PremiumSpinStart");
     journey.WaitFor("the premium spin",
                     [&] { return journey.network.Count("premium_spin_spin") == 1; });
-    journey.WaitForText("PremiumReel/Confirmation", "10 Belize Bait", 15);
+    journey.WaitForText("PremiumReel/Confirmation", "10 " + title, 15);
+    // The prize's item, at rest in the middle of the window, shows the bait's own picture.
+    const auto pictured = [&] {
+        for (const SceneObject& item : journey.WaitFor("PremiumReel/Reel").Children()) {
+            const Image* icon = item.IsActive() ? item.FindInChildren<Image>() : nullptr;
+            if (icon && icon->GetSprite() && icon->GetSprite()->name == "bait/" + bait) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(pictured());
     journey.WaitUntilGone("PremiumReel", 15);
-    EXPECT_EQ(journey.Player().Count("bait_location_belize"), baits + 10);
+    EXPECT_EQ(journey.Player().Count(bait), baits + 10);
     journey.ExpectCountersMatchServer();
+}
+
+TEST(Duels, APremiumSpinOfTheLocationsBaitNamesTheBait) {
+    Journey journey(DuelOptions());
+    SpinForTheLocationsBait(journey, "belize", "Belize Bait");
+}
+
+TEST(Duels, ADownloadedLocationsBaitOnTheReelHasItsPicture) {
+    Journey journey({.arrange =
+                         [](devserver::Player& player) {
+                             Duellist(player);
+                             player.owned["stars"] = 200;
+                             player.location = "lake_george";
+                         },
+                     .serverContent = QuickDuels()});
+    SpinForTheLocationsBait(journey, "lake_george", "Lake George Bait");
 }
 
 TEST(Duels, AnEndOnTheCatchScreenWaitsForTheCatchToBeLeft) {
@@ -656,9 +708,22 @@ TEST(Duels, TheLegendaryFishWinsAtOnce) {
     EXPECT_EQ(Duel(journey).your_result, "win");
     // A legendary catch ends the duel without the label.
     EXPECT_FALSE(journey.Sees("DuelHasEnded"));
+    // The catalogue names the location's legendary fish; here it comes only after the title.
+    auto& catalogue = journey.Data().worldmap.fishLabList.list;
+    std::string legend;
+    for (const auto& region : catalogue) {
+        for (const auto& fish : region.fishes)
+            if (region.region == Duel(journey).location && fish.is_legendary && legend.empty())
+                legend = journey.Translation("fish_" + fish.name);
+    }
+    ASSERT_FALSE(legend.empty());
+    catalogue.clear();
     Proceed(journey);
     journey.WaitFor("DuelResult", 10);
     EXPECT_EQ(journey.Text("DuelResult"), "A Legendary Win!");
+    journey.WaitFor("DuelResultDescription");
+    ServerConnectionManager::Instance->Operations<WorldMapOperations>().FishLabList();
+    journey.WaitForText("DuelResultDescription", legend);
     journey.WaitFor("Player/LegendaryBadge");
     EXPECT_FALSE(journey.Sees("Opponent/LegendaryBadge"));
     journey.RunFor(1.5f);

@@ -446,6 +446,7 @@ void MatchmakingScreen::OnPlayerIsReadyConfirmed() {
 void MatchmakingScreen::OnStartLoadingDuelLocation() {
     if (loadingScene) return;
     loadingScene = true;
+    config.data.account.onClosePlayerProfilePopUp.Raise();
     currentState = MatchMakingState::LoadLocation;
     config.timer.StopTimer();
     SetStatus(FishingGameStatus::Duel);

@@ -17,6 +17,7 @@
 #include "foundations/text/number_formater.h"
 #include "model/currencies/currencies_data.h"
 #include "model/duels/duels_data.h"
+#include "startup/content/resources_loader.h"
 
 namespace brinvale {
 namespace {
@@ -40,10 +41,10 @@ Currencies CurrencyOf(PrizeType type) {
 
 }  // namespace
 
-void SpinRewardMachine_item::SetItem(int amount, std::string_view prizeIcon) {
+void SpinRewardMachine_item::SetItem(int amount, SpritePtr prizeIcon) {
     config.amount.SetText("x " + NumberFormater::Format(amount));
-    config.icon.Object().SetActive(!prizeIcon.empty());
-    if (!prizeIcon.empty()) config.icon.SetSprite(GetEngine().resources.GetSprite(prizeIcon));
+    config.icon.Object().SetActive(prizeIcon != nullptr);
+    if (prizeIcon) config.icon.SetSprite(std::move(prizeIcon));
 }
 
 void SpinRewardMachine_item::OnUpdate() {
@@ -134,6 +135,11 @@ std::string SpinRewardMachine::PrizeSprite(bool premium, PrizeType type, int amo
     return k <= 20   ? "bait/bait_balistes_vetula"
            : k <= 40 ? "bait/bait_holacanthus_ciliaris"
                      : "bait/bait_Kyphosus_sectatrix";
+}
+
+// Through the loader, which also looks in the downloaded locations for their baits.
+SpritePtr SpinRewardMachine::Picture(const std::string& name) const {
+    return name.empty() ? nullptr : config.resources.GetSprite(name);
 }
 
 void SpinRewardMachine::OnStart() {
@@ -256,7 +262,7 @@ void SpinRewardMachine::EnterItem() {
     lastSelectedType = type;
     // A real number, since the rarest amounts lie within a fifth of the top.
     const int amount = DecoyAmount(premium, type, Random().Range(0.0f, 100.0f));
-    item->SetItem(amount, PrizeSprite(premium, type, amount, Random().Range(0, 60), ""));
+    item->SetItem(amount, Picture(PrizeSprite(premium, type, amount, Random().Range(0, 60), "")));
 
     RectTransform& rect = item->Object().Frame();
     const float y = upperItem ? upperItem->Object().Frame().AnchoredPosition().y + ItemHeight : 0;
@@ -267,8 +273,9 @@ void SpinRewardMachine::EnterItem() {
 
     if (manualSpeedControl && !prizeItem) {
         prizeItem = item;
-        item->SetItem(selectedPrizeAmount, PrizeSprite(premium, selectedPrizeType,
-                                                       selectedPrizeAmount, 0, selectedPrizeName));
+        item->SetItem(selectedPrizeAmount,
+                      Picture(PrizeSprite(premium, selectedPrizeType, selectedPrizeAmount, 0,
+                                          selectedPrizeName)));
         Log("Setting prize item {} {}", static_cast<int>(selectedPrizeType), selectedPrizeAmount);
         prizeHasBeenSet = true;
         for (SpinRewardMachine_item* each : items) each->SetMustDisable(false);

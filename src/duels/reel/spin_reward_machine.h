@@ -7,12 +7,14 @@
 #include "duels/duels_needs.h"
 #include "engine/core/component.h"
 #include "engine/core/signal.h"
+#include "engine/graphics/sprite.h"
 
 namespace brinvale {
 
 class Animator;
 class ConfirmationTextFadeUp;
 class Image;
+class ResourcesLoader;
 class Text;
 class TokenDelivery;
 
@@ -34,7 +36,8 @@ public:
     };
     explicit SpinRewardMachine_item(Config config) : config(std::move(config)) {}
 
-    void SetItem(int amount, std::string_view prizeIcon);
+    /// No picture for an empty one.
+    void SetItem(int amount, SpritePtr prizeIcon);
     void SetMustDisable(bool value) { mustDisable = value; }
     Image& Icon() const { return config.icon; }
 
@@ -53,6 +56,8 @@ public:
         DuelsNeeds data;
         bool isPremiumSpinMachine = false;
         TokenDelivery& tokens;
+        /// Pictures, a downloaded location's bait among them.
+        ResourcesLoader& resources;
         /// The window, whose children the items are.
         SceneObject& maskRect;
         /// The "animate" and "recoil" clips, which drive `speed`.
@@ -104,6 +109,7 @@ private:
     Routine WaitForPrize();
     void EnterItem();
     void FillAtRest();
+    SpritePtr Picture(const std::string& name) const;
 
     Config config;
     std::vector<SpinRewardMachine_item*> items;
