@@ -20,6 +20,7 @@ struct DuelPlaces {
     /// The top bar, and its row of balances.
     SceneObject& statusBar;
     SceneObject& counters;
+    SceneObject& goldPlus;
     GameEvent& castStarted;
     GameEvent& attemptEnded;
 };

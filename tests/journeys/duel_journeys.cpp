@@ -139,6 +139,11 @@ TEST(Duels, AFirstDuelIsFoundChosenBoughtForAndLoaded) {
 
     journey.Tap("DuelEntry/FreeDuel");
     journey.Reach("Matchmaking/CancelSearch");
+    // While matchmaking the balances stand on a dark bar, the gold without its plus.
+    EXPECT_TRUE(journey.Sees("DuelDarkBar"));
+    EXPECT_TRUE(journey.Sees("GoldCounter"));
+    EXPECT_FALSE(journey.Sees("GoldPlus"));
+    EXPECT_FALSE(journey.Sees("SettingsButton"));
     journey.Picture("duel_searching");
     // The roulette scrolls its frames for about three seconds before it stops on the location.
     journey.WaitFor("DuelLocation/Frame1", 15);
@@ -195,6 +200,7 @@ TEST(Duels, AFirstDuelIsFoundChosenBoughtForAndLoaded) {
     EXPECT_FALSE(journey.Sees("Matchmaking"));
     // In the duel the top bar shows both players in place of the balances.
     EXPECT_FALSE(journey.Sees("BucksCounter"));
+    EXPECT_FALSE(journey.Sees("DuelDarkBar"));
     EXPECT_EQ(journey.Text("OpponentSide/Name"), Duel(journey).opponent_username);
 }
 
@@ -633,6 +639,9 @@ TEST(Duels, ACancelledSearchGivesTheFreeDuelBack) {
     journey.Tap("Matchmaking/CancelSearch");
     journey.WaitUntilGone("Matchmaking");
     EXPECT_EQ(Status(journey), FishingGameStatus::Normal);
+    EXPECT_FALSE(journey.Sees("DuelDarkBar"));
+    EXPECT_TRUE(journey.Sees("GoldPlus"));
+    journey.WaitFor("SettingsButton", 3);
     ExpectBackToNormal(journey, 5);
 }
 

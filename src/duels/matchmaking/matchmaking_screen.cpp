@@ -462,6 +462,8 @@ void MatchmakingScreen::Tick() {
 void MatchmakingScreen::SetState(MatchMakingState state) {
     const SODuelFound& duel = config.data.duels.duelFound;
     config.popUp.SetActive(true);
+    // The top bar takes its form for the status.
+    config.data.duels.onFishingGameStatusHasBeenUpdated.Raise();
     OpeningSteps();
     HidePanels();
     currentState = state;

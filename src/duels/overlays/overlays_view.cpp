@@ -14,6 +14,8 @@ namespace {
 
 using enum DictionaryKeys;
 
+constexpr Color darkBar{0.03f, 0.12f, 0.2f, 0.94f};
+
 struct Plate {
     Image& background;
     Text& score;
@@ -92,7 +94,11 @@ BarSide AddBarSide(SceneObject& row, const std::string& name, bool mirrored) {
 
 }  // namespace
 
-void BuildDuelStatusBar(SceneObject& bar, SceneObject& counters, const DuelsNeeds& data) {
+void BuildDuelStatusBar(SceneObject& bar, SceneObject& counters, SceneObject& goldPlus,
+                        SceneObject* settingsGear, const DuelsNeeds& data) {
+    SceneObject& dark = ui::Panel(bar, "DuelDarkBar", theme::fill,
+                                  Placement::Top(theme::statusBarHeight + 16), darkBar);
+    dark.SetSiblingIndex(0);
     SceneObject& row =
         ui::Row(bar, "DuelPlayers",
                 Placement::Top(theme::statusBarHeight, {theme::margin, 10, theme::margin, 0}),
@@ -103,6 +109,9 @@ void BuildDuelStatusBar(SceneObject& bar, SceneObject& counters, const DuelsNeed
     auto& config = bar.Add<StatusBarDuelConfig>({
         .data = data,
         .currenciesContainer = counters,
+        .duelDarkWoodenBar = dark,
+        .singlePlayerGoldContainer = goldPlus,
+        .settingsGear = settingsGear,
         .playersFlagAndUserNameContainer = row,
         .playerAvatar = player.avatar,
         .opponentAvatar = opponent.avatar,

@@ -23,7 +23,10 @@ void BuildDuelOverlays(SceneObject& top, SceneObject& bottom, SceneObject& overl
                        const DuelsNeeds& data, DuelsOperations& server,
                        const DuelAttemptEvents& attempt, const DuelFishMaker& liveFish);
 
-/// Both players' flags, names and avatars in the top bar, in place of the balances in a duel.
-void BuildDuelStatusBar(SceneObject& bar, SceneObject& counters, const DuelsNeeds& data);
+/// The top bar's forms: a dark bar behind the balances while matchmaking, and both players' flags,
+/// names and avatars in place of the balances in a duel. In normal play alone the gold has its
+/// plus and the settings button shows.
+void BuildDuelStatusBar(SceneObject& bar, SceneObject& counters, SceneObject& goldPlus,
+                        SceneObject* settingsGear, const DuelsNeeds& data);
 
 }  // namespace brinvale

@@ -9,13 +9,20 @@ namespace brinvale {
 class Image;
 class Text;
 
-/// The top bar's forms: the balances in normal play and matchmaking; both players' flags, names
-/// and avatars in a duel.
+/// The top bar's forms: the balances with their plus signs in normal play; the balances on a dark
+/// bar, gold without its plus and no settings while matchmaking; both players' flags, names and
+/// avatars in a duel.
 class StatusBarDuelConfig : public Component {
 public:
     struct Config {
         DuelsNeeds data;
         SceneObject& currenciesContainer;
+        /// The dark bar behind the balances while matchmaking.
+        SceneObject& duelDarkWoodenBar;
+        /// The gold's plus, which opens the gold store in normal play only.
+        SceneObject& singlePlayerGoldContainer;
+        /// The settings button, where the scene has one.
+        SceneObject* settingsGear = nullptr;
         SceneObject& playersFlagAndUserNameContainer;
         Image& playerAvatar;
         Image& opponentAvatar;
