@@ -6,6 +6,7 @@
 #include "driver/journey.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundations/kit/theme.h"
@@ -219,6 +220,94 @@ TEST(Duels, TheOpponentsProfileClosesAsTheDuelLoads) {
     journey.WaitUntilGone("PlayerProfile", 1);
     // Gone with its own closing, while the matchmaking screen still stands.
     EXPECT_TRUE(journey.Sees("Matchmaking"));
+}
+
+Rect Where(Journey& journey, std::string_view name) {
+    return journey.WaitFor(name).Frame().WorldRect();
+}
+
+TEST(Duels, TheMatchmakingPanelsSlideBetweenTheirPlacesWithTheLinesBetweenThem) {
+    Journey journey(DuelOptions());
+    journey.Start();
+    OpenEntry(journey);
+    journey.Tap("DuelEntry/FreeDuel");
+    // The cancel button comes up from below after a moment.
+    journey.WaitFor("Matchmaking");
+    const float cancelAtOpening = Where(journey, "CancelSearch").Center().y;
+    journey.RunFor(0.5f);
+    EXPECT_LT(cancelAtOpening, Where(journey, "CancelSearch").Center().y - 100);
+
+    journey.WaitFor("the opponent", [&] { return !Duel(journey).duel_id.empty(); });
+    journey.Reach("FishOption0", 15);
+    journey.Tap("FishOption0");
+    // The baits come in from the right as the chosen fish rises to the location's place.
+    journey.WaitFor("DuelBaits", 15);
+    const Rect baitsComing = Where(journey, "DuelBaits");
+    const Rect fishesRising = Where(journey, "DuelFishes");
+    EXPECT_FALSE(journey.CanTap("Bait0/BuyWithBucks"));
+    journey.Reach("ImReady");
+    journey.RunFor(0.3f);
+    const Rect baits = Where(journey, "DuelBaits");
+    const Rect fishes = Where(journey, "DuelFishes");
+    EXPECT_GT(baitsComing.Center().x, baits.Center().x + 100);
+    EXPECT_LT(fishesRising.Center().y, fishes.Center().y - 100);
+    EXPECT_FALSE(journey.Sees("DuelLocation"));
+    // The lines stand between the cards, the fish and the baits.
+    const Rect cards = Where(journey, "Cards");
+    const float top = Where(journey, "TopLine").Center().y;
+    const float bottom = Where(journey, "BottomLine").Center().y;
+    EXPECT_LT(top, cards.min.y);
+    EXPECT_GT(top, fishes.max.y);
+    EXPECT_LT(bottom, fishes.min.y);
+    EXPECT_GT(bottom, baits.max.y);
+}
+
+TEST(Duels, TheScreenFadesOutAsTheSearchIsCancelled) {
+    Journey journey(DuelOptions());
+    journey.Start();
+    OpenEntry(journey);
+    journey.Tap("DuelEntry/FreeDuel");
+    journey.Tap("Matchmaking/CancelSearch");
+    bool faded = false;
+    for (int frames = 0; journey.Sees("Matchmaking") && frames < 120; ++frames) {
+        const float alpha = journey.WaitFor("Matchmaking").Get<CanvasGroup>().Alpha();
+        faded = faded || (alpha > 0.05f && alpha < 0.95f);
+        journey.RunFrame();
+    }
+    EXPECT_TRUE(faded);
+    journey.WaitUntilGone("Matchmaking", 1);
+}
+
+/// Where the player's own bait is sold, once the screen has come to rest.
+Vector2 WhereTheBaitIsSold() {
+    Journey journey(DuelOptions());
+    journey.Start();
+    OpenEntry(journey);
+    SearchAndMeet(journey);
+    journey.Tap("FishOption1");
+    return journey.Reach("Bait1/BuyWithBucks", 15);
+}
+
+TEST(Duels, ATapOnTheFishBuysNoBaitThatComesUnderTheFinger) {
+    const Vector2 sold = WhereTheBaitIsSold();
+    Journey journey(DuelOptions());
+    journey.Start();
+    OpenEntry(journey);
+    SearchAndMeet(journey);
+    journey.Tap("FishOption1");
+    // An impatient player taps where the baits are to come, until they come, and holds the last.
+    for (int taps = 0; !journey.Sees("DuelBaits") && taps < 100; ++taps) {
+        journey.TapAt(sold);
+        journey.RunFor(0.05f);
+    }
+    journey.Press(sold);
+    journey.RunFor(1);
+    journey.Release();
+    journey.RunFor(1);
+    EXPECT_EQ(journey.network.Count("shop_buy_bait"), 0);
+    // A tap on the bait at rest buys it.
+    journey.Tap("Bait1/BuyWithBucks");
+    journey.WaitFor("the purchase", [&] { return journey.network.Count("shop_buy_bait") == 1; });
 }
 
 /// From the fishing menu to the duel's scene, taking the first fish and buying nothing.
