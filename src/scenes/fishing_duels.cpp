@@ -96,8 +96,10 @@ void AddDuels(const DuelPlaces& places, ScreensManager& switcher, const Economy&
     const DuelAttemptEvents attempt{places.castStarted, places.attemptEnded};
     BuildDuelOverlays(places.duelTop, places.duelBottom, places.popUps, data, duels, attempt,
                       liveFish);
-    BuildDuelStatusBar(places.statusBar, places.counters, places.goldPlus,
-                       places.scene.FindDescendant("SettingsButton"), data);
+    BuildDuelStatusBar(places.statusBar,
+                       {places.counters, places.goldPlus, places.bucksPlus,
+                        places.scene.FindDescendant("SettingsButton")},
+                       data);
     BuildDuelChat(places.popUps, places.duelTop, places.duelBottom, data, duels,
                   context.resourcesLoader);
     const RewardReel reel =

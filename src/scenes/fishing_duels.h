@@ -21,6 +21,7 @@ struct DuelPlaces {
     SceneObject& statusBar;
     SceneObject& counters;
     SceneObject& goldPlus;
+    SceneObject& bucksPlus;
     GameEvent& castStarted;
     GameEvent& attemptEnded;
 };

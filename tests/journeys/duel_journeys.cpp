@@ -140,10 +140,12 @@ TEST(Duels, AFirstDuelIsFoundChosenBoughtForAndLoaded) {
 
     journey.Tap("DuelEntry/FreeDuel");
     journey.Reach("Matchmaking/CancelSearch");
-    // While matchmaking the balances stand on a dark bar, the gold without its plus.
+    // While matchmaking the balances stand on a dark bar, without the plus signs that would open
+    // the shops under the screen.
     EXPECT_TRUE(journey.Sees("DuelDarkBar"));
     EXPECT_TRUE(journey.Sees("GoldCounter"));
     EXPECT_FALSE(journey.Sees("GoldPlus"));
+    EXPECT_FALSE(journey.Sees("BucksPlus"));
     EXPECT_FALSE(journey.Sees("SettingsButton"));
     journey.Picture("duel_searching");
     // The roulette scrolls its frames for about three seconds before it stops on the location.
@@ -730,6 +732,7 @@ TEST(Duels, ACancelledSearchGivesTheFreeDuelBack) {
     EXPECT_EQ(Status(journey), FishingGameStatus::Normal);
     EXPECT_FALSE(journey.Sees("DuelDarkBar"));
     EXPECT_TRUE(journey.Sees("GoldPlus"));
+    EXPECT_TRUE(journey.Sees("BucksPlus"));
     journey.WaitFor("SettingsButton", 3);
     ExpectBackToNormal(journey, 5);
 }

@@ -94,8 +94,7 @@ BarSide AddBarSide(SceneObject& row, const std::string& name, bool mirrored) {
 
 }  // namespace
 
-void BuildDuelStatusBar(SceneObject& bar, SceneObject& counters, SceneObject& goldPlus,
-                        SceneObject* settingsGear, const DuelsNeeds& data) {
+void BuildDuelStatusBar(SceneObject& bar, const DuelBarPlaces& places, const DuelsNeeds& data) {
     SceneObject& dark = ui::Panel(bar, "DuelDarkBar", theme::fill,
                                   Placement::Top(theme::statusBarHeight + 16), darkBar);
     dark.SetSiblingIndex(0);
@@ -108,10 +107,11 @@ void BuildDuelStatusBar(SceneObject& bar, SceneObject& counters, SceneObject& go
     const BarSide opponent = AddBarSide(row, "OpponentSide", true);
     auto& config = bar.Add<StatusBarDuelConfig>({
         .data = data,
-        .currenciesContainer = counters,
+        .currenciesContainer = places.counters,
         .duelDarkWoodenBar = dark,
-        .singlePlayerGoldContainer = goldPlus,
-        .settingsGear = settingsGear,
+        .singlePlayerGoldContainer = places.goldPlus,
+        .bucksPlus = places.bucksPlus,
+        .settingsGear = places.settingsGear,
         .playersFlagAndUserNameContainer = row,
         .playerAvatar = player.avatar,
         .opponentAvatar = opponent.avatar,

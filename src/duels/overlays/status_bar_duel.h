@@ -10,7 +10,7 @@ class Image;
 class Text;
 
 /// The top bar's forms: the balances with their plus signs in normal play; the balances on a dark
-/// bar, gold without its plus and no settings while matchmaking; both players' flags, names and
+/// bar, without plus signs, and no settings while matchmaking; both players' flags, names and
 /// avatars in a duel.
 class StatusBarDuelConfig : public Component {
 public:
@@ -19,8 +19,10 @@ public:
         SceneObject& currenciesContainer;
         /// The dark bar behind the balances while matchmaking.
         SceneObject& duelDarkWoodenBar;
-        /// The gold's plus, which opens the gold store in normal play only.
+        /// The plus signs of gold and bucks, which open the gold store and the shop in normal play
+        /// only: while matchmaking they would open under the screen.
         SceneObject& singlePlayerGoldContainer;
+        SceneObject& bucksPlus;
         /// The settings button, where the scene has one.
         SceneObject* settingsGear = nullptr;
         SceneObject& playersFlagAndUserNameContainer;
