@@ -721,6 +721,31 @@ TEST(Duels, AnEndOnTheCatchScreenWaitsForTheCatchToBeLeft) {
     ClaimAndReturn(journey, consolation);
 }
 
+TEST(Duels, AnEndThatTheServerTellsOfClosesTheEntryWithoutASearch) {
+    Journey journey(DuelOptions());
+    journey.Start();
+    OpenEntry(journey);
+    const Vector2 free = journey.Reach("DuelEntry/FreeDuel");
+    // As at a sign-in after the background, when a duel ended while the game was away.
+    journey.network.Push(Json({{"response", "duel_finished"},
+                               {"duel_id", "77"},
+                               {"location", "belize"},
+                               {"opponent", "OspreyOona"},
+                               {"opponent_avatar", "3"},
+                               {"your_score", 0},
+                               {"opponent_score", 4},
+                               {"your_result", "lose"},
+                               {"your_prize_type", "bucks"},
+                               {"your_prize_amount", 40},
+                               {"duel_end_type", "time_up"}})
+                             .dump());
+    journey.WaitFor("the end", [&] { return Status(journey) == FishingGameStatus::Duel; });
+    journey.TapAt(free);
+    journey.WaitFor("DuelResult", 10);
+    journey.WaitUntilGone("DuelEntry", 2);
+    EXPECT_EQ(journey.network.Count("search_duel"), 0);
+}
+
 TEST(Duels, ACancelledSearchGivesTheFreeDuelBack) {
     Journey journey(DuelOptions());
     journey.Start();

@@ -79,6 +79,8 @@ StartPVPDuel& BuildDuelEntry(SceneObject& canvas, const DuelsNeeds& data, DuelsO
 
     Listen(data.duels.onOpenDuelsPopUpEvent, popUp, &StartPVPDuel::PopUp);
     Listen(data.duels.onPremiumSpinPrepare, popUp, &StartPVPDuel::SetPremiumSpinStatus);
+    Listen(data.duels.onDuelHasFinished, popUp, &StartPVPDuel::DuelTookOver);
+    Listen(data.duels.onDuelActiveReceived, popUp, &StartPVPDuel::DuelTookOver);
     Listen(data.connection.userDataResponseEvent, popUp,
            &StartPVPDuel::UpdateFreeDuelTimerWHenUserDataIsReceived);
     Listen(data.foundation.onAppLoosedFocus, popUp, &StartPVPDuel::PauseTimersDueLoseFocus);
