@@ -57,7 +57,8 @@ void AddDuels(const DuelPlaces& places, ScreensManager& switcher, const Economy&
     SceneObject& prizes = places.popUps.AddChild("DuelPrize", Placement::Fill());
     auto& tokens =
         prizes.Add<TokenDelivery>(TokenDelivery::Config{economy.currencies, economy.flying});
-    const RewardReel premium = BuildRewardReel(places.popUps, data, tokens, true);
+    const RewardReel premium =
+        BuildRewardReel(places.popUps, data, tokens, context.resourcesLoader, true);
     auto& start = premium.spin.object.Add<PremiumSpinStartButton>(
         {[&duels] { duels.PremiumSpinSpin(); }, premium.spin.object});
     premium.spin.onClick.Add(start, &PremiumSpinStartButton::StartBtnClicked);
@@ -95,10 +96,14 @@ void AddDuels(const DuelPlaces& places, ScreensManager& switcher, const Economy&
     const DuelAttemptEvents attempt{places.castStarted, places.attemptEnded};
     BuildDuelOverlays(places.duelTop, places.duelBottom, places.popUps, data, duels, attempt,
                       liveFish);
-    BuildDuelStatusBar(places.statusBar, places.counters, data);
+    BuildDuelStatusBar(places.statusBar,
+                       {places.counters, places.goldPlus, places.bucksPlus,
+                        places.scene.FindDescendant("SettingsButton")},
+                       data);
     BuildDuelChat(places.popUps, places.duelTop, places.duelBottom, data, duels,
                   context.resourcesLoader);
-    const RewardReel reel = BuildRewardReel(places.popUps, data, tokens, false);
+    const RewardReel reel =
+        BuildRewardReel(places.popUps, data, tokens, context.resourcesLoader, false);
     EndDuelScreen& end =
         BuildEndDuelScreen(places.screens, data, duels, context.resourcesLoader, tokens, attempt,
                            LoadFishingScene, [&reel = reel.popUp] { reel.PopUp(); });

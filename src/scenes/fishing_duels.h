@@ -20,6 +20,8 @@ struct DuelPlaces {
     /// The top bar, and its row of balances.
     SceneObject& statusBar;
     SceneObject& counters;
+    SceneObject& goldPlus;
+    SceneObject& bucksPlus;
     GameEvent& castStarted;
     GameEvent& attemptEnded;
 };

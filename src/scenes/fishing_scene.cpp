@@ -254,7 +254,7 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     BuildOffers({menu.offers, screens, bar, goldStore}, data, economy, shop,
                 context.resourcesLoader);
     AddDuels({scene, screens, popUps, menu.duelTop, menu.duelBottom, statusBar, bar.counters,
-              session.startCastButtonPressed, session.onAttemptEnded},
+              bar.goldPlus, bar.bucksPlus, session.startCastButtonPressed, session.onAttemptEnded},
              switcher, economy, gateway, context);
 
     BuildSimpleDialog(canvas("DialogCanvas", theme::order::Dialog),

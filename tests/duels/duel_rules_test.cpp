@@ -81,14 +81,34 @@ TEST(RewardReel, DecoysFollowEachReelsTable) {
     for (const auto& one : types)
         EXPECT_EQ(SpinRewardMachine::DecoyType(one.premium, one.r), one.type) << one.r;
 
-    EXPECT_EQ(SpinRewardMachine::DecoyAmount(false, PrizeType::FishGold, 90), 3);
-    EXPECT_EQ(SpinRewardMachine::DecoyAmount(false, PrizeType::FishGold, 100), 100);
-    EXPECT_EQ(SpinRewardMachine::DecoyAmount(false, PrizeType::FishBucks, 99), 1000);
-    EXPECT_EQ(SpinRewardMachine::DecoyAmount(true, PrizeType::FishBucks, 68), 5000);
-    EXPECT_EQ(SpinRewardMachine::DecoyAmount(false, PrizeType::Booster, 18), 10);
-    EXPECT_EQ(SpinRewardMachine::DecoyAmount(false, PrizeType::Booster, 55), 10);
-    EXPECT_EQ(SpinRewardMachine::DecoyAmount(false, PrizeType::Booster, 70), 5);
-    EXPECT_EQ(SpinRewardMachine::DecoyAmount(true, PrizeType::Bait, 0), 10);
+    // Amounts come of a real r, whose last fifth of a point gives the rarest.
+    const struct {
+        bool premium;
+        PrizeType type;
+        float r;
+        int amount;
+    } amounts[] = {
+        {false, PrizeType::FishGold, 90, 3},
+        {false, PrizeType::FishGold, 99, 10},
+        {false, PrizeType::FishGold, 99.5f, 25},
+        {false, PrizeType::FishGold, 99.8f, 25},
+        {false, PrizeType::FishGold, 99.9f, 100},
+        {false, PrizeType::FishBucks, 98.5f, 1000},
+        {false, PrizeType::FishBucks, 99.8f, 1000},
+        {false, PrizeType::FishBucks, 99.9f, 5000},
+        {true, PrizeType::FishBucks, 67.5f, 5000},
+        {false, PrizeType::ResearchCrystals, 97.5f, 250},
+        {false, PrizeType::Booster, 18, 10},
+        {false, PrizeType::Booster, 55, 10},
+        {false, PrizeType::Booster, 70, 5},
+        {true, PrizeType::Bait, 0, 10},
+    };
+    for (const auto& one : amounts) {
+        EXPECT_EQ(SpinRewardMachine::DecoyAmount(one.premium, one.type, one.r), one.amount)
+            << static_cast<int>(one.type) << " " << one.r;
+    }
+    EXPECT_EQ(SpinRewardMachine::PrizeSprite(false, PrizeType::FishBucks, 5000, 0, ""),
+              "currencys/fish_bucks_4");
 }
 
 TEST(RewardReel, PicturesByAmountAndName) {

@@ -238,3 +238,27 @@ TEST(Competition, TheFinalStandingsOpenFromThePrizeAndLeadBackToIt) {
 
 }  // namespace
 }  // namespace brinvale
+
+namespace brinvale {
+namespace {
+
+TEST(Competition, ItsCountdownWritesTheWholeTimeAtItsFirstStep) {
+    Journey journey;
+    // Minutes before the end of the day, so that the countdown shows its seconds.
+    journey.device.wallClock.Advance(SecondsToMidnight(journey) - 240);
+    journey.Start();
+    journey.Tap("CompetitionButton");
+    const auto shown = [&journey] {
+        const SceneObject* timer = journey.Find("CompetitionTimer");
+        return timer ? timer->Get<Text>().GetText() : std::string();
+    };
+    journey.WaitFor("the countdown", [&] { return !shown().empty(); });
+    const std::string filled = shown();
+    journey.RunFor(1.1f);
+    EXPECT_EQ(shown(), filled);
+    journey.RunFor(1);
+    EXPECT_NE(shown(), filled);
+}
+
+}  // namespace
+}  // namespace brinvale

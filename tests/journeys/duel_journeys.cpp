@@ -4,9 +4,17 @@
 
 #include "driver/angling.h"
 #include "driver/journey.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "foundations/kit/theme.h"
 #include "model/dates.h"
 #include "model/game_data.h"
 #include "rules/game_server.h"
+#include "server/operations/worldmap.h"
+#include "server/server_connection_manager.h"
 #include "support/server_tables.h"
 
 namespace brinvale {
@@ -125,10 +133,20 @@ TEST(Duels, AFirstDuelIsFoundChosenBoughtForAndLoaded) {
     journey.Start();
     OpenEntry(journey);
     EXPECT_THAT(journey.Text("FreeDuels"), testing::HasSubstr("5/5"));
+    // The duels still to win stand out in outlined letters.
+    EXPECT_THAT(journey.Text("PremiumSpin/Waiting/Status"),
+                testing::HasSubstr("<font=roboto-bold-black-outline><size=120%>3</size></font>"));
     journey.Picture("duel_entry");
 
     journey.Tap("DuelEntry/FreeDuel");
     journey.Reach("Matchmaking/CancelSearch");
+    // While matchmaking the balances stand on a dark bar, without the plus signs that would open
+    // the shops under the screen.
+    EXPECT_TRUE(journey.Sees("DuelDarkBar"));
+    EXPECT_TRUE(journey.Sees("GoldCounter"));
+    EXPECT_FALSE(journey.Sees("GoldPlus"));
+    EXPECT_FALSE(journey.Sees("BucksPlus"));
+    EXPECT_FALSE(journey.Sees("SettingsButton"));
     journey.Picture("duel_searching");
     // The roulette scrolls its frames for about three seconds before it stops on the location.
     journey.WaitFor("DuelLocation/Frame1", 15);
@@ -154,6 +172,11 @@ TEST(Duels, AFirstDuelIsFoundChosenBoughtForAndLoaded) {
     journey.Reach("ImReady");
     journey.RunFor(0.6f);
     journey.Picture("duel_buy_bait");
+    // The back gesture does not take the player into the duel.
+    journey.GetEngine().input.PressKey(Key::Escape);
+    journey.RunFor(0.5f);
+    EXPECT_EQ(journey.network.Count("duel_ready"), 0);
+    EXPECT_TRUE(journey.CanTap("ImReady"));
 
     const auto bucks = journey.Player().Count("bucks");
     const int price = Duel(journey).your_bait.bucks;
@@ -180,7 +203,113 @@ TEST(Duels, AFirstDuelIsFoundChosenBoughtForAndLoaded) {
     EXPECT_FALSE(journey.Sees("Matchmaking"));
     // In the duel the top bar shows both players in place of the balances.
     EXPECT_FALSE(journey.Sees("BucksCounter"));
+    EXPECT_FALSE(journey.Sees("DuelDarkBar"));
     EXPECT_EQ(journey.Text("OpponentSide/Name"), Duel(journey).opponent_username);
+}
+
+TEST(Duels, TheOpponentsProfileClosesAsTheDuelLoads) {
+    Journey journey(DuelOptions());
+    journey.Start();
+    OpenEntry(journey);
+    SearchAndMeet(journey);
+    journey.Tap("FishOption0");
+    journey.Reach("ImReady");
+    journey.Tap("OpponentCard/Opponent");
+    journey.Reach("PlayerProfile/Close");
+    // Nobody is ready, so the bait's time runs out and the duel loads.
+    journey.WaitFor(
+        "the duel's load", [&] { return Status(journey) == FishingGameStatus::Duel; }, 20);
+    journey.WaitUntilGone("PlayerProfile", 1);
+    // Gone with its own closing, while the matchmaking screen still stands.
+    EXPECT_TRUE(journey.Sees("Matchmaking"));
+}
+
+Rect Where(Journey& journey, std::string_view name) {
+    return journey.WaitFor(name).Frame().WorldRect();
+}
+
+TEST(Duels, TheMatchmakingPanelsSlideBetweenTheirPlacesWithTheLinesBetweenThem) {
+    Journey journey(DuelOptions());
+    journey.Start();
+    OpenEntry(journey);
+    journey.Tap("DuelEntry/FreeDuel");
+    // The cancel button comes up from below after a moment.
+    journey.WaitFor("Matchmaking");
+    const float cancelAtOpening = Where(journey, "CancelSearch").Center().y;
+    journey.RunFor(0.5f);
+    EXPECT_LT(cancelAtOpening, Where(journey, "CancelSearch").Center().y - 100);
+
+    journey.WaitFor("the opponent", [&] { return !Duel(journey).duel_id.empty(); });
+    journey.Reach("FishOption0", 15);
+    journey.Tap("FishOption0");
+    // The baits come in from the right as the chosen fish rises to the location's place.
+    journey.WaitFor("DuelBaits", 15);
+    const Rect baitsComing = Where(journey, "DuelBaits");
+    const Rect fishesRising = Where(journey, "DuelFishes");
+    EXPECT_FALSE(journey.CanTap("Bait0/BuyWithBucks"));
+    journey.Reach("ImReady");
+    journey.RunFor(0.3f);
+    const Rect baits = Where(journey, "DuelBaits");
+    const Rect fishes = Where(journey, "DuelFishes");
+    EXPECT_GT(baitsComing.Center().x, baits.Center().x + 100);
+    EXPECT_LT(fishesRising.Center().y, fishes.Center().y - 100);
+    EXPECT_FALSE(journey.Sees("DuelLocation"));
+    // The lines stand between the cards, the fish and the baits.
+    const Rect cards = Where(journey, "Cards");
+    const float top = Where(journey, "TopLine").Center().y;
+    const float bottom = Where(journey, "BottomLine").Center().y;
+    EXPECT_LT(top, cards.min.y);
+    EXPECT_GT(top, fishes.max.y);
+    EXPECT_LT(bottom, fishes.min.y);
+    EXPECT_GT(bottom, baits.max.y);
+}
+
+TEST(Duels, TheScreenFadesOutAsTheSearchIsCancelled) {
+    Journey journey(DuelOptions());
+    journey.Start();
+    OpenEntry(journey);
+    journey.Tap("DuelEntry/FreeDuel");
+    journey.Tap("Matchmaking/CancelSearch");
+    bool faded = false;
+    for (int frames = 0; journey.Sees("Matchmaking") && frames < 120; ++frames) {
+        const float alpha = journey.WaitFor("Matchmaking").Get<CanvasGroup>().Alpha();
+        faded = faded || (alpha > 0.05f && alpha < 0.95f);
+        journey.RunFrame();
+    }
+    EXPECT_TRUE(faded);
+    journey.WaitUntilGone("Matchmaking", 1);
+}
+
+/// Where the player's own bait is sold, once the screen has come to rest.
+Vector2 WhereTheBaitIsSold() {
+    Journey journey(DuelOptions());
+    journey.Start();
+    OpenEntry(journey);
+    SearchAndMeet(journey);
+    journey.Tap("FishOption1");
+    return journey.Reach("Bait1/BuyWithBucks", 15);
+}
+
+TEST(Duels, ATapOnTheFishBuysNoBaitThatComesUnderTheFinger) {
+    const Vector2 sold = WhereTheBaitIsSold();
+    Journey journey(DuelOptions());
+    journey.Start();
+    OpenEntry(journey);
+    SearchAndMeet(journey);
+    journey.Tap("FishOption1");
+    // An impatient player taps where the baits are to come, until they come, and holds the last.
+    for (int taps = 0; !journey.Sees("DuelBaits") && taps < 100; ++taps) {
+        journey.TapAt(sold);
+        journey.RunFor(0.05f);
+    }
+    journey.Press(sold);
+    journey.RunFor(1);
+    journey.Release();
+    journey.RunFor(1);
+    EXPECT_EQ(journey.network.Count("shop_buy_bait"), 0);
+    // A tap on the bait at rest buys it.
+    journey.Tap("Bait1/BuyWithBucks");
+    journey.WaitFor("the purchase", [&] { return journey.network.Count("shop_buy_bait") == 1; });
 }
 
 /// From the fishing menu to the duel's scene, taking the first fish and buying nothing.
@@ -234,6 +363,10 @@ void SpinTheReel(Journey& journey) {
     journey.WaitUntilGone("DuelReel", 15);
     EXPECT_EQ(journey.Player().Count("bucks"), bucks + 250);
     ExpectBackToNormal(journey);
+}
+
+const Text& Lettering(Journey& journey, std::string_view name) {
+    return journey.WaitFor(name).Get<Text>();
 }
 
 /// Until the duel's clock shows no more than so many seconds.
@@ -522,22 +655,48 @@ TEST(Duels, ThreeWinsInADayGiveThePremiumSpin) {
     EXPECT_THAT(journey.Text("DuelEntry/PremiumSpin/Waiting"), testing::HasSubstr("today"));
 }
 
-TEST(Duels, APremiumSpinOfTheLocationsBaitNamesTheBait) {
-    Journey journey(DuelOptions());
+/// The premium reel's last stop, ten of the location's own bait, named and pictured.
+void SpinForTheLocationsBait(Journey& journey, const std::string& location,
+                             const std::string& title) {
     journey.Start();
     WinTheDaysDuels(journey);
-    // The last stop of the reel.
     journey.dice.Rig(devserver::Draw::Reel, 0.99);
-    const int baits = journey.Player().Count("bait_location_belize");
+    const std::string bait = "bait_location_" + location;
+    const int baits = journey.Player().Count(bait);
     OpenEntry(journey);
     journey.Tap("DuelEntry/TakePremiumSpin");
     journey.Tap("PremiumReel/PremiumSpinStart");
     journey.WaitFor("the premium spin",
                     [&] { return journey.network.Count("premium_spin_spin") == 1; });
-    journey.WaitForText("PremiumReel/Confirmation", "10 Belize Bait", 15);
+    journey.WaitForText("PremiumReel/Confirmation", "10 " + title, 15);
+    // The prize's item, at rest in the middle of the window, shows the bait's own picture.
+    const auto pictured = [&] {
+        for (const SceneObject& item : journey.WaitFor("PremiumReel/Reel").Children()) {
+            const Image* icon = item.IsActive() ? item.FindInChildren<Image>() : nullptr;
+            if (icon && icon->GetSprite() && icon->GetSprite()->name == "bait/" + bait) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(pictured());
     journey.WaitUntilGone("PremiumReel", 15);
-    EXPECT_EQ(journey.Player().Count("bait_location_belize"), baits + 10);
+    EXPECT_EQ(journey.Player().Count(bait), baits + 10);
     journey.ExpectCountersMatchServer();
+}
+
+TEST(Duels, APremiumSpinOfTheLocationsBaitNamesTheBait) {
+    Journey journey(DuelOptions());
+    SpinForTheLocationsBait(journey, "belize", "Belize Bait");
+}
+
+TEST(Duels, ADownloadedLocationsBaitOnTheReelHasItsPicture) {
+    Journey journey({.arrange =
+                         [](devserver::Player& player) {
+                             Duellist(player);
+                             player.owned["stars"] = 200;
+                             player.location = "lake_george";
+                         },
+                     .serverContent = QuickDuels()});
+    SpinForTheLocationsBait(journey, "lake_george", "Lake George Bait");
 }
 
 TEST(Duels, AnEndOnTheCatchScreenWaitsForTheCatchToBeLeft) {
@@ -562,6 +721,31 @@ TEST(Duels, AnEndOnTheCatchScreenWaitsForTheCatchToBeLeft) {
     ClaimAndReturn(journey, consolation);
 }
 
+TEST(Duels, AnEndThatTheServerTellsOfClosesTheEntryWithoutASearch) {
+    Journey journey(DuelOptions());
+    journey.Start();
+    OpenEntry(journey);
+    const Vector2 free = journey.Reach("DuelEntry/FreeDuel");
+    // As at a sign-in after the background, when a duel ended while the game was away.
+    journey.network.Push(Json({{"response", "duel_finished"},
+                               {"duel_id", "77"},
+                               {"location", "belize"},
+                               {"opponent", "OspreyOona"},
+                               {"opponent_avatar", "3"},
+                               {"your_score", 0},
+                               {"opponent_score", 4},
+                               {"your_result", "lose"},
+                               {"your_prize_type", "bucks"},
+                               {"your_prize_amount", 40},
+                               {"duel_end_type", "time_up"}})
+                             .dump());
+    journey.WaitFor("the end", [&] { return Status(journey) == FishingGameStatus::Duel; });
+    journey.TapAt(free);
+    journey.WaitFor("DuelResult", 10);
+    journey.WaitUntilGone("DuelEntry", 2);
+    EXPECT_EQ(journey.network.Count("search_duel"), 0);
+}
+
 TEST(Duels, ACancelledSearchGivesTheFreeDuelBack) {
     Journey journey(DuelOptions());
     journey.Start();
@@ -571,6 +755,10 @@ TEST(Duels, ACancelledSearchGivesTheFreeDuelBack) {
     journey.Tap("Matchmaking/CancelSearch");
     journey.WaitUntilGone("Matchmaking");
     EXPECT_EQ(Status(journey), FishingGameStatus::Normal);
+    EXPECT_FALSE(journey.Sees("DuelDarkBar"));
+    EXPECT_TRUE(journey.Sees("GoldPlus"));
+    EXPECT_TRUE(journey.Sees("BucksPlus"));
+    journey.WaitFor("SettingsButton", 3);
     ExpectBackToNormal(journey, 5);
 }
 
@@ -610,6 +798,12 @@ TEST(Duels, MoreStarsThanTheOpponentAtTimeUpWinTheReel) {
                     [&] { return journey.Text("PlayerScore/Score") == std::to_string(stars); });
     EXPECT_THAT(journey.Text("PlayerFishes/Fish1/Stars"),
                 testing::EndsWith(" " + std::to_string(stars)));
+    // The lettering takes the colours of its plate.
+    EXPECT_EQ(Lettering(journey, "PlayerScore/Score").Outline(), theme::green.outline);
+    EXPECT_EQ(Lettering(journey, "OpponentScore/Score").Outline(), theme::red.outline);
+    EXPECT_EQ(Lettering(journey, "PlayerFishes/Fish1/Stars").Outline(), theme::green.outline);
+    EXPECT_EQ(Lettering(journey, "OpponentFishes/Fish1/Stars").Outline(), theme::red.outline);
+    EXPECT_EQ(Lettering(journey, "OpponentFishes/Fish2/Stars").Outline(), theme::navy);
     journey.RunFor(1);
     journey.Picture("duel_fishing_ahead");
 
@@ -640,9 +834,22 @@ TEST(Duels, TheLegendaryFishWinsAtOnce) {
     EXPECT_EQ(Duel(journey).your_result, "win");
     // A legendary catch ends the duel without the label.
     EXPECT_FALSE(journey.Sees("DuelHasEnded"));
+    // The catalogue names the location's legendary fish; here it comes only after the title.
+    auto& catalogue = journey.Data().worldmap.fishLabList.list;
+    std::string legend;
+    for (const auto& region : catalogue) {
+        for (const auto& fish : region.fishes)
+            if (region.region == Duel(journey).location && fish.is_legendary && legend.empty())
+                legend = journey.Translation("fish_" + fish.name);
+    }
+    ASSERT_FALSE(legend.empty());
+    catalogue.clear();
     Proceed(journey);
     journey.WaitFor("DuelResult", 10);
     EXPECT_EQ(journey.Text("DuelResult"), "A Legendary Win!");
+    journey.WaitFor("DuelResultDescription");
+    ServerConnectionManager::Instance->Operations<WorldMapOperations>().FishLabList();
+    journey.WaitForText("DuelResultDescription", legend);
     journey.WaitFor("Player/LegendaryBadge");
     EXPECT_FALSE(journey.Sees("Opponent/LegendaryBadge"));
     journey.RunFor(1.5f);

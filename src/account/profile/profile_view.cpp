@@ -127,6 +127,7 @@ PlayerProfilePopUp& BuildProfilePopUp(SceneObject& canvas, const AccountNeeds& d
     change.onClick.Add(profile, &PlayerProfilePopUp::OpenChangeAvatarPopUp);
     AccountData& account = data.account;
     Listen(account.onOpenPlayerProfilePopUp, profile, &PlayerProfilePopUp::OpenPlayerProfilePopUp);
+    Listen(account.onClosePlayerProfilePopUp, profile, &PlayerProfilePopUp::ClosePopUpIfOpen);
     Listen(account.onProfileGetResponseReceived, profile, &PlayerProfilePopUp::DisplayUserInfo);
     Listen(account.onAvatarSettingUpdated, profile, &PlayerProfilePopUp::AvatarUpdated);
     return profile;

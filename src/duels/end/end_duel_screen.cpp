@@ -167,20 +167,33 @@ void EndDuelScreen::SetTitlePanelData() {
     const Wording wording = WordingOf(matchResultType);
     config.title.SetText(language.GetTranslation(wording.title));
     config.resultTitle.SetTrigger(wording.trigger);
+    ShowDescription();
+}
+
+std::string EndDuelScreen::LegendaryFishName() const {
+    for (const auto& region : config.data.worldmap.fishLabList.list) {
+        if (region.region != config.data.duels.duelFound.location) continue;
+        for (const LabFish& labFish : region.fishes)
+            if (labFish.is_legendary) return labFish.name;
+    }
+    return "";
+}
+
+void EndDuelScreen::ShowDescription() {
     std::string fish;
     if (matchResultType == Results::legendary_lose) {
         fish = config.data.duels.opponentDuelCatch.lastOpponentCatch.name;
     } else if (matchResultType == Results::legendary_win) {
-        const LabFish* legend = nullptr;
-        for (const auto& region : config.data.worldmap.fishLabList.list) {
-            if (region.region != config.data.duels.duelFound.location) continue;
-            for (const LabFish& labFish : region.fishes)
-                if (!legend && labFish.is_legendary) legend = &labFish;
-        }
-        if (legend) fish = legend->name;
+        fish = LegendaryFishName();
     }
-    // An empty legendary name leaves the sentence without a fish, not broken.
-    config.titleDescription.SetText(language.Format(wording.description, FishArgument(fish)));
+    // An empty legendary name leaves the sentence without a fish, not broken; the catalogue's
+    // arrival names it.
+    config.titleDescription.SetText(config.data.foundation.language.Format(
+        WordingOf(matchResultType).description, FishArgument(fish)));
+}
+
+void EndDuelScreen::FishLabResponse() {
+    if (opened && config.titleDescription.Object().IsActive()) ShowDescription();
 }
 
 void EndDuelScreen::ShowPrize() {

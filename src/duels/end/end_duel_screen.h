@@ -70,11 +70,15 @@ public:
     void ClaimBtnClicked();
     void ClaimRewardResponse();
     void SpinRewardClaimHasFinished();
+    /// The catalogue has come: a legendary win names its fish.
+    void FishLabResponse();
 
 private:
     void OnStart() override;
     void OpenEndDuelScreen();
     void SetTitlePanelData();
+    void ShowDescription();
+    std::string LegendaryFishName() const;
     void ShowPrize();
     void PrizeArrived();
     void CloseScreen();

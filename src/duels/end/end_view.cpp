@@ -6,6 +6,7 @@
 #include "foundations/foundation_data.h"
 #include "foundations/kit/kit.h"
 #include "model/duels/duels_data.h"
+#include "model/worldmap/worldmap_data.h"
 
 namespace brinvale {
 namespace {
@@ -81,6 +82,7 @@ EndDuelScreen& BuildEndDuelScreen(SceneObject& canvas, const DuelsNeeds& data,
     title.Object().name = "DuelResult";
     Animator& titleClips = duel_clips::Title(title.Object(), confetti, burst);
     Text& description = ui::Label(column, "", theme::caption.Sized(50), ui::Sized(0, 150));
+    description.Object().name = "DuelResultDescription";
     SceneObject& row = ui::Row(column, "Players", ui::Sized(0, 560), {.spacing = 40});
     const Side player = AddSide(row, "Player");
     ui::Icon(row, "icons/vs", ui::Sized(160, 160));
@@ -136,6 +138,7 @@ EndDuelScreen& BuildEndDuelScreen(SceneObject& canvas, const DuelsNeeds& data,
     Listen(duels.onDuelHasFinished, screen, &EndDuelScreen::MustOpenEndDuelScreen);
     Listen(duels.onDuelRewardCollect, screen, &EndDuelScreen::ClaimRewardResponse);
     Listen(duels.onDuelRewardSpin, screen, &EndDuelScreen::ClaimRewardResponse);
+    Listen(data.worldmap.onFishLabListResponseReceived, screen, &EndDuelScreen::FishLabResponse);
     Listen(attempt.castStarted, screen, &EndDuelScreen::PlayerStartedFishing);
     Listen(attempt.attemptEnded, screen, &EndDuelScreen::PlayerFinishedFishing);
     return screen;

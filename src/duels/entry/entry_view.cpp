@@ -40,6 +40,7 @@ StartPVPDuel& BuildDuelEntry(SceneObject& canvas, const DuelsNeeds& data, DuelsO
     SceneObject& premium = ui::Panel(frame.body, "PremiumSpin", theme::well, ui::Sized(0, 230));
     SceneObject& waiting = ui::Column(premium, "Waiting", Placement::Fill(Insets::All(20)));
     Text& status = ui::Label(waiting, "", theme::body.Sized(42), ui::Sized(0, 100));
+    status.Object().name = "Status";
     Text& countdown = ui::Label(waiting, "", theme::body.Sized(42).OneLine(), ui::Sized(0, 60));
     SceneObject& spin = premium.AddChild("Available", Placement::Fill(Insets::All(20)));
     const auto spinButton = ui::TextButton(spin, "TakePremiumSpin", theme::gold,
@@ -78,6 +79,8 @@ StartPVPDuel& BuildDuelEntry(SceneObject& canvas, const DuelsNeeds& data, DuelsO
 
     Listen(data.duels.onOpenDuelsPopUpEvent, popUp, &StartPVPDuel::PopUp);
     Listen(data.duels.onPremiumSpinPrepare, popUp, &StartPVPDuel::SetPremiumSpinStatus);
+    Listen(data.duels.onDuelHasFinished, popUp, &StartPVPDuel::DuelTookOver);
+    Listen(data.duels.onDuelActiveReceived, popUp, &StartPVPDuel::DuelTookOver);
     Listen(data.connection.userDataResponseEvent, popUp,
            &StartPVPDuel::UpdateFreeDuelTimerWHenUserDataIsReceived);
     Listen(data.foundation.onAppLoosedFocus, popUp, &StartPVPDuel::PauseTimersDueLoseFocus);

@@ -20,7 +20,8 @@ namespace {
 
 using enum DictionaryKeys;
 
-constexpr std::string_view MORE_DUELS_FORMAT = "<size=120%>{0}</size>";
+constexpr std::string_view MORE_DUELS_FORMAT =
+    "<font=roboto-bold-black-outline><size=120%>{0}</size></font>";
 constexpr std::string_view PREMIUM_SPIN_TIME_LEFT_FORMAT = "<color=#f4b201>{0}</color>";
 
 int WholeSecondsTo(const WallClock& clock, DateTime end) {
@@ -54,6 +55,7 @@ void StartPVPDuel::PopUp() {
     }
     config.frame.animations.SetTouchBGDelegate([this] { PopOut(); });
     config.frame.animations.PopUp();
+    open = true;
 }
 
 void StartPVPDuel::DisplayInfo() {
@@ -172,18 +174,26 @@ void StartPVPDuel::OpenDuelsInfo() {
                                                         SimpleDialog_OK);
 }
 
+bool StartPVPDuel::MaySearch() const {
+    return config.data.foundation.fishingGameStatus.Value == FishingGameStatus::Normal;
+}
+
 void StartPVPDuel::FreeDuel() {
-    config.server.SearchDuel("free");
+    if (MaySearch()) config.server.SearchDuel("free");
     PopOut();
 }
 
 void StartPVPDuel::ExtraDuel() {
     if (config.data.currencies.playerGold.Value < EXTRA_DUEL_GOLD_PRICE) {
         shouldOpenGoldStoreAtClose = true;
-    } else {
+    } else if (MaySearch()) {
         config.server.SearchDuel("gold");
     }
     PopOut();
+}
+
+void StartPVPDuel::DuelTookOver() {
+    if (!MaySearch()) PopOut();
 }
 
 void StartPVPDuel::PerformPremiumSpin() {
@@ -192,7 +202,7 @@ void StartPVPDuel::PerformPremiumSpin() {
 }
 
 void StartPVPDuel::PopOut() {
-    if (!config.frame.window.IsActive()) return;
+    if (!config.frame.window.IsActive() || !std::exchange(open, false)) return;
     more_free_duels_mustTick = false;
     config.data.foundation.onPopUpClosed.Raise();
     std::function<void()> after;

@@ -50,6 +50,8 @@ public:
     void PerformPremiumSpin();
     void OpenDuelsInfo();
     void PopOut();
+    /// A duel that the server tells of, as after a return from the background, closes it.
+    void DuelTookOver();
     void SetPremiumSpinStatus();
     void UpdateFreeDuelTimerWHenUserDataIsReceived();
     void PauseTimersDueLoseFocus();
@@ -58,6 +60,9 @@ public:
     void Tick() override;
 
 private:
+    /// Searches only from normal play: a duel under way, or its prize unclaimed, refuses another.
+    bool MaySearch() const;
+
     void OnCreate() override;
     void DisplayInfo();
     void StartNextFreeDuelIn();
@@ -74,6 +79,8 @@ private:
     int premiumSpin_internalDecreasingTime = 0;
     std::string premiumSpinTimerFormat;
     DateTime dateToTakeInPremiumSpin;
+    /// Shown and not closing.
+    bool open = false;
     bool shouldOpenGoldStoreAtClose = false;
     bool shouldPerformPremiumSpin = false;
     bool waitingUserDataResponse = false;

@@ -32,6 +32,14 @@ using enum DictionaryKeys;
 constexpr std::string_view selectedBaitKey = "PlayerSelectedBait";
 constexpr std::string_view fishIndexKey = "PlayerFishSelectionIndex";
 constexpr int baitsBought = 10;
+constexpr float closingFadeSpeed = 3;
+constexpr float cancelDelay = 0.1f;
+constexpr float restoredCancelDelay = 0.4f;
+constexpr float readyDelay = 0.5f;
+constexpr float restoredCountdownDelay = 0.3f;
+constexpr float locationFadeSpeed = 4;
+constexpr float readyFadeSpeed = 2;
+using Panel = MatchmakingPanel;
 
 std::string WithoutPrefix(std::string_view text, std::string_view prefix) {
     if (text.starts_with(prefix)) text.remove_prefix(prefix.size());
@@ -53,7 +61,23 @@ void MatchmakingScreen::SetStatus(FishingGameStatus status) {
     config.data.foundation.fishingGameStatus.SetValue(status);
 }
 
+void MatchmakingScreen::MoveTo(MatchMakingState state,
+                               std::initializer_list<MatchmakingPanel*> panels) {
+    for (MatchmakingPanel* panel : panels) panel->TransitionToState(state);
+    config.motion.topLine.TransitionToState(state);
+    config.motion.bottomLine.TransitionToState(state);
+}
+
+void MatchmakingScreen::PlaceAt(MatchMakingState state,
+                                std::initializer_list<MatchmakingPanel*> panels) {
+    for (MatchmakingPanel* panel : panels) panel->SetStatePosition(state);
+    config.motion.topLine.SetStatePosition(state);
+    config.motion.bottomLine.SetStatePosition(state);
+}
+
 void MatchmakingScreen::OpeningSteps() {
+    // Stops a closing fade.
+    config.motion.screen.SetStatePosition(currentState);
     config.data.foundation.onScreenOpened.Raise();
     config.confirmation.Initialize();
     config.generalCanvasGroup.SetAlpha(1);
@@ -115,6 +139,10 @@ void MatchmakingScreen::ShowMatchmakingScreen() {
     ShowPlayerCard();
     config.cancelBtn.object.SetActive(true);
     config.cancelBtn.button.SetInteractable(true);
+    const MatchmakingMotion& motion = config.motion;
+    motion.cancelBtn.SlideIn(MatchMakingState::SearchingOpponent, Panel::fromBelow, cancelDelay);
+    motion.cards.SetStatePosition(MatchMakingState::SearchingOpponent);
+    MoveTo(MatchMakingState::SearchingOpponent, {});
 }
 
 void MatchmakingScreen::CancelBtnClicked() {
@@ -134,7 +162,7 @@ void MatchmakingScreen::CloseScreen() {
     config.data.foundation.onPopUpClosed.Raise();
     config.data.foundation.onScreenClosed.Raise();
     config.generalCanvasGroup.SetBlocksTouches(false);
-    config.popUp.SetActive(false);
+    config.motion.screen.FadeTo(0, closingFadeSpeed, true);
     cancelBtnClicked = false;
 }
 
@@ -155,7 +183,7 @@ void MatchmakingScreen::OnDuelFound() {
 void MatchmakingScreen::DisplayOpponentsData() {
     PlaySfx(SfxKeys::sfx_050_new_opponent);
     if (config.cancelBtn.object.IsActive() || forceCancelBtnHide) {
-        config.cancelBtn.object.SetActive(false);
+        config.motion.cancelBtn.SlideOut(Panel::fromBelow);
     }
     forceCancelBtnHide = false;
     ShowOpponentCard();
@@ -164,9 +192,11 @@ void MatchmakingScreen::DisplayOpponentsData() {
 void MatchmakingScreen::ShowLocationSelect() {
     const MatchmakingLocationPanel& location = config.location;
     location.panel.SetActive(true);
+    config.motion.location.SetStatePosition(MatchMakingState::LocationSelect);
     location.definingText.Object().SetActive(true);
     location.info.SetActive(false);
     location.roulette.StartAnimating(config.data.duels.duelFound.location);
+    MoveTo(MatchMakingState::LocationSelect, {&config.motion.cards});
 }
 
 void MatchmakingScreen::ShowLocationInfo() {
@@ -234,11 +264,15 @@ void MatchmakingScreen::ShowFishSelect() {
     playerHasSelectedFish = false;
     duel.your_fish.clear();
     duel.opponent_fish.clear();
+    const MatchmakingMotion& motion = config.motion;
     config.remainingSecondsPanel.SetActive(true);
+    motion.remainingSeconds.SlideIn(MatchMakingState::ChooseFish, Panel::fromTheRight);
     config.fishes.panel.SetActive(true);
+    motion.fishes.SetStatePosition(MatchMakingState::ChooseFish);
     FillFishChoice();
     config.timer.SetTimeLeftAndStart(duel.timer);
     config.timer.SetDescription(matchmaking_remaining_timer_to_choose_duel_fish);
+    MoveTo(MatchMakingState::ChooseFish, {&motion.cards, &motion.location});
 }
 
 void MatchmakingScreen::CatalogueReceived() {
@@ -334,10 +368,17 @@ void MatchmakingScreen::DisplayOpponentSelectedFish() {
 
 void MatchmakingScreen::ShowBaitSelect() {
     if (loadingScene) return;
+    const MatchmakingMotion& motion = config.motion;
     config.imReadyBtn.object.SetActive(true);
     config.imReadyBtn.button.SetInteractable(!waitingForImReadyconfirm);
-    config.location.panel.SetActive(false);
-    config.baits.panel.SetActive(true);
+    motion.imReadyBtn.SlideIn(MatchMakingState::BuyBait, Panel::fromBelow, readyDelay);
+    motion.location.FadeTo(0, locationFadeSpeed, true);
+    MoveTo(MatchMakingState::BuyBait, {&motion.cards, &motion.fishes, &motion.remainingSeconds});
+    // It comes in from the side, so that none of its buttons appears under a finger.
+    if (!config.baits.panel.IsActive()) {
+        config.baits.panel.SetActive(true);
+        motion.baits.SlideIn(MatchMakingState::BuyBait, Panel::fromTheRight);
+    }
     DisplayPurchasableBait();
 }
 
@@ -439,13 +480,14 @@ void MatchmakingScreen::OnPlayerIsReadyConfirmed() {
     if (!waitingForImReadyconfirm) return;
     waitingForImReadyconfirm = false;
     config.imReadyBtn.button.SetInteractable(false);
-    config.imReadyBtn.object.SetActive(false);
+    config.motion.imReadyBtn.FadeTo(0, readyFadeSpeed, true);
     RestBaitButtons(true);
 }
 
 void MatchmakingScreen::OnStartLoadingDuelLocation() {
     if (loadingScene) return;
     loadingScene = true;
+    config.data.account.onClosePlayerProfilePopUp.Raise();
     currentState = MatchMakingState::LoadLocation;
     config.timer.StopTimer();
     SetStatus(FishingGameStatus::Duel);
@@ -461,12 +503,19 @@ void MatchmakingScreen::Tick() {
 void MatchmakingScreen::SetState(MatchMakingState state) {
     const SODuelFound& duel = config.data.duels.duelFound;
     config.popUp.SetActive(true);
+    // The top bar takes its form for the status.
+    config.data.duels.onFishingGameStatusHasBeenUpdated.Raise();
     OpeningSteps();
     HidePanels();
     currentState = state;
+    const MatchmakingMotion& motion = config.motion;
     config.cards.panel.SetActive(true);
     config.cards.showProfileOpponentButton.SetActive(false);
     ShowPlayerCard();
+    const auto countdownIn = [&](MatchMakingState place) {
+        config.remainingSecondsPanel.SetActive(true);
+        motion.remainingSeconds.SlideIn(place, Panel::fromTheRight, restoredCountdownDelay);
+    };
     switch (state) {
         case MatchMakingState::SearchingOpponent:
             opponentHasBeenFound = false;
@@ -474,6 +523,8 @@ void MatchmakingScreen::SetState(MatchMakingState state) {
             config.cards.opponentData.SetActive(false);
             config.cancelBtn.object.SetActive(true);
             config.cancelBtn.button.SetInteractable(true);
+            motion.cancelBtn.SlideIn(state, Panel::fromBelow, restoredCancelDelay);
+            PlaceAt(state, {&motion.cards});
             break;
         case MatchMakingState::LocationSelect: break;
         case MatchMakingState::ChooseFish:
@@ -482,8 +533,9 @@ void MatchmakingScreen::SetState(MatchMakingState state) {
             ShowOpponentCard();
             config.location.panel.SetActive(true);
             ShowLocationInfo();
-            config.remainingSecondsPanel.SetActive(true);
+            countdownIn(state);
             config.fishes.panel.SetActive(true);
+            PlaceAt(state, {&motion.cards, &motion.location, &motion.fishes});
             FillFishChoice();
             config.timer.JustSetTimeLeft(duel.timer);
             config.timer.SetDescription(matchmaking_remaining_timer_to_choose_duel_fish);
@@ -499,7 +551,7 @@ void MatchmakingScreen::SetState(MatchMakingState state) {
             mustTick = true;
             currentState = MatchMakingState::BuyBait;
             ShowOpponentCard();
-            config.remainingSecondsPanel.SetActive(true);
+            countdownIn(MatchMakingState::BuyBait);
             config.timer.JustSetTimeLeft(duel.timer);
             config.fishes.panel.SetActive(true);
             config.fishes.note.Object().SetActive(false);
@@ -517,9 +569,11 @@ void MatchmakingScreen::SetState(MatchMakingState state) {
             config.fishes.options[1].press.object.SetActive(false);
             ShowOpponentsBait();
             config.baits.panel.SetActive(true);
+            PlaceAt(MatchMakingState::BuyBait, {&motion.cards, &motion.fishes, &motion.baits});
             DisplayPurchasableBait();
             config.imReadyBtn.object.SetActive(true);
             config.imReadyBtn.button.SetInteractable(!waitingForImReadyconfirm);
+            motion.imReadyBtn.SlideIn(MatchMakingState::BuyBait, Panel::fromBelow, readyDelay);
             if (state == MatchMakingState::LoadLocation) OnStartLoadingDuelLocation();
             break;
         }
@@ -549,6 +603,8 @@ void MatchmakingScreen::OnApplicationLosedFocus() {
     CancelAllCalls();
     CallEvery(1, 1, [this] { Tick(); });
     HidePanels();
+    config.motion.topLine.HideLine();
+    config.motion.bottomLine.HideLine();
     mustTick = false;
     mustCallServerOAuth = true;
     currentState = MatchMakingState::BuyBait;

@@ -5,6 +5,7 @@
 
 #include "duels/duels_needs.h"
 #include "duels/live_fish.h"
+#include "duels/matchmaking/matchmaking_panel.h"
 #include "engine/core/signal.h"
 #include "foundations/data/fishing_game_status.h"
 #include "foundations/kit/buttons.h"
@@ -22,12 +23,19 @@ class ShopOperations;
 class Text;
 enum class Currencies;
 
-enum class MatchMakingState {
-    SearchingOpponent,
-    LocationSelect,
-    ChooseFish,
-    BuyBait,
-    LoadLocation
+/// Each panel's, button's and line's motion between the states.
+struct MatchmakingMotion {
+    /// The whole screen, which fades out as it closes.
+    MatchmakingPanel& screen;
+    MatchmakingPanel& cards;
+    MatchmakingPanel& location;
+    MatchmakingPanel& fishes;
+    MatchmakingPanel& baits;
+    MatchmakingPanel& remainingSeconds;
+    MatchmakingPanel& topLine;
+    MatchmakingPanel& bottomLine;
+    MatchmakingPanel& cancelBtn;
+    MatchmakingPanel& imReadyBtn;
 };
 
 /// The two players' cards.
@@ -123,6 +131,7 @@ public:
         ui::ButtonWidget cancelBtn;
         ui::ButtonWidget imReadyBtn;
         ConfirmationTextFadeUp& confirmation;
+        MatchmakingMotion motion;
     };
     explicit MatchmakingScreen(Config config) : config(std::move(config)) {}
 
@@ -171,6 +180,10 @@ private:
     void ShowOpponentsBait();
     void RestBaitButtons(bool resting);
     void HidePanels();
+    /// Both lines and the panels that the state moves.
+    void MoveTo(MatchMakingState state, std::initializer_list<MatchmakingPanel*> panels);
+    void PlaceAt(MatchMakingState state, std::initializer_list<MatchmakingPanel*> panels);
+
     std::string FishTitle(std::string_view fishName) const;
     /// The fish of an option, or of the opponent for slot 2, alive at the duel's location.
     void InstanceFish(int slot, const std::string& fishName);

@@ -28,6 +28,51 @@ constexpr Color glass{0.06f, 0.2f, 0.33f, 0.72f};
 
 const theme::TextStyle onSea = theme::caption.Sized(50);
 
+constexpr float locationHeight = 470;
+constexpr float fishesHeight = 560;
+constexpr float baitsHeight = 400;
+constexpr float countdownHeight = 90;
+/// Between two panels, where a separator line stands.
+constexpr float gap = 50;
+
+using Places = MatchmakingPanel::Places;
+constexpr std::nullopt_t none = std::nullopt;
+
+/// Where each state puts the tops of the panels and lines, below the top of the stage: the
+/// cards lower while searching; the location under them, the fish choice under it; then the
+/// chosen fish in the location's place, with the baits below.
+constexpr float belowCards = cardSize.y + gap;
+constexpr float belowLocation = belowCards + locationHeight + gap;
+constexpr float belowFishes = belowCards + fishesHeight + gap;
+constexpr float searchingCards = 200;
+const Places cardsPlaces{searchingCards, 0, 0, 0, 0};
+const Places locationPlaces{none, belowCards, belowCards, none, none};
+const Places fishesPlaces{none, none, belowLocation, belowCards, belowCards};
+const Places baitsPlaces{none, none, none, belowFishes, belowFishes};
+const Places countdownPlaces{none, none, belowLocation + fishesHeight + 20,
+                             belowFishes + baitsHeight + 20, belowFishes + baitsHeight + 20};
+const Places topLinePlaces{searchingCards + belowCards - gap / 2, belowCards - gap / 2,
+                           belowCards - gap / 2, belowCards - gap / 2, belowCards - gap / 2};
+const Places bottomLinePlaces{none, belowLocation - gap / 2, belowLocation - gap / 2,
+                              belowFishes - gap / 2, belowFishes - gap / 2};
+
+CanvasGroup& GroupOf(SceneObject& element) {
+    CanvasGroup* group = element.Find<CanvasGroup>();
+    return group ? *group : element.Add<CanvasGroup>();
+}
+
+MatchmakingPanel& Moving(SceneObject& element, const Places& places, bool line = false) {
+    return element.Add<MatchmakingPanel>({places, GroupOf(element), line});
+}
+
+MatchmakingPanel& AddLine(SceneObject& stage, const std::string& name, const Places& places) {
+    SceneObject& line =
+        ui::Panel(stage, name, theme::fill, Placement::Top(6, {120, 0, 120, 0}), Color{1, 1, 1, 1});
+    GroupOf(line).SetAlpha(0);
+    GroupOf(line).SetBlocksTouches(false);
+    return Moving(line, places, true);
+}
+
 struct Card {
     SceneObject& object;
     Text& name;
@@ -46,8 +91,8 @@ Card AddCard(SceneObject& parent, const std::string& name) {
     return {column, label, stars, avatar};
 }
 
-MatchmakingCards AddCards(SceneObject& column) {
-    SceneObject& row = ui::Row(column, "Cards", ui::Sized(0, cardSize.y), {.spacing = 30});
+MatchmakingCards AddCards(SceneObject& stage) {
+    SceneObject& row = ui::Row(stage, "Cards", Placement::Top(cardSize.y), {.spacing = 30});
     const Card player = AddCard(row, "PlayerCard");
     ui::Icon(row, "icons/vs", ui::Sized(200, 200));
     SceneObject& opponent =
@@ -68,10 +113,10 @@ MatchmakingCards AddCards(SceneObject& column) {
             name, stars,       avatar,       profile.object, profile.onClick};
 }
 
-MatchmakingLocationPanel AddLocation(SceneObject& column, const DuelsNeeds& data,
+MatchmakingLocationPanel AddLocation(SceneObject& stage, const DuelsNeeds& data,
                                      ResourcesLoader& resources,
                                      std::function<void()> onRouletteEnded) {
-    SceneObject& panel = column.AddChild("DuelLocation", ui::Sized(0, 470));
+    SceneObject& panel = stage.AddChild("DuelLocation", Placement::Top(locationHeight));
     SceneObject& frame = ui::Panel(panel, "Frame", theme::rounded,
                                    Placement::Around(anchors::top, {620, 340}, {0, -170}), glass);
     SceneObject& window = frame.AddChild("Window", Placement::Fill(Insets::All(16)));
@@ -130,9 +175,9 @@ MatchmakingFishOption AddFishOption(SceneObject& row, const std::string& name,
     return {press, background, liveFish(place), baitIcon, title, level, amount, choice};
 }
 
-MatchmakingFishesPanel AddFishes(SceneObject& column, const DuelFishMaker& liveFish) {
-    SceneObject& panel =
-        ui::Column(column, "DuelFishes", ui::Sized(0, 560), {.spacing = 10, .stretch = true});
+MatchmakingFishesPanel AddFishes(SceneObject& stage, const DuelFishMaker& liveFish) {
+    SceneObject& panel = ui::Column(stage, "DuelFishes", Placement::Top(fishesHeight),
+                                    {.spacing = 10, .stretch = true});
     Text& heading = ui::Label(panel, "", onSea.Sized(54).OneLine(), ui::Sized(0, 70));
     SceneObject& row = ui::Row(panel, "Options", ui::Sized(0, 420), {.spacing = 30});
     const MatchmakingFishOption first = AddFishOption(row, "FishOption0", liveFish);
@@ -181,24 +226,24 @@ MatchmakingScreen& BuildMatchmaking(SceneObject& canvas, const DuelsNeeds& data,
     popUp.SetActive(false);
     auto& group = popUp.Add<CanvasGroup>();
     ui::Skin(popUp, {"ui/duel_backdrop", {}}).SetColor(colors::white);
-    SceneObject& column =
-        ui::Column(popUp, "Column",
-                   Placement::Fill({theme::margin, theme::statusBarHeight + 60, theme::margin, 80}),
-                   {.spacing = 30, .alignment = anchors::top, .stretch = true});
+    // The panels are placed by state, and move between their places.
+    SceneObject& stage = popUp.AddChild(
+        "Column", Placement::Fill({theme::margin, theme::statusBarHeight + 60, theme::margin, 80}));
 
     // The roulette is built before the screen that hears its end.
     auto screen = std::make_shared<MatchmakingScreen*>(nullptr);
-    const MatchmakingCards cards = AddCards(column);
+    const MatchmakingCards cards = AddCards(stage);
     const MatchmakingLocationPanel location =
-        AddLocation(column, data, services.resources,
+        AddLocation(stage, data, services.resources,
                     [screen] { (*screen)->LocationAnimationSelectHasFinished(); });
-    const MatchmakingFishesPanel fishes = AddFishes(column, services.liveFish);
-    SceneObject& baitsPanel =
-        ui::Column(column, "DuelBaits", ui::Sized(0, 400), {.spacing = 20, .stretch = true});
+    const MatchmakingFishesPanel fishes = AddFishes(stage, services.liveFish);
+    SceneObject& baitsPanel = ui::Column(stage, "DuelBaits", Placement::Top(baitsHeight),
+                                         {.spacing = 20, .stretch = true});
     const MatchmakingBaitsPanel baits{
         baitsPanel, {AddBaitOffer(baitsPanel, "Bait0"), AddBaitOffer(baitsPanel, "Bait1")}};
 
-    SceneObject& remaining = ui::Row(column, "RemainingSeconds", ui::Sized(0, 90), {.spacing = 20});
+    SceneObject& remaining =
+        ui::Row(stage, "RemainingSeconds", Placement::Top(countdownHeight), {.spacing = 20});
     Text& description = ui::Label(remaining, "", onSea.Sized(48).OneLine(), ui::Sized(600, 80));
     Text& seconds = ui::Label(remaining, "", theme::shout.Sized(72).OneLine(), ui::Sized(220, 90));
     seconds.Object().name = "Seconds";
@@ -232,10 +277,23 @@ MatchmakingScreen& BuildMatchmaking(SceneObject& canvas, const DuelsNeeds& data,
         .cancelBtn = cancel,
         .imReadyBtn = ready,
         .confirmation = confirmation,
+        .motion =
+            {
+                .screen = Moving(popUp, {}),
+                .cards = Moving(cards.panel, cardsPlaces),
+                .location = Moving(location.panel, locationPlaces),
+                .fishes = Moving(fishes.panel, fishesPlaces),
+                .baits = Moving(baits.panel, baitsPlaces),
+                .remainingSeconds = Moving(remaining, countdownPlaces),
+                .topLine = AddLine(stage, "TopLine", topLinePlaces),
+                .bottomLine = AddLine(stage, "BottomLine", bottomLinePlaces),
+                .cancelBtn = Moving(cancel.object, {}),
+                .imReadyBtn = Moving(ready.object, {}),
+            },
     });
     MatchmakingScreen& matchmaking = **screen;
-    for (SceneObject* panel : {&location.panel, &fishes.panel, &baits.panel, &remaining,
-                               &cards.opponentData, &fishes.opponentsChoice}) {
+    for (SceneObject* panel :
+         {&location.panel, &fishes.panel, &cards.opponentData, &fishes.opponentsChoice}) {
         duel_clips::Intro(*panel);
     }
     cancel.onClick.Add(matchmaking, &MatchmakingScreen::CancelBtnClicked);

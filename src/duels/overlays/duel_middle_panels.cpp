@@ -1,6 +1,7 @@
 #include "duels/overlays/duel_middle_panels.h"
 
-#include "engine/core/engine.h"
+#include "duels/overlays/score_look.h"
+
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/image.h"
@@ -14,12 +15,6 @@ namespace brinvale {
 namespace {
 
 constexpr float waitingSeconds = 10;
-
-std::string_view PlateOf(int own, int other) {
-    if (own > other) return "ui/score_ahead";
-    if (own < other) return "ui/score_behind";
-    return "ui/score_level";
-}
 
 }  // namespace
 
@@ -78,11 +73,10 @@ void ActiveDuelMainUIMiddleScreenManager::ShowStars(int row, int stars) {
 void ActiveDuelMainUIMiddleScreenManager::Recolour(int fish) {
     const int own = scores[static_cast<std::size_t>(fish)];
     const int other = scores[static_cast<std::size_t>(fish + 2)];
-    Resources& resources = GetEngine().resources;
-    config.rows[static_cast<std::size_t>(fish)].background.SetSprite(
-        resources.GetSprite(PlateOf(own, other)));
-    config.rows[static_cast<std::size_t>(fish + 2)].background.SetSprite(
-        resources.GetSprite(PlateOf(other, own)));
+    const DuelFishRow& player = config.rows[static_cast<std::size_t>(fish)];
+    const DuelFishRow& opponent = config.rows[static_cast<std::size_t>(fish + 2)];
+    PaintScore(player.background, player.stars, own, other);
+    PaintScore(opponent.background, opponent.stars, other, own);
 }
 
 // The stars are the server's bests on each fish, which a catch can only raise.

@@ -1,5 +1,7 @@
 #include "duels/overlays/duel_top_status.h"
 
+#include "duels/overlays/score_look.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,10 +23,6 @@ namespace brinvale {
 namespace {
 
 using enum DictionaryKeys;
-
-constexpr std::string_view ahead = "ui/score_ahead";
-constexpr std::string_view behind = "ui/score_behind";
-constexpr std::string_view level = "ui/score_level";
 
 /// Whole seconds to the end, plus one, as both countdowns count.
 int SecondsLeft(const WallClock& clock, DateTime end) {
@@ -145,19 +143,15 @@ void ActiveDuelMainUITopStautsManager::OpponentCaughtFish() {
 }
 
 void ActiveDuelMainUITopStautsManager::Recolour() {
-    const auto paint = [this](Image& plate, std::string_view sprite) {
-        plate.SetSprite(GetEngine().resources.GetSprite(sprite));
-    };
-    if (internalPlayerScore > internalOpponentScore) {
-        paint(config.playerScoreBackground, ahead);
-        paint(config.opponentScoreBackground, behind);
-        if (!std::exchange(playerIsWinning, true)) PlaySfx(SfxKeys::sfx_054_taking_lead);
-        return;
+    PaintScore(config.playerScoreBackground, config.playerGeneralScore, internalPlayerScore,
+               internalOpponentScore);
+    PaintScore(config.opponentScoreBackground, config.opponentGeneralScore, internalOpponentScore,
+               internalPlayerScore);
+    if (internalPlayerScore <= internalOpponentScore) {
+        playerIsWinning = false;
+    } else if (!std::exchange(playerIsWinning, true)) {
+        PlaySfx(SfxKeys::sfx_054_taking_lead);
     }
-    const bool tied = internalPlayerScore == internalOpponentScore;
-    paint(config.playerScoreBackground, tied ? level : behind);
-    paint(config.opponentScoreBackground, tied ? level : ahead);
-    playerIsWinning = false;
 }
 
 void ActiveDuelMainUITopStautsManager::StartTimerDelay() {

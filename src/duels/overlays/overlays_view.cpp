@@ -14,6 +14,8 @@ namespace {
 
 using enum DictionaryKeys;
 
+constexpr Color darkBar{0.03f, 0.12f, 0.2f, 0.94f};
+
 struct Plate {
     Image& background;
     Text& score;
@@ -92,7 +94,10 @@ BarSide AddBarSide(SceneObject& row, const std::string& name, bool mirrored) {
 
 }  // namespace
 
-void BuildDuelStatusBar(SceneObject& bar, SceneObject& counters, const DuelsNeeds& data) {
+void BuildDuelStatusBar(SceneObject& bar, const DuelBarPlaces& places, const DuelsNeeds& data) {
+    SceneObject& dark = ui::Panel(bar, "DuelDarkBar", theme::fill,
+                                  Placement::Top(theme::statusBarHeight + 16), darkBar);
+    dark.SetSiblingIndex(0);
     SceneObject& row =
         ui::Row(bar, "DuelPlayers",
                 Placement::Top(theme::statusBarHeight, {theme::margin, 10, theme::margin, 0}),
@@ -102,7 +107,11 @@ void BuildDuelStatusBar(SceneObject& bar, SceneObject& counters, const DuelsNeed
     const BarSide opponent = AddBarSide(row, "OpponentSide", true);
     auto& config = bar.Add<StatusBarDuelConfig>({
         .data = data,
-        .currenciesContainer = counters,
+        .currenciesContainer = places.counters,
+        .duelDarkWoodenBar = dark,
+        .singlePlayerGoldContainer = places.goldPlus,
+        .bucksPlus = places.bucksPlus,
+        .settingsGear = places.settingsGear,
         .playersFlagAndUserNameContainer = row,
         .playerAvatar = player.avatar,
         .opponentAvatar = opponent.avatar,

@@ -23,7 +23,19 @@ void BuildDuelOverlays(SceneObject& top, SceneObject& bottom, SceneObject& overl
                        const DuelsNeeds& data, DuelsOperations& server,
                        const DuelAttemptEvents& attempt, const DuelFishMaker& liveFish);
 
-/// Both players' flags, names and avatars in the top bar, in place of the balances in a duel.
-void BuildDuelStatusBar(SceneObject& bar, SceneObject& counters, const DuelsNeeds& data);
+/// What the top bar's forms show and hide.
+struct DuelBarPlaces {
+    /// The row of balances.
+    SceneObject& counters;
+    SceneObject& goldPlus;
+    SceneObject& bucksPlus;
+    /// Where the scene has one.
+    SceneObject* settingsGear = nullptr;
+};
+
+/// The top bar's forms: a dark bar behind the balances while matchmaking, and both players' flags,
+/// names and avatars in place of the balances in a duel. In normal play alone the plus signs and
+/// the settings button show.
+void BuildDuelStatusBar(SceneObject& bar, const DuelBarPlaces& places, const DuelsNeeds& data);
 
 }  // namespace brinvale

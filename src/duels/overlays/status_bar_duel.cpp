@@ -28,7 +28,12 @@ void StatusBarDuelConfig::UpdateSetupDependingOnFishingGameStatus() {
 }
 
 void StatusBarDuelConfig::UpdateSetup(FishingGameStatus status) {
+    const bool normal = status == FishingGameStatus::Normal;
     const bool duel = status == FishingGameStatus::Duel;
+    config.duelDarkWoodenBar.SetActive(status == FishingGameStatus::Matchmaking);
+    config.singlePlayerGoldContainer.SetActive(normal);
+    config.bucksPlus.SetActive(normal);
+    if (config.settingsGear) config.settingsGear->SetActive(normal);
     config.currenciesContainer.SetActive(!duel);
     config.playersFlagAndUserNameContainer.SetActive(duel);
     Resources& resources = GetEngine().resources;

@@ -59,7 +59,7 @@ void AddClips(Animator& animator, SpinRewardMachine& reel) {
 }  // namespace
 
 RewardReel BuildRewardReel(SceneObject& popUps, const DuelsNeeds& data, TokenDelivery& tokens,
-                           bool premium) {
+                           ResourcesLoader& resources, bool premium) {
     const auto popUp = ui::PopUp(
         popUps, premium ? "PremiumReel" : "DuelReel",
         premium ? premium_spin_premium_spin : spin_reward_machine_spin_your_reward_for_winning_t,
@@ -86,6 +86,7 @@ RewardReel BuildRewardReel(SceneObject& popUps, const DuelsNeeds& data, TokenDel
         .data = data,
         .isPremiumSpinMachine = premium,
         .tokens = tokens,
+        .resources = resources,
         .maskRect = mask,
         .animator = animator,
         .makeItem = [&mask, reel, count]() -> SpinRewardMachine_item& {

@@ -5,6 +5,7 @@
 
 namespace brinvale {
 
+class ResourcesLoader;
 class SceneObject;
 class SpinRewardMachine;
 class SpinRewardMachinePopUp;
@@ -19,6 +20,6 @@ struct RewardReel {
 
 /// A reward reel in a pop-up, the duel's in blue or the premium one in gold.
 RewardReel BuildRewardReel(SceneObject& popUps, const DuelsNeeds& data, TokenDelivery& tokens,
-                           bool premium);
+                           ResourcesLoader& resources, bool premium);
 
 }  // namespace brinvale

@@ -17,6 +17,7 @@
 #include "foundations/text/number_formater.h"
 #include "model/currencies/currencies_data.h"
 #include "model/duels/duels_data.h"
+#include "startup/content/resources_loader.h"
 
 namespace brinvale {
 namespace {
@@ -40,10 +41,10 @@ Currencies CurrencyOf(PrizeType type) {
 
 }  // namespace
 
-void SpinRewardMachine_item::SetItem(int amount, std::string_view prizeIcon) {
+void SpinRewardMachine_item::SetItem(int amount, SpritePtr prizeIcon) {
     config.amount.SetText("x " + NumberFormater::Format(amount));
-    config.icon.Object().SetActive(!prizeIcon.empty());
-    if (!prizeIcon.empty()) config.icon.SetSprite(GetEngine().resources.GetSprite(prizeIcon));
+    config.icon.Object().SetActive(prizeIcon != nullptr);
+    if (prizeIcon) config.icon.SetSprite(std::move(prizeIcon));
 }
 
 void SpinRewardMachine_item::OnUpdate() {
@@ -80,14 +81,14 @@ PrizeType SpinRewardMachine::DecoyType(bool premium, int r) {
     return PrizeType::Bait;
 }
 
-int SpinRewardMachine::DecoyAmount(bool premium, PrizeType type, int r) {
+int SpinRewardMachine::DecoyAmount(bool premium, PrizeType type, float r) {
     switch (type) {
         case PrizeType::FishGold:
             if (premium) return 100;
-            return r <= 90 ? 3 : r <= 99 ? 10 : 100;
+            return r <= 90 ? 3 : r <= 99 ? 10 : r <= 99.8f ? 25 : 100;
         case PrizeType::FishBucks:
             if (premium) return r <= 67 ? 2500 : 5000;
-            return r <= 80 ? 100 : r <= 98 ? 250 : 1000;
+            return r <= 80 ? 100 : r <= 98 ? 250 : r <= 99.8f ? 1000 : 5000;
         case PrizeType::ResearchCrystals:
             if (premium) return r <= 67 ? 250 : 500;
             return r <= 60 ? 50 : r <= 97 ? 100 : 250;
@@ -134,6 +135,11 @@ std::string SpinRewardMachine::PrizeSprite(bool premium, PrizeType type, int amo
     return k <= 20   ? "bait/bait_balistes_vetula"
            : k <= 40 ? "bait/bait_holacanthus_ciliaris"
                      : "bait/bait_Kyphosus_sectatrix";
+}
+
+// Through the loader, which also looks in the downloaded locations for their baits.
+SpritePtr SpinRewardMachine::Picture(const std::string& name) const {
+    return name.empty() ? nullptr : config.resources.GetSprite(name);
 }
 
 void SpinRewardMachine::OnStart() {
@@ -254,8 +260,9 @@ void SpinRewardMachine::EnterItem() {
     PrizeType type = DecoyType(premium, Random().Range(0, 101));
     while (type == lastSelectedType) type = DecoyType(premium, Random().Range(0, 101));
     lastSelectedType = type;
-    const int amount = DecoyAmount(premium, type, Random().Range(0, 101));
-    item->SetItem(amount, PrizeSprite(premium, type, amount, Random().Range(0, 60), ""));
+    // A real number, since the rarest amounts lie within a fifth of the top.
+    const int amount = DecoyAmount(premium, type, Random().Range(0.0f, 100.0f));
+    item->SetItem(amount, Picture(PrizeSprite(premium, type, amount, Random().Range(0, 60), "")));
 
     RectTransform& rect = item->Object().Frame();
     const float y = upperItem ? upperItem->Object().Frame().AnchoredPosition().y + ItemHeight : 0;
@@ -266,8 +273,9 @@ void SpinRewardMachine::EnterItem() {
 
     if (manualSpeedControl && !prizeItem) {
         prizeItem = item;
-        item->SetItem(selectedPrizeAmount, PrizeSprite(premium, selectedPrizeType,
-                                                       selectedPrizeAmount, 0, selectedPrizeName));
+        item->SetItem(selectedPrizeAmount,
+                      Picture(PrizeSprite(premium, selectedPrizeType, selectedPrizeAmount, 0,
+                                          selectedPrizeName)));
         Log("Setting prize item {} {}", static_cast<int>(selectedPrizeType), selectedPrizeAmount);
         prizeHasBeenSet = true;
         for (SpinRewardMachine_item* each : items) each->SetMustDisable(false);

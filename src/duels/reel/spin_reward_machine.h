@@ -7,12 +7,14 @@
 #include "duels/duels_needs.h"
 #include "engine/core/component.h"
 #include "engine/core/signal.h"
+#include "engine/graphics/sprite.h"
 
 namespace brinvale {
 
 class Animator;
 class ConfirmationTextFadeUp;
 class Image;
+class ResourcesLoader;
 class Text;
 class TokenDelivery;
 
@@ -34,7 +36,8 @@ public:
     };
     explicit SpinRewardMachine_item(Config config) : config(std::move(config)) {}
 
-    void SetItem(int amount, std::string_view prizeIcon);
+    /// No picture for an empty one.
+    void SetItem(int amount, SpritePtr prizeIcon);
     void SetMustDisable(bool value) { mustDisable = value; }
     Image& Icon() const { return config.icon; }
 
@@ -53,6 +56,8 @@ public:
         DuelsNeeds data;
         bool isPremiumSpinMachine = false;
         TokenDelivery& tokens;
+        /// Pictures, a downloaded location's bait among them.
+        ResourcesLoader& resources;
         /// The window, whose children the items are.
         SceneObject& maskRect;
         /// The "animate" and "recoil" clips, which drive `speed`.
@@ -82,9 +87,9 @@ public:
 
     /// What a text names, unknown ones as bucks.
     static PrizeType TypeOf(std::string_view prize);
-    /// A decoy's type from r in [0, 100], its amount from another.
+    /// A decoy's type from a whole r in [0, 100], its amount from another, real, r.
     static PrizeType DecoyType(bool premium, int r);
-    static int DecoyAmount(bool premium, PrizeType type, int r);
+    static int DecoyAmount(bool premium, PrizeType type, float r);
     /// Empty where an amount has no picture. `k` in [0, 59] chooses a decoy's booster or bait.
     static std::string PrizeSprite(bool premium, PrizeType type, int amount, int k,
                                    const std::string& prizeName);
@@ -104,6 +109,7 @@ private:
     Routine WaitForPrize();
     void EnterItem();
     void FillAtRest();
+    SpritePtr Picture(const std::string& name) const;
 
     Config config;
     std::vector<SpinRewardMachine_item*> items;

@@ -149,6 +149,9 @@ void Input::PressBackButton() {
         chosenCanvas = order;
         tap = {.position = centre, .pressPosition = centre};
     }
+    // A whole tap, since a control clicks only for a touch that began on it.
+    Tell(chosen, &PressHandler::OnPress, tap);
+    Tell(chosen, &PressHandler::OnRelease, tap);
     Tell(chosen, &ClickHandler::OnClick, tap);
 }
 

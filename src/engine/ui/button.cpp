@@ -15,6 +15,7 @@ constexpr Color dimmedTint{0.78f, 0.78f, 0.78f, 0.55f};
 
 void Button::SetInteractable(bool value) {
     if (std::exchange(config.interactable, value) == value) return;
+    armed = armed && value;
     ShowState();
     onInteractableChanged.Invoke(value);
 }
@@ -29,14 +30,14 @@ bool Button::AcceptsClicks() const {
 }
 
 void Button::OnDisable() {
-    held = touched = false;
+    held = touched = armed = false;
     // An inactive object's animator starts afresh, and must not find a trigger waiting.
     if (!Object().IsActiveInHierarchy()) shownDown = false;
     ShowState();
 }
 
 void Button::OnPress(const PointerEvent&) {
-    held = AcceptsClicks();
+    held = armed = AcceptsClicks();
     ShowState();
 }
 
@@ -56,7 +57,7 @@ void Button::OnExit(const PointerEvent&) {
 }
 
 void Button::OnClick(const PointerEvent&) {
-    if (AcceptsClicks()) onClick.Invoke();
+    if (std::exchange(armed, false) && AcceptsClicks()) onClick.Invoke();
 }
 
 void Button::ShowState() {

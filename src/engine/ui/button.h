@@ -6,7 +6,9 @@
 
 namespace brinvale {
 
-/// Turns touches on its object's graphics, or its descendants', into clicks.
+/// Turns touches on its object's graphics, or its descendants', into clicks. Only a touch that
+/// began on it while it took clicks, and that it kept taking since, clicks it: one that appears, or
+/// comes back, under a finger takes no part of that finger's touch.
 class Button : public Component, public PressHandler, public HoverHandler, public ClickHandler {
 public:
     /// How it shows that it is held down.
@@ -50,6 +52,8 @@ private:
 
     Config config;
     bool held = false;
+    /// The touch under way may click it.
+    bool armed = false;
     bool touched = false;
     bool shownDown = false;
 };

@@ -43,6 +43,7 @@ public:
     void SetFontSize(float value);
     void SetLiteral(bool value);
     void SetAlignment(Vector2 value) { config.alignment = value; }
+    Color Outline() const { return config.outline; }
     void SetOutline(Color value) { config.outline = value; }
     void SetShadow(Color value) { config.shadow = value; }
 

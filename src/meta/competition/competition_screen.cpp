@@ -97,11 +97,13 @@ void DailyCompetitionScreen::SetAllData() {
     firstTime = false;
 }
 
+// Each step writes the time and then counts it down, so that the first still shows it whole.
 Routine DailyCompetitionScreen::CountDown() {
-    while (internalDecreasingTime > 0) {
+    for (;;) {
         co_await RealSeconds(1);
-        --internalDecreasingTime;
+        if (internalDecreasingTime <= 0) break;
         ShowTime();
+        --internalDecreasingTime;
     }
     panels.timer.SetText("");
 }

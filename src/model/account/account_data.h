@@ -41,6 +41,7 @@ struct AccountData {
     /// Whose profile the profile pop-up shows next, and the request to show it.
     StringVariable profileUsername;
     GameEvent onOpenPlayerProfilePopUp;
+    GameEvent onClosePlayerProfilePopUp;
     /// Where the avatar pop-up was opened from, and the request to open it.
     ChangeAvatarOriginVariable changeAvatarOrigin;
     GameEvent onShowChangeAvatarPopUp;

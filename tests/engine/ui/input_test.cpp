@@ -127,6 +127,29 @@ TEST_F(InputTest, AButtonClicksOnlyWhileItMay) {
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(InputTest, AButtonThatAppearsUnderAFingerTakesNoPartOfItsTouch) {
+    Button& button = AddButton(canvas, {{0, 0}, {200, 200}});
+    // Shown while the finger is down, as a panel that takes another's place.
+    button.Object().SetActive(false);
+    Press({100, 100});
+    button.Object().SetActive(true);
+    Release();
+    // Hidden and shown again within a frame, as a screen that is built anew.
+    Press({100, 100});
+    button.Object().SetActive(false);
+    button.Object().SetActive(true);
+    Release();
+    // Resting when the finger came down, ready when it lifts.
+    button.SetInteractable(false);
+    Press({100, 100});
+    button.SetInteractable(true);
+    Release();
+    EXPECT_EQ(clicks, 0);
+
+    Tap({100, 100});
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(InputTest, AListTakesDragsFromItsButtonsAndCoastsToRest) {
     ScrollView& list = AddList();
     AddButton(list.Content(), {{0, 1500}, {500, 2000}});
