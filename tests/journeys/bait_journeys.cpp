@@ -144,30 +144,5 @@ TEST(Baits, TheBaitFromBeforeADuelComesBackOrElseTheFirst) {
     }
 }
 
-TEST(Baits, ADuelsLocationBaitIsNotCounted) {
-    Journey journey({.arrange = StockTheBox});
-    journey.Start();
-    GameData& data = journey.Data();
-    journey.device.preferences.SetString("PlayerSelectedBait", tarponBait);
-    data.foundation.fishingGameStatus.SetValue(FishingGameStatus::Duel);
-    data.duels.duelFound.duel_id = "d7";
-    data.duels.duelFound.location = "lake_george";
-    data.duels.onFishingGameStatusHasBeenUpdated.Raise();
-    data.fishing.playerSelectedBait.SetBait({"bait_location_lake_george", -1});
-    EXPECT_FALSE(journey.Sees("LocationName"));
-    EXPECT_FALSE(journey.Sees("BaitButton/Amount"));
-    EXPECT_FALSE(journey.Sees("BaitButton/Plus"));
-
-    journey.Tap("BaitButton");
-    journey.WaitForText("BaitName", "Lake George Bait");
-    EXPECT_FALSE(journey.Sees("Choice/Amount"));
-    journey.WaitFor(tarponBait);
-    EXPECT_THAT(journey.network.messages.back(), HasSubstr(R"("duel_id":"d7")"));
-    EXPECT_TRUE(journey.device.preferences.HasKey("PlayerSelectedBait"));
-
-    data.duels.onDuelHasFinished.Raise();
-    journey.WaitUntilGone("BaitSelection");
-}
-
 }  // namespace
 }  // namespace brinvale

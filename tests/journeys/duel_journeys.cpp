@@ -325,6 +325,24 @@ void PlayToTheFishing(Journey& journey) {
     journey.Picture("duel_fishing_start");
 }
 
+TEST(Duels, TheDuelsLocationBaitIsNotCounted) {
+    Journey journey(DuelOptions());
+    PlayToTheFishing(journey);
+    EXPECT_FALSE(journey.Sees("LocationName"));
+    EXPECT_FALSE(journey.Sees("BaitButton/Amount"));
+    EXPECT_FALSE(journey.Sees("BaitButton/Plus"));
+
+    journey.Tap("BaitButton");
+    journey.WaitForText("BaitName", "Belize Bait");
+    EXPECT_FALSE(journey.Sees("Choice/Amount"));
+    EXPECT_THAT(journey.network.messages.back(),
+                testing::HasSubstr(R"("duel_id":")" + Duel(journey).duel_id + '"'));
+    EXPECT_TRUE(journey.device.preferences.HasKey("PlayerSelectedBait"));
+
+    // The duel's end closes the selection.
+    journey.WaitUntilGone("BaitSelection", 60);
+}
+
 /// Normal play again: the counters and the free duels on screen are the server's, and Start casts.
 void ExpectBackToNormal(Journey& journey, int freeDuels = 4) {
     journey.WaitFor("normal play", [&] {
