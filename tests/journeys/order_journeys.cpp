@@ -2,6 +2,7 @@
 
 #include "driver/angling.h"
 #include "driver/journey.h"
+#include "driver/sight.h"
 #include "model/game_data.h"
 #include "model/town/skip_time_formula.h"
 #include "support/fake_device.h"
@@ -54,6 +55,12 @@ TEST(Orders, ANewPlayersFirstOrderIsCaughtAndDeliveredIntoTheTown) {
     EXPECT_EQ(journey.Text("OrderFish1/Caught"), "1/1");
     journey.Picture("order_board_complete");
     journey.Tap("OrderBoard/Deliver");
+    // A second tap as the board goes away delivers nothing more, which the server would refuse.
+    journey.WaitFor("the delivery's reply",
+                    [&] { return journey.Data().meta.orderBoard.herbMustWalk; });
+    journey.TapAt(sight::CenterOf(*sight::Named(journey.GetEngine(), "OrderBoard/Deliver").at(0)));
+    journey.RunFor(0.5f);
+    EXPECT_EQ(journey.network.Count("order_deliver"), 1);
     journey.WaitFor("the town", [&] {
         return journey.IsPlaying() && journey.Data().startup.activeScene.Value == "brinvale";
     });

@@ -88,7 +88,7 @@ void OrderBoardPopUp::Deliver() {
 }
 
 void OrderBoardPopUp::DeliverDone() {
-    waitingDeliverResponse = false;
+    // Left set until the board opens again: a tap as it goes away would deliver the order twice.
     if (config.loadTown) {
         config.data.meta.orderBoard.herbMustWalk = true;
         shouldGoToBrinvaleAfterClose = true;
