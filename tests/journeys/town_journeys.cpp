@@ -4,10 +4,12 @@
 
 #include "driver/angling.h"
 #include "driver/journey.h"
+#include "driver/sight.h"
 #include "engine/core/engine.h"
 #include "engine/world/camera.h"
 #include "model/game_data.h"
 #include "model/town/town_data.h"
+#include "platform/render/renderer.h"
 #include "town/buildings/building.h"
 #include "town/camera/camera_scroll_behaviour.h"
 
@@ -533,6 +535,58 @@ TEST(TownJourneys, BothFogLayersGoForBucksAndPearlsAndTheLabCollects) {
     EXPECT_TRUE(Object(journey, "plot_sawmill").Child(0).IsActive());
     EXPECT_EQ(journey.Data().currencies.playerPearls.Value, 0u);
     (void)town;
+}
+
+/// How bright the picture is at a point of the screen, from 0 to 765.
+int Brightness(Journey& journey, Vector2 point) {
+    const Screenshot picture = journey.GetRenderer()->Capture();
+    const glm::ivec2 at = point / journey.GetEngine().ScreenSize() * Vector2(picture.Size());
+    const glm::ivec3 pixel = picture.At(at.x, picture.Size().y - 1 - at.y);
+    return pixel.r + pixel.g + pixel.b;
+}
+
+// The tutorial darkens the town and the status bar, and the building that it shows stands lit
+// above the dark, with the wood counter once it shows the sawmill; once it is closed, all is as
+// bright as before.
+TEST(TownJourneys, TheNewBuildingStandsLitOverTheDarkenedTown) {
+    Journey journey(
+        {.arrange = [](devserver::Player& player) { player.owned["pearls"] = 2; }, .draw = true});
+    GoToTown(journey);
+    CollectAll(journey);
+    const Vector2 screen = journey.GetEngine().ScreenSize();
+    for (const auto& [layer, option, building] :
+         {std::tuple{1, "Option2", "plot_fish_lab"}, {2, "Option3", "plot_sawmill"}}) {
+        SCOPED_TRACE(building);
+        Explore(journey, option, layer);
+        ASSERT_TRUE(journey.Sees("NewBuildingsTutorial"));
+        const Vector2 shown = OnScreen(journey, Object(journey, building).Position());
+        // The new building, the status bar, the wood counter, and the town down the left edge.
+        std::vector<Vector2> points{shown, sight::CenterOf(Object(journey, "StarsCounter")),
+                                    sight::CenterOf(Object(journey, "WoodCounter"))};
+        for (float y = 0.25f; y < 0.8f; y += 0.05f)
+            points.push_back({screen.x * 0.06f, screen.y * y});
+        const auto look = [&] {
+            std::vector<int> seen;
+            for (const Vector2 point : points) seen.push_back(Brightness(journey, point));
+            return seen;
+        };
+        const std::vector<int> veiled = look();
+
+        // A tap on the building, which leaves the camera where it is.
+        journey.TapAt(shown);
+        journey.WaitFor("the tutorial to close", [&] { return journey.network.IsIdle(); });
+        journey.RunFor(3);
+        EXPECT_FALSE(journey.Sees("NewBuildingsTutorial"));
+        const std::vector<int> clear = look();
+        EXPECT_NEAR(veiled[0], clear[0], 12) << "the building stands lit";
+        EXPECT_LT(veiled[1], clear[1] * 0.8f) << "the status bar darkens";
+        if (layer == 2) {
+            // Only the darker town shows through its pill.
+            EXPECT_GT(veiled[2], clear[2] * 0.85f) << "the wood counter does not";
+        }
+        for (std::size_t each = 3; each < clear.size(); ++each)
+            EXPECT_NEAR(veiled[each], clear[each] * 0.5f, 20) << points[each].y;
+    }
 }
 
 TEST(TownJourneys, EachFogLayerHidesTheTownBeyondItsEdge) {
