@@ -387,7 +387,8 @@ TownView BuildTown(SceneObject& scene, const TownCanvases& canvases, const TownN
              signals, touch, *scroll, camera);
     Listen(signals.onBuildingJustFinishedUpgrading, manager, &M::ABuildingJustFinishedUpgrading);
     AddLabels(ground, bubbles, camera, data, signals);
-    BuildHerb(ground, bubbles, data, economy, signals, camera, std::move(links.orderCollect));
+    BuildHerb(ground, bubbles, data, economy, signals, camera, touch,
+              std::move(links.orderCollect));
     server.FogInfo();
 
     return {camera,

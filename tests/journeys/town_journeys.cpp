@@ -857,7 +857,8 @@ void TapHerb(Journey& journey) {
 }
 
 // The first order is caught, delivered from the fishing scene into the town, where Herb walks to
-// the restaurant and back with its reward; a tap collects it, and then opens the board.
+// the restaurant and back with its reward; a tap on his bubble collects it, and one on him then
+// opens the board.
 TEST(TownJourneys, HerbBringsTheDeliveredOrdersRewardAndATapCollectsIt) {
     Journey journey;
     journey.Start();
@@ -885,7 +886,8 @@ TEST(TownJourneys, HerbBringsTheDeliveredOrdersRewardAndATapCollectsIt) {
 
     const int bucks = journey.Player().owned["bucks"];
     const int stars = journey.Player().owned["stars"];
-    TapHerb(journey);
+    // The bubble itself collects, and a tap on him as the reward flies takes nothing more.
+    journey.Tap("HerbBubble");
     TapHerb(journey);
     journey.WaitFor("the reward", [&] { return journey.network.IsIdle(); });
     EXPECT_EQ(journey.network.Count("order_collect"), 1);
