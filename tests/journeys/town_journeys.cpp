@@ -6,6 +6,7 @@
 #include "driver/journey.h"
 #include "driver/sight.h"
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
 #include "engine/world/camera.h"
 #include "model/game_data.h"
 #include "model/town/town_data.h"
@@ -235,6 +236,34 @@ void CollectAll(Journey& journey) {
     }
     journey.RunFor(2);
     EXPECT_FALSE(town.buildings.DoesBuildingHaveNotification(BuildingsEnum::home));
+}
+
+// Escape closes a building's options, and so does gliding the building off the screen.
+TEST(TownJourneys, TheOptionsCloseWithEscapeOrOnceTheirBuildingIsOutOfSight) {
+    Journey journey;
+    GoToTown(journey);
+    CollectAll(journey);
+    const TownData& town = journey.Data().town;
+    Select(journey, "fish_tank");
+    journey.Reach("BuildingOptions/Close");
+    journey.Picture("town_options_tank");
+    journey.GetEngine().input.PressKey(Key::Escape);
+    journey.RunFor(1);
+    EXPECT_EQ(town.selectedBuildingEnum.selectedBuilding, BuildingsEnum::None);
+    EXPECT_FALSE(journey.Sees("BuildingOptions"));
+
+    Select(journey, "fish_tank");
+    ASSERT_EQ(town.selectedBuildingEnum.selectedBuilding, BuildingsEnum::fish_tank);
+    // Inland, a little at a time: the options stay while the tank's roof still shows.
+    const SceneObject& roof = *Object(journey, "plot_fish_tank").FindDescendant("bubble");
+    for (int swipe = 0; swipe < 8 && OnScreen(journey, roof.Position()).y > 0; ++swipe) {
+        EXPECT_EQ(town.selectedBuildingEnum.selectedBuilding, BuildingsEnum::fish_tank);
+        Swipe(journey, 0.5f, 0.4f);
+    }
+    journey.RunFor(1);
+    ASSERT_LT(OnScreen(journey, roof.Position()).y, 0);
+    EXPECT_EQ(town.selectedBuildingEnum.selectedBuilding, BuildingsEnum::None);
+    EXPECT_FALSE(journey.Sees("BuildingOptions"));
 }
 
 TEST(TownJourneys, ACollectStandsAgainstABuildingsReplyThatSetOutBeforeIt) {
