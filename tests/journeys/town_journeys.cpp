@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <regex>
 
 #include "driver/angling.h"
 #include "driver/journey.h"
@@ -804,6 +805,33 @@ TEST(TownJourneys, GearIsRefusedForStarsThenBoughtWithBucksAndTooLittleGoldOpens
     journey.WaitFor("the gold store", [&] { return journey.Sees("GoldStore"); });
     EXPECT_EQ(town().playerEquipment.equipment.level, level + 1);
     journey.ExpectCountersMatchServer();
+}
+
+// A level that asks for nothing shows its own panel, under the gear of the location.
+TEST(TownJourneys, GearWithoutARequirementShowsNoRequirementLine) {
+    Journey journey;
+    journey.Start();
+    journey.network.editMessage = [](std::string& reply) {
+        static const std::regex requirement(R"re("requirement":"(\\.|[^"\\])*")re");
+        reply = std::regex_replace(reply, requirement, R"("requirement":"")");
+    };
+    journey.Tap("GearButton");
+    journey.Reach("Gear/BuyWithBucks");
+    journey.RunFor(0.5f);
+    journey.Picture("gear_upgrade_no_requirement");
+    EXPECT_THAT(journey.Text("Gear/Current"), testing::HasSubstr("Your Belize gear"));
+    EXPECT_TRUE(journey.Sees("Gear/WithoutRequirement"));
+    EXPECT_FALSE(journey.Sees("Gear/WithRequirement"));
+    EXPECT_THAT(journey.Text("Gear/WithoutRequirement"), testing::HasSubstr("Upgrade to level 2"));
+    journey.Tap("Gear/Close");
+
+    // As it is, the next level asks for stars.
+    journey.network.editMessage = {};
+    journey.Tap("GearButton");
+    journey.Reach("Gear/BuyWithBucks");
+    journey.RunFor(0.5f);
+    EXPECT_FALSE(journey.Sees("Gear/WithoutRequirement"));
+    EXPECT_THAT(journey.Text("Gear/WithRequirement"), testing::HasSubstr("Collect 100 stars"));
 }
 
 // The sawmill hands over what fits; once the storage is full, a tap on its bubble only tells so.
