@@ -226,6 +226,10 @@ TEST(TownJourneys, TheHomeIsUpgradedInAMinuteAndItsConfirmationPaysStars) {
     journey.RunFor(2);
     EXPECT_EQ(town.buildings.GetCurrentLevelOf(BuildingsEnum::home), 2);
     journey.ExpectCountersMatchServer();
+    // The home went on making bucks through its upgrade, and its countdown with it.
+    const auto now = std::chrono::system_clock::to_time_t(journey.device.wallClock.UtcNow());
+    const auto due = std::max<std::int64_t>(0, journey.Player().buildings["home"].dueAt - now);
+    EXPECT_NEAR(town.buildings.home.next_collect, due, 2);
 }
 
 /// Collects the two bubbles of a new player, so that taps select.
