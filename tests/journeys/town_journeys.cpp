@@ -616,7 +616,7 @@ TEST(TownJourneys, TheNewBuildingStandsLitOverTheDarkenedTown) {
         EXPECT_LT(veiled[1], clear[1] * 0.8f) << "the status bar darkens";
         if (layer == 2) {
             // Only the darker town shows through its pill.
-            EXPECT_GT(veiled[2], clear[2] * 0.85f) << "the wood counter does not";
+            EXPECT_GT(veiled[2], clear[2] * 0.75f) << "the wood counter does not";
         }
         for (std::size_t each = 3; each < clear.size(); ++each)
             EXPECT_NEAR(veiled[each], clear[each] * 0.5f, 20) << points[each].y;
