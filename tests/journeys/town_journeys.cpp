@@ -243,8 +243,8 @@ void CollectAll(Journey& journey) {
     EXPECT_FALSE(town.buildings.DoesBuildingHaveNotification(BuildingsEnum::home));
 }
 
-// Escape closes a building's options, and so does gliding the building off the screen.
-TEST(TownJourneys, TheOptionsCloseWithEscapeOrOnceTheirBuildingIsOutOfSight) {
+// Escape presses the cross of a building's options.
+TEST(TownJourneys, EscapeClosesABuildingsOptions) {
     Journey journey;
     GoToTown(journey);
     CollectAll(journey);
@@ -254,19 +254,6 @@ TEST(TownJourneys, TheOptionsCloseWithEscapeOrOnceTheirBuildingIsOutOfSight) {
     journey.Picture("town_options_tank");
     journey.GetEngine().input.PressKey(Key::Escape);
     journey.RunFor(1);
-    EXPECT_EQ(town.selectedBuildingEnum.selectedBuilding, BuildingsEnum::None);
-    EXPECT_FALSE(journey.Sees("BuildingOptions"));
-
-    Select(journey, "fish_tank");
-    ASSERT_EQ(town.selectedBuildingEnum.selectedBuilding, BuildingsEnum::fish_tank);
-    // Inland, a little at a time: the options stay while the tank's roof still shows.
-    const SceneObject& roof = *Object(journey, "plot_fish_tank").FindDescendant("bubble");
-    for (int swipe = 0; swipe < 8 && OnScreen(journey, roof.Position()).y > 0; ++swipe) {
-        EXPECT_EQ(town.selectedBuildingEnum.selectedBuilding, BuildingsEnum::fish_tank);
-        Swipe(journey, 0.5f, 0.4f);
-    }
-    journey.RunFor(1);
-    ASSERT_LT(OnScreen(journey, roof.Position()).y, 0);
     EXPECT_EQ(town.selectedBuildingEnum.selectedBuilding, BuildingsEnum::None);
     EXPECT_FALSE(journey.Sees("BuildingOptions"));
 }

@@ -31,8 +31,6 @@ void TouchInput::OnCreate() {
 }
 
 void TouchInput::OnUpdate() {
-    // Its options would stand for a building that is no longer seen.
-    if (SelectedIsOutOfSight()) Deselect();
     if (config.scrollingMap.Value) return;
     const auto& touch = GetEngine().input.FirstTouch();
     if (!touch || touch->phase != TouchPhase::Ended) return;
@@ -48,17 +46,6 @@ std::string TouchInput::HitName(Vector2 screenPoint) const {
     const auto hit =
         Raycast(GetEngine(), ray, std::numeric_limits<float>::max(), ~config.ignoredLayers);
     return hit ? hit->object->name : std::string();
-}
-
-bool TouchInput::SelectedIsOutOfSight() const {
-    const BuildingsEnum selected = config.selectedBuildingEnum.selectedBuilding;
-    if (selected == BuildingsEnum::None) return false;
-    const auto& properties = config.buildings.GetPropertiesOf(selected);
-    if (!properties.mainTransform || !properties.notificationTransform) return false;
-    const float foot = config.myCam.WorldToScreenPoint(properties.mainTransform->Position()).y;
-    const float top =
-        config.myCam.WorldToScreenPoint(properties.notificationTransform->Position()).y;
-    return std::min(foot, top) > GetEngine().ScreenSize().y || std::max(foot, top) < 0;
 }
 
 void TouchInput::SelectBuilding(std::string_view name) {

@@ -51,8 +51,6 @@ public:
 
     /// Where a tap at this point of the screen lands, as SelectBuilding would be told.
     std::string HitName(Vector2 screenPoint) const;
-    /// The selected building has gone off the screen, from its foot to its bubble.
-    bool SelectedIsOutOfSight() const;
 
 private:
     void OnCreate() override;
