@@ -383,11 +383,12 @@ TownView BuildTown(SceneObject& scene, const TownCanvases& canvases, const TownN
     Listen(signals.onNotificationTriggered, manager, &M::TriggerNotification);
     BuildUpgrade({canvases.main, popUps, bubbles}, data, economy, server, signals, touch, camera,
                  links.tankFish);
-    BuildFog({ground, canvases.main, popUps, bubbles}, data, economy, server, signals, touch,
-             *scroll, camera);
+    BuildFog({ground, canvases.main, popUps, bubbles, canvases.statusBar}, data, economy, server,
+             signals, touch, *scroll, camera);
     Listen(signals.onBuildingJustFinishedUpgrading, manager, &M::ABuildingJustFinishedUpgrading);
     AddLabels(ground, bubbles, camera, data, signals);
-    BuildHerb(ground, bubbles, data, economy, signals, camera, std::move(links.orderCollect));
+    BuildHerb(ground, bubbles, data, economy, signals, camera, touch,
+              std::move(links.orderCollect));
     server.FogInfo();
 
     return {camera,

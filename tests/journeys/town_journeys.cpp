@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <regex>
 
 #include "driver/angling.h"
 #include "driver/journey.h"
+#include "driver/sight.h"
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
 #include "engine/world/camera.h"
 #include "model/game_data.h"
 #include "model/town/town_data.h"
+#include "platform/render/renderer.h"
 #include "town/buildings/building.h"
 #include "town/camera/camera_scroll_behaviour.h"
 
@@ -222,6 +226,10 @@ TEST(TownJourneys, TheHomeIsUpgradedInAMinuteAndItsConfirmationPaysStars) {
     journey.RunFor(2);
     EXPECT_EQ(town.buildings.GetCurrentLevelOf(BuildingsEnum::home), 2);
     journey.ExpectCountersMatchServer();
+    // The home went on making bucks through its upgrade, and its countdown with it.
+    const auto now = std::chrono::system_clock::to_time_t(journey.device.wallClock.UtcNow());
+    const auto due = std::max<std::int64_t>(0, journey.Player().buildings["home"].dueAt - now);
+    EXPECT_NEAR(town.buildings.home.next_collect, due, 2);
 }
 
 /// Collects the two bubbles of a new player, so that taps select.
@@ -233,6 +241,21 @@ void CollectAll(Journey& journey) {
     }
     journey.RunFor(2);
     EXPECT_FALSE(town.buildings.DoesBuildingHaveNotification(BuildingsEnum::home));
+}
+
+// Escape presses the cross of a building's options.
+TEST(TownJourneys, EscapeClosesABuildingsOptions) {
+    Journey journey;
+    GoToTown(journey);
+    CollectAll(journey);
+    const TownData& town = journey.Data().town;
+    Select(journey, "fish_tank");
+    journey.Reach("BuildingOptions/Close");
+    journey.Picture("town_options_tank");
+    journey.GetEngine().input.PressKey(Key::Escape);
+    journey.RunFor(1);
+    EXPECT_EQ(town.selectedBuildingEnum.selectedBuilding, BuildingsEnum::None);
+    EXPECT_FALSE(journey.Sees("BuildingOptions"));
 }
 
 TEST(TownJourneys, ACollectStandsAgainstABuildingsReplyThatSetOutBeforeIt) {
@@ -535,6 +558,58 @@ TEST(TownJourneys, BothFogLayersGoForBucksAndPearlsAndTheLabCollects) {
     (void)town;
 }
 
+/// How bright the picture is at a point of the screen, from 0 to 765.
+int Brightness(Journey& journey, Vector2 point) {
+    const Screenshot picture = journey.GetRenderer()->Capture();
+    const glm::ivec2 at = point / journey.GetEngine().ScreenSize() * Vector2(picture.Size());
+    const glm::ivec3 pixel = picture.At(at.x, picture.Size().y - 1 - at.y);
+    return pixel.r + pixel.g + pixel.b;
+}
+
+// The tutorial darkens the town and the status bar, and the building that it shows stands lit
+// above the dark, with the wood counter once it shows the sawmill; once it is closed, all is as
+// bright as before.
+TEST(TownJourneys, TheNewBuildingStandsLitOverTheDarkenedTown) {
+    Journey journey(
+        {.arrange = [](devserver::Player& player) { player.owned["pearls"] = 2; }, .draw = true});
+    GoToTown(journey);
+    CollectAll(journey);
+    const Vector2 screen = journey.GetEngine().ScreenSize();
+    for (const auto& [layer, option, building] :
+         {std::tuple{1, "Option2", "plot_fish_lab"}, {2, "Option3", "plot_sawmill"}}) {
+        SCOPED_TRACE(building);
+        Explore(journey, option, layer);
+        ASSERT_TRUE(journey.Sees("NewBuildingsTutorial"));
+        const Vector2 shown = OnScreen(journey, Object(journey, building).Position());
+        // The new building, the status bar, the wood counter, and the town down the left edge.
+        std::vector<Vector2> points{shown, sight::CenterOf(Object(journey, "StarsCounter")),
+                                    sight::CenterOf(Object(journey, "WoodCounter"))};
+        for (float y = 0.25f; y < 0.8f; y += 0.05f)
+            points.push_back({screen.x * 0.06f, screen.y * y});
+        const auto look = [&] {
+            std::vector<int> seen;
+            for (const Vector2 point : points) seen.push_back(Brightness(journey, point));
+            return seen;
+        };
+        const std::vector<int> veiled = look();
+
+        // A tap on the building, which leaves the camera where it is.
+        journey.TapAt(shown);
+        journey.WaitFor("the tutorial to close", [&] { return journey.network.IsIdle(); });
+        journey.RunFor(3);
+        EXPECT_FALSE(journey.Sees("NewBuildingsTutorial"));
+        const std::vector<int> clear = look();
+        EXPECT_NEAR(veiled[0], clear[0], 12) << "the building stands lit";
+        EXPECT_LT(veiled[1], clear[1] * 0.8f) << "the status bar darkens";
+        if (layer == 2) {
+            // Only the darker town shows through its pill.
+            EXPECT_GT(veiled[2], clear[2] * 0.75f) << "the wood counter does not";
+        }
+        for (std::size_t each = 3; each < clear.size(); ++each)
+            EXPECT_NEAR(veiled[each], clear[each] * 0.5f, 20) << points[each].y;
+    }
+}
+
 TEST(TownJourneys, EachFogLayerHidesTheTownBeyondItsEdge) {
     for (const int layer : {0, 1, 2}) {
         Journey journey({.arrange = [&](devserver::Player& player) { player.fogLayer = layer; }});
@@ -723,6 +798,33 @@ TEST(TownJourneys, GearIsRefusedForStarsThenBoughtWithBucksAndTooLittleGoldOpens
     journey.ExpectCountersMatchServer();
 }
 
+// A level that asks for nothing shows its own panel, under the gear of the location.
+TEST(TownJourneys, GearWithoutARequirementShowsNoRequirementLine) {
+    Journey journey;
+    journey.Start();
+    journey.network.editMessage = [](std::string& reply) {
+        static const std::regex requirement(R"re("requirement":"(\\.|[^"\\])*")re");
+        reply = std::regex_replace(reply, requirement, R"("requirement":"")");
+    };
+    journey.Tap("GearButton");
+    journey.Reach("Gear/BuyWithBucks");
+    journey.RunFor(0.5f);
+    journey.Picture("gear_upgrade_no_requirement");
+    EXPECT_THAT(journey.Text("Gear/Current"), testing::HasSubstr("Your Belize gear"));
+    EXPECT_TRUE(journey.Sees("Gear/WithoutRequirement"));
+    EXPECT_FALSE(journey.Sees("Gear/WithRequirement"));
+    EXPECT_THAT(journey.Text("Gear/WithoutRequirement"), testing::HasSubstr("Upgrade to level 2"));
+    journey.Tap("Gear/Close");
+
+    // As it is, the next level asks for stars.
+    journey.network.editMessage = {};
+    journey.Tap("GearButton");
+    journey.Reach("Gear/BuyWithBucks");
+    journey.RunFor(0.5f);
+    EXPECT_FALSE(journey.Sees("Gear/WithoutRequirement"));
+    EXPECT_THAT(journey.Text("Gear/WithRequirement"), testing::HasSubstr("Collect 100 stars"));
+}
+
 // The sawmill hands over what fits; once the storage is full, a tap on its bubble only tells so.
 TEST(TownJourneys, TheSawmillFillsTheStorageAndThenOnlySaysItIsFull) {
     Journey journey({.starter = "veteran",
@@ -803,7 +905,8 @@ void TapHerb(Journey& journey) {
 }
 
 // The first order is caught, delivered from the fishing scene into the town, where Herb walks to
-// the restaurant and back with its reward; a tap collects it, and then opens the board.
+// the restaurant and back with its reward; a tap on his bubble collects it, and one on him then
+// opens the board.
 TEST(TownJourneys, HerbBringsTheDeliveredOrdersRewardAndATapCollectsIt) {
     Journey journey;
     journey.Start();
@@ -831,7 +934,8 @@ TEST(TownJourneys, HerbBringsTheDeliveredOrdersRewardAndATapCollectsIt) {
 
     const int bucks = journey.Player().owned["bucks"];
     const int stars = journey.Player().owned["stars"];
-    TapHerb(journey);
+    // The bubble itself collects, and a tap on him as the reward flies takes nothing more.
+    journey.Tap("HerbBubble");
     TapHerb(journey);
     journey.WaitFor("the reward", [&] { return journey.network.IsIdle(); });
     EXPECT_EQ(journey.network.Count("order_collect"), 1);

@@ -16,6 +16,8 @@ public:
     MeshRenderer(std::shared_ptr<const Mesh> mesh, Material material);
 
     const Mesh& GetMesh() const { return *mesh; }
+    /// For another renderer of the same mesh.
+    const std::shared_ptr<const Mesh>& SharedMesh() const { return mesh; }
 
     /// From 0 to 100. A shape that the mesh lacks is ignored, and reads as 0.
     void SetBlendShapeWeight(size_t shape, float weight);

@@ -4,6 +4,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundations/data/listen.h"
 #include "foundations/foundation_data.h"
@@ -17,6 +18,7 @@
 #include "town/fog/clouds.h"
 #include "town/fog/explore_pop_up.h"
 #include "town/fog/new_buildings_tutorial.h"
+#include "town/fog/tutorial_veil.h"
 #include "town/selection/touch_input.h"
 #include "town/town_signals.h"
 
@@ -24,6 +26,8 @@ namespace brinvale {
 namespace {
 
 using Dk = DictionaryKeys;
+
+constexpr float statusBarFade = 90;
 
 /// A button that stands for one way to explore: what it asks, and how much.
 struct OptionWidget {
@@ -82,6 +86,31 @@ SceneObject* ArrowOver(SceneObject& ground, std::string_view building) {
     return plot ? plot->FindDescendant("arrow") : nullptr;
 }
 
+/// What lets the building of a plot stand above the tutorial's dark.
+BuildingAboveVeil* AboveVeil(SceneObject& ground, std::string_view building) {
+    SceneObject* plot = ground.FindDescendant("plot_" + std::string(building));
+    return plot ? &plot->Add<BuildingAboveVeil>() : nullptr;
+}
+
+/// Over the counters of the status bar, and under its wood counter, which the sawmill's tutorial
+/// names.
+CanvasGroup& StatusBarDarkBackground(SceneObject& canvas) {
+    SceneObject* bar = canvas.FindDescendant("StatusBar");
+    SceneObject& dark =
+        (bar ? *bar : canvas).AddChild("StatusBarDarkBackground", Placement::Fill());
+    dark.Add<Image>({.color = colors::black});
+    // It thins out below the bar rather than ending at an edge.
+    dark.AddChild("Fade", Placement::Between({0, 0}, {1, 0}, {.bottom = -statusBarFade}))
+        .Add<Image>({.color = colors::black,
+                     .bottomTint = colors::white.WithAlpha(0),
+                     .takesTouches = false});
+    if (SceneObject* wood = dark.Parent()->FindChild("WoodCounter"))
+        dark.SetSiblingIndex(wood->SiblingIndex());
+    auto& group = dark.Add<CanvasGroup>({.alpha = 0});
+    dark.SetActive(false);
+    return group;
+}
+
 newBuildingsMinitutorialManager& BuildTutorial(const FogPlaces& places, const TownNeeds& data,
                                                TouchInput& touch, CameraScrollBehaviour& scroll,
                                                Camera& camera, TownSignals& signals) {
@@ -106,22 +135,30 @@ newBuildingsMinitutorialManager& BuildTutorial(const FogPlaces& places, const To
     ui::Icon(row, "town/herb", ui::Sized(240, 240));
     Text& description = ui::Label(row, "", theme::body.Colored(theme::navy), ui::Sized(640, 250));
     panel.SetActive(false);
-    auto& tutorial = main.AddChild("NewBuildingsTutorialManager")
-                         .Add<newBuildingsMinitutorialManager>({
-                             .mascotPanel = panel,
-                             .mascotCanvasGroup = group,
-                             .description = description,
-                             .fogInfo = data.town.fogInfo,
-                             .playerUsername = data.account.playerSettings.Username,
-                             .language = data.foundation.language,
-                             .cameraScrollBehaviour = scroll,
-                             .touchInput = touch,
-                             .arrowTracker = arrowTracker,
-                             .fishLabArrowPos = ArrowOver(places.ground, "fish_lab"),
-                             .sawmillArrowPos = ArrowOver(places.ground, "sawmill"),
-                             .onHideMainUiButtons = signals.onHideMainUiButtons,
-                             .onShowMainUiButtons = signals.onShowMainUiButtons,
-                         });
+    auto& veil = places.ground.AddChild("MapDarkBackground").Add<MapVeil>();
+    veil.Object().SetActive(false);
+    auto& tutorial =
+        main.AddChild("NewBuildingsTutorialManager")
+            .Add<newBuildingsMinitutorialManager>({
+                .mascotPanel = panel,
+                .mascotCanvasGroup = group,
+                .description = description,
+                .fogInfo = data.town.fogInfo,
+                .playerUsername = data.account.playerSettings.Username,
+                .language = data.foundation.language,
+                .cameraScrollBehaviour = scroll,
+                .touchInput = touch,
+                .arrowTracker = arrowTracker,
+                .fishLabArrowPos = ArrowOver(places.ground, "fish_lab"),
+                .sawmillArrowPos = ArrowOver(places.ground, "sawmill"),
+                .onHideMainUiButtons = signals.onHideMainUiButtons,
+                .onShowMainUiButtons = signals.onShowMainUiButtons,
+                .mapDarkBackgroundRenderer = veil,
+                .stautsBarDarkBackgroundCanvasGroup = StatusBarDarkBackground(places.statusBar),
+                .fishLabSprite = AboveVeil(places.ground, "fish_lab"),
+                .sawMill = AboveVeil(places.ground, "sawmill"),
+                .woodStorage = AboveVeil(places.ground, "wood_storage"),
+            });
     tap.onClick.Add(tutorial, &newBuildingsMinitutorialManager::Close);
     return tutorial;
 }

@@ -17,6 +17,8 @@ struct FogPlaces {
     SceneObject& main;
     SceneObject& popUps;
     SceneObject& world;
+    /// The status bar's canvas, which the tutorial darkens too.
+    SceneObject& statusBar;
 };
 
 /// The explore button at the edge of the fog, its pop-up, the clouds that melt off new ground

@@ -6,20 +6,29 @@
 
 namespace brinvale {
 
+class BuildingAboveVeil;
 class CameraScrollBehaviour;
 class CanvasGroup;
 class GameEvent;
+class MapVeil;
 class Track3dPosToUIPos;
 class LanguageDictionaryDefinition;
 class Text;
 class TouchInput;
 struct SOFogInfo;
 
-/// After a fog layer goes: Herb points out the new building, taps answer only there, and the
-/// town may not glide until the player has tapped it or his panel.
+/// After a fog layer goes: the town and the status bar darken, the new building stands lit above
+/// the dark with Herb pointing it out, taps answer only there, and the town may not glide until
+/// the player has tapped it or his panel.
 class newBuildingsMinitutorialManager : public Component {
 public:
     static constexpr float lerpingSpeed = 2;
+    /// The buildings' own order, and the one that stands them above the dark.
+    static constexpr int NORMAL_SORTING_ORDER_VALUE = 20;
+    static constexpr int FRONT_SORTING_ORDER_VALUE = 25;
+    /// Of the dark over the town; the status bar's is half as strong as the panel is opaque.
+    static constexpr float blackMembraneSolid = 0.5f;
+    static constexpr float blackMembraneTransparent = 0;
 
     struct Config {
         SceneObject& mascotPanel;
@@ -36,6 +45,12 @@ public:
         SceneObject* sawmillArrowPos;
         GameEvent& onHideMainUiButtons;
         GameEvent& onShowMainUiButtons;
+        MapVeil& mapDarkBackgroundRenderer;
+        /// Over the status bar's counters; the wood counter stands above it.
+        CanvasGroup& stautsBarDarkBackgroundCanvasGroup;
+        BuildingAboveVeil* fishLabSprite = nullptr;
+        BuildingAboveVeil* sawMill = nullptr;
+        BuildingAboveVeil* woodStorage = nullptr;
     };
     explicit newBuildingsMinitutorialManager(Config config) : config(config) {}
 
@@ -46,11 +61,14 @@ public:
 private:
     void OnUpdate() override;
     void Fade(float to);
+    void SetSortingOrders(int fishLab, int sawmillAndStorage);
 
     Config config;
     bool lerpingAlpha = false;
     float startingAlpha = 0;
     float targetAlpha = 0;
+    float startingColor = 0;
+    float targetColor = 0;
     float currentTime = 0;
     bool mustDisableAfterClose = false;
     bool waitingForCurrency = false;

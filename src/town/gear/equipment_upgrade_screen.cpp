@@ -60,6 +60,8 @@ void PopUp_EquipmentUpgradeScreen::DisplayCurrentEquipmentInfo() {
         language.Format(Dk::equipmentupgrade_title_format, location, equipment.level));
     config.descriptionText.SetText(
         language.Format(Dk::equipmentupgrade_description_format, location));
+    config.locationEquipmentText.SetText(
+        language.Format(Dk::equipmentupgrade_locationequipment_format, location));
     config.currentStarsText.SetText(
         language.Format(Dk::equipmentupgrade_suitable_for_fish, equipment.max_power));
     config.lvlFrameText.SetText(language.Format(Dk::equipmentupgrade_lvl_tag, equipment.level));
@@ -71,10 +73,15 @@ void PopUp_EquipmentUpgradeScreen::DisplayEquipmentUpgradeInfo() {
     const bool hasUpgrade = town.equipmentHasUpgrade.Value;
     const EquipmentUpgrade& next = town.equipmentUpgrade.upgrade;
     if (hasUpgrade) {
-        config.upgradeToNextLevelText.SetText(
-            language.Format(Dk::equipmentupgrade_upgrade_to_level_format, next.level));
-        config.nextLevelStarsText.SetText(
-            language.Format(Dk::equipmentupgrade_suitable_for_fish, next.max_power));
+        const std::string upgradeTo =
+            language.Format(Dk::equipmentupgrade_upgrade_to_level_format, next.level);
+        const std::string stars =
+            language.Format(Dk::equipmentupgrade_suitable_for_fish, next.max_power);
+        for (Text* text :
+             {&config.upgradeToNextLevelWithReqText, &config.upgradeToNextLevelWithoutReqText})
+            text->SetText(upgradeTo);
+        for (Text* text : {&config.nextLevelStarsWithReqText, &config.nextLevelStarsWithoutReqText})
+            text->SetText(stars);
         const bool hasRequirement = town.equipmentUpgradeHasRequirements.Value;
         const auto& items = town.equipmentUpgradeRequirements.requirements;
         meetsRequirements = !hasRequirement;
@@ -90,7 +97,9 @@ void PopUp_EquipmentUpgradeScreen::DisplayEquipmentUpgradeInfo() {
         } else if (hasRequirement) {
             meetsRequirements = true;
         }
-        config.hasRequirementsGO.SetActive(hasRequirement && !items.empty());
+        const bool showsRequirement = hasRequirement && !items.empty();
+        config.hasRequirementsGO.SetActive(showsRequirement);
+        config.hasntRequirementsGO.SetActive(!showsRequirement);
         config.bucksPriceText.SetText(GoldText(static_cast<int>(next.bucks)));
         config.goldPriceText.SetText(GoldText(static_cast<int>(next.gold)));
         config.bucksBttn.SetActive(next.bucks != 0);

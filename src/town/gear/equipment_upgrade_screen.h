@@ -19,10 +19,13 @@ public:
         UIAnimations& uiAnimations;
         Text& titleText;
         Text& descriptionText;
+        Text& locationEquipmentText;
         Text& lvlFrameText;
         Text& currentStarsText;
-        Text& upgradeToNextLevelText;
-        Text& nextLevelStarsText;
+        Text& upgradeToNextLevelWithReqText;
+        Text& upgradeToNextLevelWithoutReqText;
+        Text& nextLevelStarsWithReqText;
+        Text& nextLevelStarsWithoutReqText;
         Text& requirementsText;
         Text& bucksPriceText;
         Text& goldPriceText;
@@ -31,7 +34,9 @@ public:
         SceneObject& loadingGO;
         SceneObject& hasUpgradeGO;
         SceneObject& hasntUpgradeGO;
+        /// The next level's panels with and without the requirement's line.
         SceneObject& hasRequirementsGO;
+        SceneObject& hasntRequirementsGO;
         Text& equipmentUpgradedNotificationtxt;
         UIAnimations& equipmentUpgradedNotification;
         TownNeeds data;

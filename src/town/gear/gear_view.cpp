@@ -19,25 +19,45 @@ Text& Line(SceneObject& parent, const theme::TextStyle& style, float height = 70
     return ui::Label(parent, "", style, ui::Sized(0, height));
 }
 
+/// What the next level is and what it is good for; with or without a requirement below.
+struct NextLevelLines {
+    SceneObject& panel;
+    Text& upgradeTo;
+    Text& stars;
+};
+
+NextLevelLines NextLevel(SceneObject& parent, std::string name) {
+    SceneObject& panel =
+        ui::Column(parent, std::move(name), ui::Sized(0, 226), {.spacing = 8, .stretch = true});
+    Text& upgradeTo = Line(panel, theme::heading.Colored(theme::navy).OneLine());
+    Text& stars = Line(panel, theme::body.Colored(theme::navy));
+    return {panel, upgradeTo, stars};
+}
+
 }  // namespace
 
 PopUp_EquipmentUpgradeScreen& BuildGear(SceneObject& popUps, const TownNeeds& data,
                                         CurrenciesExchanger& exchanger, TownOperations& server) {
     const auto popUp = ui::PopUp(popUps, "Gear", "");
     SceneObject& current = ui::Row(popUp.body, "Current", ui::Sized(0, 200));
-    ui::Icon(current, "icons/hook", ui::Sized(180, 180));
+    SceneObject& hook = ui::Icon(current, "icons/hook", ui::Sized(180, 180)).Object();
+    SceneObject& tag =
+        ui::Panel(hook, "LevelTag", theme::pill,
+                  Placement::At(anchors::bottom, {150, 64}, {0, -14}), theme::deepSea);
+    Text& level = ui::Label(tag, "", theme::caption.Sized(38).OneLine(),
+                            Placement::Fill(Insets::Symmetric(14, 2)));
     SceneObject& texts =
         ui::Column(current, "Texts", ui::Sized(640, 200), {.spacing = 4, .stretch = true});
-    Text& level = Line(texts, theme::heading.Colored(theme::deepSea).OneLine());
+    Text& location = Line(texts, theme::heading.Colored(theme::deepSea).OneLine());
     Text& stars = Line(texts, theme::body.Colored(theme::navy));
     Text& description = Line(popUp.body, theme::body.Colored(theme::slate), 130);
     SceneObject& loading = ui::LoadingIcon(popUp.body);
 
     SceneObject& next =
-        ui::Column(popUp.body, "Next", ui::Sized(0, 330), {.spacing = 8, .stretch = true});
-    Text& upgradeTo = Line(next, theme::heading.Colored(theme::navy).OneLine());
-    Text& nextStars = Line(next, theme::body.Colored(theme::navy));
-    Text& requirement = Line(next, theme::body);
+        ui::Column(popUp.body, "Next", ui::Sized(0, 384), {.spacing = 8, .stretch = true});
+    const NextLevelLines withRequirement = NextLevel(next, "WithRequirement");
+    Text& requirement = Line(withRequirement.panel, theme::body);
+    const NextLevelLines withoutRequirement = NextLevel(next, "WithoutRequirement");
     SceneObject& buttons = ui::Row(next, "Buttons", ui::Sized(0, theme::buttonSize.y));
     ui::Spacer(buttons);
     const auto bucks = ui::PriceButton(buttons, "BuyWithBucks", theme::green, "icons/bucks");
@@ -54,10 +74,13 @@ PopUp_EquipmentUpgradeScreen& BuildGear(SceneObject& popUps, const TownNeeds& da
         .uiAnimations = popUp.animations,
         .titleText = popUp.title,
         .descriptionText = description,
+        .locationEquipmentText = location,
         .lvlFrameText = level,
         .currentStarsText = stars,
-        .upgradeToNextLevelText = upgradeTo,
-        .nextLevelStarsText = nextStars,
+        .upgradeToNextLevelWithReqText = withRequirement.upgradeTo,
+        .upgradeToNextLevelWithoutReqText = withoutRequirement.upgradeTo,
+        .nextLevelStarsWithReqText = withRequirement.stars,
+        .nextLevelStarsWithoutReqText = withoutRequirement.stars,
         .requirementsText = requirement,
         .bucksPriceText = bucks.label,
         .goldPriceText = gold.label,
@@ -66,7 +89,8 @@ PopUp_EquipmentUpgradeScreen& BuildGear(SceneObject& popUps, const TownNeeds& da
         .loadingGO = loading,
         .hasUpgradeGO = next,
         .hasntUpgradeGO = top.Object(),
-        .hasRequirementsGO = requirement.Object(),
+        .hasRequirementsGO = withRequirement.panel,
+        .hasntRequirementsGO = withoutRequirement.panel,
         .equipmentUpgradedNotificationtxt = *notice.FindInChildren<Text>(),
         .equipmentUpgradedNotification = notice.Get<UIAnimations>(),
         .data = data,

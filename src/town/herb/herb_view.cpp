@@ -5,7 +5,6 @@
 #include "engine/animation/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/world/collider.h"
 #include "engine/world/particle_effect.h"
 #include "foundations/data/listen.h"
@@ -14,6 +13,7 @@
 #include "model/town/town_data.h"
 #include "town/buildings/track_3d_pos.h"
 #include "town/herb/herb.h"
+#include "town/selection/touch_input.h"
 #include "town/town_signals.h"
 
 namespace brinvale {
@@ -22,7 +22,7 @@ namespace {
 constexpr float bubbleSize = 170;
 /// Where he stops, in front of the restaurant's doors, in the plot's own space.
 constexpr Vector3 atTheDoors{-1.5f, 0, -4.5f};
-/// His bubble floats this high; a tap there finds him too.
+/// A tap up to this height finds him, small as he is.
 constexpr float bubbleTop = 6.6f;
 
 Clip Facing(SceneObject& body, float yaw, bool walking) {
@@ -75,7 +75,7 @@ ParticleEffect& AddDust(SceneObject& body) {
 }  // namespace
 
 Herb* BuildHerb(SceneObject& ground, SceneObject& bubbles, const TownNeeds& data,
-                const Economy& economy, TownSignals& signals, Camera& camera,
+                const Economy& economy, TownSignals& signals, Camera& camera, TouchInput& touch,
                 std::function<void()> orderCollect) {
     SceneObject* body = ground.FindDescendant("HerbParent");
     SceneObject* restaurant = ground.FindDescendant("plot_restaurant");
@@ -92,12 +92,11 @@ Herb* BuildHerb(SceneObject& ground, SceneObject& bubbles, const TownNeeds& data
     }
     SceneObject* anchor = body->FindDescendant("bubble");
 
-    // His bubble lets taps through to him.
     SceneObject& bubble = bubbles.AddChild("HerbBubble", {.anchorMin = {0, 0},
                                                           .anchorMax = {0, 0},
                                                           .pivot = {0.5f, 0},
                                                           .size = Vector2(bubbleSize)});
-    bubble.Add<CanvasGroup>({.blocksTouches = false});
+    const ui::PressableWidget press = ui::Pressable(bubble);
     ui::Icon(bubble, "town/bubble_reward");
     const Placement inside = Placement::Between({0.2f, 0.3f}, {0.8f, 0.82f});
     SceneObject& bucks = ui::Icon(bubble, "icons/bucks", inside).Object();
@@ -127,6 +126,8 @@ Herb* BuildHerb(SceneObject& ground, SceneObject& bubbles, const TownNeeds& data
     Listen(data.meta.onOrderDeliverResponseReceived, herb, &Herb::CheckIfMustShowNotification);
     Listen(data.meta.onOrderCollectResponseReceived, herb, &Herb::ClaimReward);
     Listen(signals.onHerbWasClicked, herb, &Herb::HerbClicked);
+    // A tap on his bubble is one on him, as the buildings' bubbles are theirs.
+    press.onClick.Add(herb, [&touch, &name = body->name] { touch.SelectBuilding(name); });
     return &herb;
 }
 

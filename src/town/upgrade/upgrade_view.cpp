@@ -31,6 +31,7 @@ using Dk = DictionaryKeys;
 constexpr float optionsHeight = 330;
 /// Clear of the button that goes back to fishing.
 constexpr float optionsLift = 250;
+constexpr float closeSize = 110;
 
 struct Options {
     BuildingOptionsUI& menu;
@@ -40,6 +41,7 @@ struct Options {
     ui::PressableWidget finish;
     ui::PressableWidget manage;
     ui::PressableWidget research;
+    ui::PressableWidget close;
 };
 
 Options BuildOptions(SceneObject& main, const TownNeeds& data, TownOperations& server) {
@@ -52,7 +54,9 @@ Options BuildOptions(SceneObject& main, const TownNeeds& data, TownOperations& s
                                    Placement::At(anchors::top, {1000, optionsHeight}));
     SceneObject& column = ui::Column(panel, "Column", Placement::Fill(Insets::All(36)));
     auto& buttonGroup = column.Add<CanvasGroup>();
-    SceneObject& heading = ui::Row(column, "Heading", ui::Sized(0, 80));
+    // Clear of the cross in the corner.
+    SceneObject& heading = ui::Row(column, "Heading", ui::Sized(0, 80),
+                                   {.padding = {0, 0, closeSize, 0}, .spacing = theme::gap});
     Text& name = ui::Label(heading, "", theme::heading.Colored(theme::navy).OneLine());
     ui::Spacer(heading);
     Text& level = ui::Label(heading, "", theme::body.Colored(theme::slate).OneLine());
@@ -71,6 +75,9 @@ Options BuildOptions(SceneObject& main, const TownNeeds& data, TownOperations& s
     const auto research =
         ui::TextButton(buttons, "ResearchButton", theme::blue, Dk::brinvale_research, third);
     ui::Spacer(buttons);
+    // The back gesture presses it too.
+    const auto close = ui::CloseButton(
+        panel, Placement::Around(anchors::topRight, Vector2(closeSize), {-40, -40}));
 
     auto& finishNow = finish.object.Add<FinishNowButton>({
         .buildings = town.buildings,
@@ -103,7 +110,7 @@ Options BuildOptions(SceneObject& main, const TownNeeds& data, TownOperations& s
                          .researchBtn = &research.object,
                          .buttonGroup = &buttonGroup,
                      });
-    return {menu, info, upgrade, cancel, finish, manage, research};
+    return {menu, info, upgrade, cancel, finish, manage, research, close};
 }
 
 StatRow Stat(SceneObject& parent, int index) {
@@ -240,6 +247,7 @@ void BuildUpgrade(const UpgradeCanvases& canvases, const TownNeeds& data, const 
     options.manage.onClick.Add(tank, &PopUp_ManageFishTank::PopUp);
     options.research.onClick.Add(touch, [&signals] { signals.onOpenFishLab.Raise(); });
 
+    options.close.onClick.Add(touch, &TouchInput::Deselect);
     // The selection closes once the building's state has changed under it.
     options.finish.onClick.Add(touch, &TouchInput::Deselect);
     Listen(town.onBuildingUpgradedInstantaneously, touch, &TouchInput::Deselect);
