@@ -14,10 +14,10 @@
 namespace brinvale {
 namespace {
 
-/// The seeds that every run plays in full: 222, 235, 245 and 30094 reach every place between them,
-/// and the others once found a fault. BRINVALE_SEED plays another in their place, and
+/// The seeds that every run plays in full: 222, 235, 245, 354 and 30094 reach every place between
+/// them, and the others once found a fault. BRINVALE_SEED plays another in their place, and
 /// BRINVALE_MINUTES sets how long, so that a sweep can try many.
-constexpr std::uint64_t keptSeeds[] = {20, 44, 66, 133, 222, 235, 245, 30094};
+constexpr std::uint64_t keptSeeds[] = {20, 44, 66, 133, 222, 235, 245, 354, 30094};
 constexpr double fullMinutes = 30;
 
 /// The places that the kept seeds reach between them, each by what shows it: an object's name,

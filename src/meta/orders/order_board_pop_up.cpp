@@ -70,7 +70,8 @@ void OrderBoardPopUp::SelectCard(const std::string& orderId) {
 }
 
 void OrderBoardPopUp::Deliver() {
-    if (waitingDeliverResponse) return;
+    // A rejected order is gone from the server's board, though it shows until the board is new.
+    if (waitingDeliverResponse || config.orderPanel.IsRejecting()) return;
     SOOrderBoard& board = config.data.meta.orderBoard;
     const Order* order = board.GetSelectedOrder();
     if (!order) return;

@@ -87,6 +87,8 @@ public:
 
     const Order* CurrentOrder() const { return hasOrder ? &currentOrder : nullptr; }
     int RestaurantClosedSeconds() const { return internalTimerRestaurantClosed; }
+    /// Its order is rejected, and the board has not yet shown the one in its place.
+    bool IsRejecting() const { return waitingOrderReject; }
 
 private:
     void OnUpdate() override;
