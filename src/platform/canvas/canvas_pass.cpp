@@ -109,7 +109,8 @@ void CanvasPass::MarkLoops(Cells& cells) const {
 }
 
 void CanvasPass::Draw(glm::ivec2 surface) {
-    still.Tidy();
+    // A scene's switch, in which memory peaks, or a fight gives it back at once.
+    if (!calm) still.Forget();
     if (list.batches.empty()) return;
     if (!calm) {
         BeginBatches();

@@ -5,8 +5,6 @@
 namespace brinvale {
 namespace {
 
-constexpr int framesToKeep = 120;
-
 constexpr auto vertexShader = R"(
 uniform vec2 surface;
 layout(location = 0) in vec2 corner;
@@ -115,7 +113,6 @@ void InterfaceLayer::Redraw(std::uint64_t wanted, glm::ivec2 surface) {
 }
 
 void InterfaceLayer::Show(const std::vector<Rect>& rectangles) {
-    framesUnshown = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (rectangles.empty()) return;
     triangles.clear();
@@ -139,8 +136,5 @@ void InterfaceLayer::Show(const std::vector<Rect>& rectangles) {
     DrawVertices(GL_TRIANGLES, 0, triangles.size());
 }
 
-void InterfaceLayer::Tidy() {
-    if (picture && ++framesUnshown > framesToKeep) picture.reset();
-}
 
 }  // namespace brinvale

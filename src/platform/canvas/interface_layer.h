@@ -50,8 +50,7 @@ public:
     /// Lays these rectangles of the picture over the screen, which it binds. Leaves premultiplied
     /// blending on.
     void Show(const std::vector<Rect>& rectangles);
-    /// Call once a frame: gives its memory back once it has not been shown for a while.
-    void Tidy();
+    /// Gives its memory back.
     void Forget() { picture.reset(); }
 
 private:
@@ -68,7 +67,6 @@ private:
     GlBuffer corners;
     std::optional<Picture> picture;
     std::uint64_t key = 0;
-    int framesUnshown = 0;
     std::vector<glm::vec2> triangles;
 };
 
