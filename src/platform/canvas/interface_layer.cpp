@@ -136,5 +136,4 @@ void InterfaceLayer::Show(const std::vector<Rect>& rectangles) {
     DrawVertices(GL_TRIANGLES, 0, triangles.size());
 }
 
-
 }  // namespace brinvale
