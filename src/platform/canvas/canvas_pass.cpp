@@ -13,6 +13,8 @@
 namespace brinvale {
 namespace {
 
+constexpr int calmFramesBeforeKeeping = 10;
+
 constexpr auto vertexShader = R"(
 uniform vec2 screenSize;
 layout(location = 0) in vec2 position;
@@ -78,9 +80,13 @@ void CanvasPass::Prepare(PixelArea picture) {
     Mixer mixer(key);
     mixer.Add(area);
     mixer.Add(atlas.Changes());
-    calm = std::exchange(calmKey, key) == key && !list.hasModels && !std::exchange(afresh, false);
+    const bool same = std::exchange(calmKey, key) == key && !list.hasModels;
+    calmFrames = same && !std::exchange(afresh, false) ? calmFrames + 1 : 0;
+    // An interface that pauses for a frame or two within its animations would pay for a picture
+    // that it never shows again.
+    calm = calmFrames >= calmFramesBeforeKeeping;
     const bool looping = !list.looping.empty();
-    stoodStill = calm && !looping && !std::exchange(loopedBefore, looping);
+    stoodStill = same && calmFrames > 0 && !looping && !std::exchange(loopedBefore, looping);
 }
 
 float CanvasPass::DisplayScale() const {

@@ -65,6 +65,7 @@ private:
     bool moved = true;
     /// The interface is as in the frame before, but for its endless loops.
     bool calm = false;
+    int calmFrames = 0;
     bool loopedBefore = false;
     bool afresh = false;
     bool stoodStill = false;
