@@ -52,8 +52,7 @@ void RunMainLoop(RealDevice& device, Engine& engine) {
 
         const auto now = SteadyClock::now();
         engine.RunFrame(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
-        renderer.Draw();
-        device.window.Present();
+        if (renderer.Draw()) device.window.Present();
 
         std::this_thread::sleep_until(pacer.Next(renderer.IsAtRest(), SteadyClock::now()));
     }

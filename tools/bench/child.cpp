@@ -8,9 +8,45 @@
 #include <cstdio>
 #include <stdexcept>
 
-namespace brinvale::bench {
+extern char** environ;
 
-ChildRun RunSelf(const std::string& argument) {
+namespace brinvale::bench {
+namespace {
+
+std::vector<std::string>& StartingEnvironment() {
+    static std::vector<std::string> variables;
+    return variables;
+}
+
+/// Pointers for exec, made before the fork: a copy may only exec after it.
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts) pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+std::vector<std::string> CurrentEnvironment() {
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
+    return variables;
+}
+
+}  // namespace
+
+void KeepStartingEnvironment() {
+    StartingEnvironment() = CurrentEnvironment();
+}
+
+ChildRun RunSelf(const std::vector<std::string>& arguments, Environment environment) {
+    std::vector<std::string> argumentTexts{"brinvale-bench"};
+    argumentTexts.insert(argumentTexts.end(), arguments.begin(), arguments.end());
+    std::vector<std::string> variables =
+        environment == Environment::AsStarted ? StartingEnvironment() : CurrentEnvironment();
+    const std::vector<char*> argv = Pointers(argumentTexts);
+    const std::vector<char*> envp = Pointers(variables);
+    const std::string name = fmt::format("{}", fmt::join(arguments, " "));
+
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) throw std::runtime_error("cannot make a pipe");
     std::fflush(stdout);
@@ -22,7 +58,7 @@ ChildRun RunSelf(const std::string& argument) {
         dup2(pipeEnds[1], STDOUT_FILENO);
         close(pipeEnds[0]);
         close(pipeEnds[1]);
-        execl("/proc/self/exe", "brinvale-bench", argument.c_str(), nullptr);
+        execve("/proc/self/exe", argv.data(), envp.data());
         _exit(127);
     }
     close(pipeEnds[1]);
@@ -45,7 +81,7 @@ ChildRun RunSelf(const std::string& argument) {
     int status = 0;
     waitpid(child, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || run.lines.empty())
-        throw std::runtime_error(fmt::format("brinvale-bench {} failed", argument));
+        throw std::runtime_error(fmt::format("brinvale-bench {} failed", name));
     return run;
 }
 

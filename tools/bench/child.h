@@ -11,8 +11,19 @@ struct ChildRun {
     std::vector<std::string> lines;
 };
 
-/// Starts this program again with one argument and waits for it. Throws when it fails.
-ChildRun RunSelf(const std::string& argument);
+/// The environment of a copy: this program's own, or the one it was started with, as the game
+/// would be.
+enum class Environment { Bench, AsStarted };
+
+/// Starts this program again with these arguments and waits for it. Throws when it fails.
+ChildRun RunSelf(const std::vector<std::string>& arguments,
+                 Environment environment = Environment::Bench);
+inline ChildRun RunSelf(const std::string& argument) {
+    return RunSelf(std::vector{argument});
+}
+
+/// Call first thing in main: keeps the environment as it was started, for Environment::AsStarted.
+void KeepStartingEnvironment();
 
 /// The value of the `name value` line, or throws.
 double ValueOf(const ChildRun& run, const std::string& name);

@@ -11,6 +11,7 @@
 
 #include "allocations.h"
 #include "child.h"
+#include "cpu_use.h"
 #include "driver/angling.h"
 #include "driver/journey.h"
 #include "driver/shopping.h"
@@ -38,6 +39,9 @@ constexpr int startRuns = 5;
 constexpr int sceneSwitches = 200;
 constexpr int settledSwitches = 10;
 constexpr int pacedRestFrames = 60;
+/// Wall seconds at rest for the CPU the game takes, and for the floor's on either side of it.
+constexpr double restCpuSeconds = 20;
+constexpr double floorCpuSeconds = 10;
 /// The software driver's drawing threads, for this process and its copies alike: its fill speeds
 /// up with them and its memory grows with them, and the game's own work does neither, so every
 /// figure would depend on the machine's cores.
@@ -119,6 +123,28 @@ double RestingRate(Journey& journey, FrameMeter& meter) {
     const std::chrono::duration<double> taken = Clock::now() - start;
     // Whole frames: the clock's jitter is no figure of the game.
     return std::round(pacedRestFrames / taken.count());
+}
+
+struct RestCpu {
+    double cores = 0;
+    double framesPerSecond = 0;
+    double floorCores = 0;
+};
+
+/// The CPU of the game at rest at the location and of the floor program at the same pace, both in
+/// copies with the driver's threads as the game is started with: a floor before the game and one
+/// after, so that both see the machine alike.
+RestCpu MeasureRestCpu(const std::string& location) {
+    const auto floorCores = [] {
+        return ValueOf(RunSelf({"--floor-cpu"}, Environment::AsStarted), "cores");
+    };
+    RestCpu figures;
+    figures.floorCores = floorCores();
+    const ChildRun game = RunSelf({"--rest-cpu", location}, Environment::AsStarted);
+    figures.floorCores = (figures.floorCores + floorCores()) / 2;
+    figures.cores = ValueOf(game, "cores");
+    figures.framesPerSecond = ValueOf(game, "fps");
+    return figures;
 }
 
 /// Drags the open shop's page up and back, and lets it coast each time.
@@ -261,6 +287,7 @@ int RunBench() {
     const StartFigures gameStart = MeasureStart("--first-frame");
     const std::map<std::string, double> townFirst =
         MeasureInCopies("--town-first", {"town_first_ms", "town_own_frame_ms"});
+    const RestCpu restCpu = MeasureRestCpu(location);
 
     const std::vector<double> attemptFrames = Column(attempt, &Frame::whole);
     const double attemptMedian = Median(attemptFrames);
@@ -285,6 +312,9 @@ int RunBench() {
     Print("floor_peak_mb", floorStart.peakMegabytes);
     Print("rss_at_switch_10_mb", resident[settledSwitches - 1]);
     Print("rss_at_switch_200_mb", resident.back());
+    Print("rest_cpu_cores", restCpu.cores);
+    Print("rest_cpu_fps", restCpu.framesPerSecond);
+    Print("floor_cpu_cores", restCpu.floorCores);
 
     const Limited figures[] = {
         {"fight_ratio", fightFrames.Ratio(), 6},
@@ -300,6 +330,7 @@ int RunBench() {
         {"town_ratio", townFrames.Ratio(), 5},
         {"duel_ratio", duelFrames.Ratio(), 6},
         {"town_first_ratio", townFirst.at("town_first_ms") / floorStart.milliseconds, 2},
+        {"rest_cpu_ratio", restCpu.cores / restCpu.floorCores, 4},
     };
     for (const Limited& figure : figures) Print(figure.name, figure.value);
     bool over = false;
@@ -323,6 +354,41 @@ void RunFloorProgram() {
         glFinish();
     }
     Print("peak_mb", PeakMegabytes());
+}
+
+/// The floor at the resting rate, for the CPU it takes.
+void RunFloorCpu() {
+    const Window window({.size = windowSize, .headless = true});
+    FloorQuad quad;
+    const CpuUse use = MeasurePacedFrames(floorCpuSeconds, [&] {
+        quad.Draw(window);
+        glFinish();
+        return true;
+    });
+    Print("cores", use.cores);
+}
+
+/// A veteran rests at the location in real time, drawn and paced as the main loop does, for the
+/// CPU it takes.
+void RunRestCpu(const std::string& location) {
+    using Clock = FramePacer::Clock;
+    ScratchCache cache;
+    Journey journey(
+        {.starter = "veteran", .window = windowSize, .draw = true, .cache = &cache.Get()});
+    journey.Start();
+    TravelTo(journey, location);
+    journey.RunFor(2);
+    Renderer& renderer = *journey.GetRenderer();
+    auto last = Clock::now();
+    const CpuUse use = MeasurePacedFrames(restCpuSeconds, [&] {
+        const auto now = Clock::now();
+        journey.RunFrame(std::chrono::duration<float>(now - std::exchange(last, now)).count());
+        renderer.Draw();
+        renderer.Finish();
+        return renderer.IsAtRest();
+    });
+    Print("cores", use.cores);
+    Print("fps", use.framesPerSecond);
 }
 
 void PrintLocationTriangles() {
@@ -370,10 +436,12 @@ void RunToTownsFirstFrame() {
 
 int main(int argc, char** argv) {
     using namespace brinvale::bench;
-    // Before the driver starts, and inherited by the copies.
-    setenv("LP_NUM_THREADS", driverThreads, 1);
+    const std::string_view mode = argc > 1 ? argv[1] : "";
+    KeepStartingEnvironment();
+    // Before the driver starts, and inherited by the copies, but for those that measure the CPU of
+    // the game as it is played.
+    if (mode != "--floor-cpu" && mode != "--rest-cpu") setenv("LP_NUM_THREADS", driverThreads, 1);
     try {
-        const std::string_view mode = argc > 1 ? argv[1] : "";
         if (mode == "--floor-program") {
             RunFloorProgram();
         } else if (mode == "--first-frame") {
@@ -382,6 +450,10 @@ int main(int argc, char** argv) {
             PrintLocationTriangles();
         } else if (mode == "--town-first") {
             RunToTownsFirstFrame();
+        } else if (mode == "--floor-cpu") {
+            RunFloorCpu();
+        } else if (mode == "--rest-cpu" && argc > 2) {
+            RunRestCpu(argv[2]);
         } else if (mode.empty()) {
             return RunBench();
         } else {

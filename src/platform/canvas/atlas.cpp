@@ -73,6 +73,7 @@ Atlas::Atlas() : pageHeight(firstPageHeight) {
 }
 
 void Atlas::Reset() {
+    ++changes;
     shelves.clear();
     sprites.clear();
     letters.clear();
@@ -97,6 +98,7 @@ void Atlas::Tidy() {
 }
 
 void Atlas::Grow() {
+    ++changes;
     const glm::ivec2 before = PageSize();
     pageHeight *= 2;
     // What the shelves hold is copied on the GPU: placing everything again would decode every
@@ -129,7 +131,10 @@ void Atlas::Grow() {
 }
 
 Picture Atlas::Place(const TexturePtr& texture, Look look, float scale) {
-    if (texture->png.empty()) return RenderedPicture(*texture);
+    if (texture->png.empty()) {
+        ++changes;
+        return RenderedPicture(*texture);
+    }
     const int halvings = HalvingsFor(*texture, scale);
     const auto [slot, isNew] = sprites.try_emplace({texture.get(), look, halvings});
     Entry& entry = slot->second;
@@ -152,6 +157,7 @@ Picture Atlas::Place(const DistanceField& letter) {
 }
 
 Atlas::Entry Atlas::Store(const Bitmap& bitmap, Vector2 shownSize) {
+    ++changes;
     Entry entry;
     const bool small = bitmap.size.x * bitmap.size.y <= largestSharedArea &&
                        bitmap.size.y <= tallestShared && bitmap.size.x <= pageWidth / 2;

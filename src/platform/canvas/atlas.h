@@ -26,6 +26,10 @@ public:
     Picture Place(const DistanceField& letter) override;
     Picture White() override { return white; }
 
+    /// Grows whenever what a page holds may have changed, so that the same coordinates may show
+    /// another picture: a picture stored, the page grown or emptied, or a rendered one shown.
+    std::uint64_t Changes() const { return changes; }
+
 private:
     struct Entry {
         Picture picture;
@@ -58,6 +62,7 @@ private:
     bool full = false;
     int framesSinceReset = 0;
     int frame = 0;
+    std::uint64_t changes = 0;
 };
 
 }  // namespace brinvale

@@ -6,7 +6,15 @@
 #include "platform/render/textures.h"
 #include "platform/render/world_pass.h"
 
+#include <utility>
+
 namespace brinvale {
+namespace {
+
+/// A picture kept on the screen is drawn again after this many frames, in case the window lost it.
+constexpr int framesToKeepPicture = 30;
+
+}  // namespace
 
 Renderer::Renderer(const Window& window, Engine& engine)
     : window(window),
@@ -49,20 +57,39 @@ void Renderer::DrawScreenCameras(bool aboveInterface) {
     }
 }
 
-void Renderer::Draw() {
+bool Renderer::Draw() {
+    return Draw(false);
+}
+
+bool Renderer::Draw(bool whatever) {
+    const glm::ivec2 surface = window.DrawableSize();
+    canvases->Prepare(window.PictureArea());
+    // Only the interface is seen, and it is the picture on the screen already.
+    const bool same = canvases->HidesWorld() && canvases->StoodStill() &&
+                      CamerasByDepth([](const Camera& each) {
+                          return !each.target && each.aboveInterface;
+                      }).empty() &&
+                      std::exchange(drawnSurface, surface) == surface;
+    if (same && !whatever && ++framesKept < framesToKeepPicture) return false;
+    framesKept = 0;
+
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    canvases->Prepare(window.PictureArea());
     if (!canvases->HidesWorld()) DrawScreenCameras(false);
-    canvases->Draw();
+    canvases->Draw(surface);
     DrawScreenCameras(true);
+    return true;
 }
 
 Screenshot Renderer::Capture() {
-    Draw();
+    Draw(true);
     return Screenshot(window.PictureArea());
+}
+
+void Renderer::Forget() {
+    canvases->Forget();
 }
 
 void Renderer::Finish() const {

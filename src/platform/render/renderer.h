@@ -21,9 +21,12 @@ public:
     ~Renderer();
 
     /// The cameras by depth, the interface, then the cameras above it. Window::Present shows it.
-    void Draw();
+    /// False when the frame would be the picture on the screen already, which is left as it is.
+    bool Draw();
     /// Draws the frame and reads it back.
     Screenshot Capture();
+    /// Drops what it kept of the frames before, so that the next one is drawn afresh.
+    void Forget();
     /// Waits until the frame is really drawn, for measuring.
     void Finish() const;
     /// Whether no finger is down and the interface of the last frame drawn stood still, so that
@@ -33,6 +36,7 @@ public:
 private:
     template <class Wanted>
     const std::vector<const Camera*>& CamerasByDepth(Wanted wanted);
+    bool Draw(bool whatever);
     void DrawScreenCameras(bool aboveInterface);
     void TakePictures();
 
@@ -41,6 +45,8 @@ private:
     std::unique_ptr<WorldPass> world;
     std::unique_ptr<CanvasPass> canvases;
     std::vector<const Camera*> cameras;
+    glm::ivec2 drawnSurface{0};
+    int framesKept = 0;
 };
 
 }  // namespace brinvale

@@ -3,9 +3,11 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "platform/window/driver_leaks.h"
@@ -16,6 +18,17 @@ namespace {
 constexpr int screenWidth = 1125;
 constexpr glm::ivec2 phoneSize{540, 1170};
 constexpr int gpuSamples = 4;
+/// The software driver draws with a thread for every two cores that the game may use, within
+/// these, unless the environment names a number. See docs/bench.md.
+constexpr int fewestDrawingThreads = 2;
+constexpr int mostDrawingThreads = 8;
+
+int UsableCores() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof cores, &cores) != 0) return SDL_GetCPUCount();
+    return CPU_COUNT(&cores);
+}
 
 glm::ivec2 DefaultSize(bool headless) {
     SDL_Rect desktop{};
@@ -46,6 +59,9 @@ PixelArea Letterbox(glm::ivec2 shape, glm::ivec2 surface) {
 }
 
 Window::Video::Video(bool headless) {
+    // Read once, when the driver starts with the first context.
+    const int threads = std::clamp(UsableCores() / 2, fewestDrawingThreads, mostDrawingThreads);
+    SDL_setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
     // The program handles SIGINT and SIGTERM itself.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

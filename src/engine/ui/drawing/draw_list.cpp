@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
+#include "engine/maths/fingerprint.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/drawing/painter.h"
 #include "engine/ui/graphic.h"
@@ -9,46 +10,12 @@
 #include "engine/world/drawable.h"
 
 #include <algorithm>
-#include <cstring>
 #include <span>
 
 namespace brinvale {
 namespace {
 
 constexpr float faintest = 1.0f / 255;
-
-/// Mixes in eight bytes at a time: a frame's interface is some hundred kilobytes.
-class Mixer {
-public:
-    explicit Mixer(std::uint64_t& value) : value(value) {}
-
-    template <class Value>
-    void Add(const Value& value) {
-        AddAll(std::span<const Value>(&value, 1));
-    }
-    template <class Value>
-    void AddAll(std::span<const Value> values) {
-        const std::span<const std::byte> bytes = std::as_bytes(values);
-        std::size_t at = 0;
-        for (; at + sizeof(std::uint64_t) <= bytes.size(); at += sizeof(std::uint64_t)) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, bytes.data() + at, sizeof word);
-            Mix(word);
-        }
-        std::uint64_t tail = 0;
-        if (at < bytes.size()) std::memcpy(&tail, bytes.data() + at, bytes.size() - at);
-        Mix(tail);
-        Mix(bytes.size());
-    }
-
-private:
-    void Mix(std::uint64_t word) {
-        value = (value ^ word) * 0xbf58476d1ce4e5b9;
-        value ^= value >> 31;
-    }
-
-    std::uint64_t& value;
-};
 
 bool LoopsForEver(const SceneObject& object) {
     const auto* animator = object.Find<Animator>();
@@ -76,12 +43,17 @@ void PaintTree(const SceneObject& object, Inherited inherited, bool looping, Dra
         if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
             painter.MoveTo(object, inherited);
             const std::size_t firstVertex = list.vertices.size();
+            const std::size_t firstIndex = list.indices.size();
             graphic->Paint(painter);
-            if (!looping && !dynamic_cast<const ShineEffect*>(graphic))
+            if (!looping && !dynamic_cast<const ShineEffect*>(graphic)) {
                 Remember(list, firstVertex, mixer);
+            } else if (firstIndex < list.indices.size()) {
+                list.looping.push_back({firstIndex, list.indices.size() - firstIndex});
+            }
         } else if (const auto* model = dynamic_cast<const Drawable*>(component.get())) {
             painter.MoveTo(object, inherited);
             painter.AddModel(*model);
+            list.hasModels = true;
             mixer.Add(model->Object().WorldMatrix());
             mixer.Add(inherited.clip);
             mixer.Add(inherited.alpha);
@@ -110,6 +82,8 @@ void DrawList::Clear() {
     batches.clear();
     hidesWorld = false;
     fingerprint = 0;
+    hasModels = false;
+    looping.clear();
 }
 
 }  // namespace brinvale

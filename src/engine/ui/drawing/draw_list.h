@@ -82,6 +82,10 @@ struct DrawList {
     /// Differs between two lists whose interface differs other than by its endless loops (a
     /// looping clip, a shine), which play on at rest as the water does. Models' places count.
     std::uint64_t fingerprint = 0;
+    /// A model may move within its place, which the fingerprint cannot tell.
+    bool hasModels = false;
+    /// The triangles that the endless loops painted: the first index of each, and the count.
+    std::vector<std::pair<std::size_t, std::size_t>> looping;
 };
 
 }  // namespace brinvale
