@@ -132,6 +132,12 @@ void LandAFishAfterAll(Journey& journey, RandomPlayer& player) {
     journey.dice.Rig(devserver::Draw::Size, 0);
     for (int attempt = 1;; ++attempt) {
         player.StockUpOnBait();
+        // The weight booster would lift the size that the draw keeps smallest.
+        const SOBoosters& boosters = journey.Data().fishing.playerBoosters;
+        for (const auto& [on, booster] : {std::pair{boosters.weightActivated, "WeightBooster"},
+                                          std::pair{boosters.biteActivated, "BiteBooster"},
+                                          std::pair{boosters.speedActivated, "SpeedBooster"}})
+            if (on) journey.Tap(booster);
         try {
             return LandAFish(journey);
         } catch (const JourneyFailure& failure) {
