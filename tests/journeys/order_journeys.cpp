@@ -114,6 +114,25 @@ TEST(Orders, AnOrderRejectedWaitsAndIsSkippedForGold) {
     journey.ExpectCountersMatchServer();
 }
 
+TEST(Orders, ACompleteOrderRejectedIsNotDeliveredWhileItStillShows) {
+    Journey journey(Fisher([](auto& player) { player.meta.restaurant.collected = 30; }));
+    journey.Start();
+    OpenOrders(journey);
+    journey.WaitFor("PearlTutorial");
+    journey.Tap("OrderBoard/Pearl");
+    journey.WaitFor("the free pearl", [&] { return journey.network.Count("order_board") >= 2; });
+    journey.WaitFor("OrderBoard/PearlUsed");
+    journey.Tap("OrderBoard/Reject");
+    journey.network.delay = 2;
+    journey.Tap("SimpleDialog/Yes");
+    // Its card shows until the new board comes, and the server no longer holds it.
+    const SceneObject& deliver = *sight::Named(journey.GetEngine(), "OrderBoard/Deliver").at(0);
+    journey.WaitFor("the board in view", [&] { return sight::WhyUntouchable(deliver).empty(); });
+    journey.TapAt(sight::CenterOf(deliver));
+    journey.WaitFor("OrderCard0/TimeLeft");
+    EXPECT_EQ(journey.network.Count("order_deliver"), 0);
+}
+
 /// The first order starts its wait again, and is shown waiting.
 void RejectTheFirstOrderAndLookAtIt(Journey& journey) {
     journey.Tap("OrderBoard/Reject");
