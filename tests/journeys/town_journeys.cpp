@@ -882,6 +882,37 @@ TEST(TownJourneys, AFullTankReleasesTheNextCatch) {
     journey.ExpectCountersMatchServer();
 }
 
+// The pop-up opens again for the purchase after an exchange, and the reply to that opening can
+// come after the purchase: it shows no level that the purchase has already bought.
+TEST(TownJourneys, GearBoughtAfterAnExchangeIsBoughtOnce) {
+    Journey journey({.arrange = [](devserver::Player& player) {
+        player.owned["stars"] = 150;
+        player.owned["bucks"] = 400;
+        player.owned["gold"] = 100;
+    }});
+    journey.Start();
+    journey.Tap("GearButton");
+    journey.Reach("Gear/BuyWithBucks");
+    journey.RunFor(0.5f);
+    journey.Tap("Gear/BuyWithBucks");
+    journey.network.delay = 1;
+    journey.Tap("SimpleDialog/FinishNow");
+    journey.WaitFor("the purchase",
+                    [&] { return journey.network.Count("equipment_upgrade") == 1; });
+    // As soon as it can be pressed again.
+    for (int frame = 0; frame < 90; ++frame, journey.RunFrame()) {
+        const auto shown = sight::Named(journey.GetEngine(), "Gear/BuyWithBucks");
+        if (!shown.empty() && sight::WhyUntouchable(*shown.front()).empty()) {
+            journey.TapAt(sight::CenterOf(*shown.front()));
+            break;
+        }
+    }
+    journey.WaitFor("the replies", [&] { return journey.network.IsIdle(); });
+    journey.RunFor(1);
+    EXPECT_EQ(journey.network.Count("equipment_upgrade"), 1);
+    journey.ExpectCountersMatchServer();
+}
+
 TEST(TownJourneys, GearIsBoughtWithGold) {
     Journey journey({.starter = "veteran"});
     journey.Start();

@@ -41,6 +41,8 @@ void PopUp_EquipmentUpgradeScreen::OpenEquipmentUpgradePopUp() {
 }
 
 void PopUp_EquipmentUpgradeScreen::DislpayData() {
+    if (upgrading && !showUpgradedNotification) return;
+    upgrading = false;
     config.loadingGO.SetActive(false);
     DisplayCurrentEquipmentInfo();
     DisplayEquipmentUpgradeInfo();
@@ -139,6 +141,7 @@ void PopUp_EquipmentUpgradeScreen::BuyUpgradeWithGold() {
 
 void PopUp_EquipmentUpgradeScreen::BuyUpgradeDefinitely(bool bucks) {
     config.server.EquipmentUpgrade(bucks ? Currencies::FishBuck : Currencies::FishGold);
+    upgrading = true;
     showNoMeetReqSimpleDialogAfterClose = showShopAfterClose = false;
     config.hasUpgradeGO.SetActive(false);
     config.hasntUpgradeGO.SetActive(false);

@@ -67,6 +67,8 @@ private:
     bool shopGoldStoreAfterClose = false;
     bool showNoMeetReqSimpleDialogAfterClose = false;
     bool showUpgradedNotification = false;
+    /// A purchase is on its way: a reply to an opening before it shows a level already bought.
+    bool upgrading = false;
     int missingBucks = 0;
 };
 
