@@ -112,6 +112,7 @@ void PopUp_EquipmentUpgradeScreen::DisplayEquipmentUpgradeInfo() {
 }
 
 void PopUp_EquipmentUpgradeScreen::BuyUpgradeWithBucks() {
+    if (upgrading) return;
     const EquipmentUpgrade& next = config.data.town.equipmentUpgrade.upgrade;
     const auto bucks = config.data.currencies.playerBucks.Value;
     if (!meetsRequirements) {
@@ -127,6 +128,7 @@ void PopUp_EquipmentUpgradeScreen::BuyUpgradeWithBucks() {
 }
 
 void PopUp_EquipmentUpgradeScreen::BuyUpgradeWithGold() {
+    if (upgrading) return;
     const EquipmentUpgrade& next = config.data.town.equipmentUpgrade.upgrade;
     if (config.data.currencies.playerGold.Value < next.gold) {
         shopGoldStoreAfterClose = true;
@@ -140,6 +142,8 @@ void PopUp_EquipmentUpgradeScreen::BuyUpgradeWithGold() {
 }
 
 void PopUp_EquipmentUpgradeScreen::BuyUpgradeDefinitely(bool bucks) {
+    // Once: a second exchange's confirmation, or a tap, would buy the level after it unasked.
+    if (upgrading) return;
     config.server.EquipmentUpgrade(bucks ? Currencies::FishBuck : Currencies::FishGold);
     upgrading = true;
     showNoMeetReqSimpleDialogAfterClose = showShopAfterClose = false;
