@@ -78,8 +78,9 @@ void BuildAnalytics(SceneObject& managers, GameData& data) {
 }
 
 void BuildAdverts(SceneObject& scene, const SceneContext& context) {
+    if (context.services.adverts) return;
     SceneObject& adverts = scene.AddChild("RewardedAdsManager");
-    adverts.Add<RewardedAdsManager>({
+    context.services.adverts = adverts.Add<RewardedAdsManager>({
         .events = context.data.account.adverts,
         .network = context.settings.sandbox ? SandboxAdverts(adverts, context.data.foundation)
                                             : AdvertNetwork(),

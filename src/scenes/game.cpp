@@ -23,13 +23,14 @@ struct Game::Shared {
     GameData data;
     SOAssetBundleHolder bundles;
     ResourcesLoader resourcesLoader;
+    GameServices services;
 };
 
 Game::Game(Engine& engine, GameSettings chosen)
     : engine(engine),
       settings(std::move(chosen)),
       shared(std::make_unique<Shared>(engine.resources)),
-      context{shared->data, shared->resourcesLoader, shared->bundles, settings} {
+      context{shared->data, shared->resourcesLoader, shared->bundles, settings, shared->services} {
     const auto add = [&](std::string_view name, auto build) {
         engine.scenes.Register(std::string(name),
                                [this, build](SceneObject& scene) { build(scene, context); });

@@ -139,9 +139,10 @@ void AddCompetition(SceneObject& popUps, SceneObject& column, ScreensManager& sw
 
 void AddGoldenMachine(SceneObject& popUps, SceneObject& column, const SceneContext& context,
                       const Economy& economy, ServerConnectionManager& gateway) {
-    SceneObject& machine = BuildGoldenMachine(popUps, column, context.data, economy,
-                                              gateway.Operations<MetaOperations>())
-                               .Object();
+    SceneObject& machine =
+        BuildGoldenMachine(popUps, column, context.data, economy,
+                           gateway.Operations<MetaOperations>(), *context.services.adverts)
+            .Object();
     AddPushReminder(machine, SettingsEnum::PushGoldMachine, context.data, gateway);
 }
 

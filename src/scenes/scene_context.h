@@ -1,12 +1,21 @@
 #pragma once
 
+#include "engine/core/handle.h"
+
 namespace brinvale {
 
 class ResourcesLoader;
+class RewardedAdsManager;
 class SceneObject;
 struct GameData;
 struct GameSettings;
 struct SOAssetBundleHolder;
+
+/// The services that the first scene makes, which it and every scene after it hand to their
+/// components. A restart makes some of them anew, so they are held by handle.
+struct GameServices {
+    Handle<RewardedAdsManager> adverts;
+};
 
 /// What every scene is built from. All of it lasts the whole run.
 struct SceneContext {
@@ -14,6 +23,7 @@ struct SceneContext {
     ResourcesLoader& resourcesLoader;
     SOAssetBundleHolder& bundles;
     const GameSettings& settings;
+    GameServices& services;
 };
 
 /// "AppManager": the managers that outlive it, and the loading screen.

@@ -37,7 +37,8 @@ ScreenCatalogue PlayableScreens(const SceneContext& context, const Economy& econ
     ScreenCatalogue catalogue;
     auto& shop = gateway.Operations<ShopOperations>();
     catalogue.Register(shopScreen, [&context, economy, &shop](SceneObject& canvas) -> IScreenable& {
-        return BuildShopScreen(canvas, context.data, economy, shop, context.resourcesLoader);
+        return BuildShopScreen(canvas, context.data, economy, shop, context.resourcesLoader,
+                               *context.services.adverts);
     });
     catalogue.Register(goldStoreScreen, [&context, economy](SceneObject& canvas) -> IScreenable& {
         return BuildGoldStore(canvas, context.data, economy);

@@ -29,11 +29,10 @@ void GoldenMachinePopUp::PopUp() {
 void GoldenMachinePopUp::PrepareGoldenMachineResponse() {
     if (!config.popUp.IsActive()) return;
     adHasBeenLaunched = false;
-    if (!config.data.meta.goldenMachineStatus.skip_ad && RewardedAdsManager::Instance) {
-        RewardedAdsManager& adverts = *RewardedAdsManager::Instance;
-        if (!adverts.IsAdAvialable()) {
+    if (!config.data.meta.goldenMachineStatus.skip_ad) {
+        if (!config.adverts.IsAdAvialable()) {
             waitingForAd = true;
-            return adverts.RequestAd();
+            return config.adverts.RequestAd();
         }
         mustPlayAd = true;
     }
@@ -64,7 +63,7 @@ void GoldenMachinePopUp::ButtonClicked() {
     if (spinning || machineHasBeenUsed) return;
     if (mustPlayAd) {
         adHasBeenLaunched = true;
-        RewardedAdsManager::Instance->ShowAd();
+        config.adverts.ShowAd();
         return;
     }
     spinning = machineHasBeenUsed = true;

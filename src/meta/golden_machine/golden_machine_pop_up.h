@@ -7,6 +7,7 @@ namespace brinvale {
 
 class GoldenMachine;
 class MetaOperations;
+class RewardedAdsManager;
 class UIAnimations;
 
 /// The golden machine's window: asks whether an advert comes first, then spins the reel.
@@ -15,6 +16,7 @@ public:
     struct Config {
         MetaNeeds data;
         MetaOperations& server;
+        RewardedAdsManager& adverts;
         SceneObject& popUp;
         UIAnimations& popUpAnimations;
         SceneObject& goldenMachineContent;

@@ -80,7 +80,7 @@ void AddButton(SceneObject& column, const MetaNeeds& data, GoldenMachinePopUp& m
 
 GoldenMachinePopUp& BuildGoldenMachine(SceneObject& popUps, SceneObject& column,
                                        const MetaNeeds& data, const Economy& economy,
-                                       MetaOperations& server) {
+                                       MetaOperations& server, RewardedAdsManager& ads) {
     const auto popUp = ui::PopUp(popUps, "GoldenMachine", DictionaryKeys::goldmachine_title, 900);
     auto& tokens = popUp.holder.Add<TokenDelivery>({economy.currencies, economy.flying});
     SceneObject& room = popUp.body.AddChild("Room", ui::Sized(0, cabinetSize.y + 40));
@@ -104,6 +104,7 @@ GoldenMachinePopUp& BuildGoldenMachine(SceneObject& popUps, SceneObject& column,
     auto& machine = popUp.holder.Add<GoldenMachinePopUp>({
         .data = data,
         .server = server,
+        .adverts = ads,
         .popUp = popUp.window,
         .popUpAnimations = popUp.animations,
         .goldenMachineContent = content,

@@ -5,13 +5,11 @@
 namespace brinvale {
 
 void RewardedAdsManager::OnCreate() {
-    if (Instance && !Instance->Object().IsDoomed()) return Object().Destroy();
-    Instance = this;
     Object().KeepAcrossScenes();
 }
 
 void RewardedAdsManager::OnStart() {
-    if (Instance.Get() == this) CreateAndLoadRewardedAd();
+    CreateAndLoadRewardedAd();
 }
 
 void RewardedAdsManager::RequestAd() {

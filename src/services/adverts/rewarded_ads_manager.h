@@ -7,7 +7,7 @@
 namespace brinvale {
 
 /// Keeps one rewarded video loaded, shows it on request, and turns the network's reports into
-/// events. The first lives for the whole run; later copies destroy themselves.
+/// events. The first scene makes one for the whole run and hands it to what plays adverts.
 class RewardedAdsManager : public Component {
 public:
     struct Config {
@@ -16,8 +16,6 @@ public:
         AdvertNetwork network;
     };
     explicit RewardedAdsManager(Config config) : config(std::move(config)) {}
-
-    static inline Handle<RewardedAdsManager> Instance;
 
     bool IsAdAvialable() const { return rewardedAd && rewardedAd->IsLoaded(); }
     /// Answered once, by onAdCanBeShownNowEvent or onNotAvailableAdEvent.

@@ -70,7 +70,8 @@ DailyDeal::Ribbon AddRibbon(SceneObject& goods, std::string name) {
         ui::Label(ribbon, "", theme::heading.Sized(46).OneLine(), Placement::Bottom(nameHeight))};
 }
 
-FreeDealPanel& BuildFreeDeal(SceneObject& page, SceneObject& holder, const ShopContext& shop) {
+FreeDealPanel& BuildFreeDeal(SceneObject& page, SceneObject& holder, const ShopContext& shop,
+                             RewardedAdsManager& ads) {
     const DealCard card = AddCard(
         page, "FreeDeal", Shop_promo_free_deal, theme::green.color, theme::green.outline,
         Placement::Between({0, 0}, {1, freeShare}, {theme::gap, 0, theme::gap, theme::gap}));
@@ -94,6 +95,7 @@ FreeDealPanel& BuildFreeDeal(SceneObject& page, SceneObject& holder, const ShopC
 
     auto& panel = holder.Add<FreeDealPanel>({
         .shop = shop,
+        .adverts = ads,
         .readyPanel = ready,
         .notReadyPanel = notReady,
         .loadingIcon = ui::LoadingIcon(card.body),
@@ -161,8 +163,9 @@ DailyDeal& BuildDailyDeal(SceneObject& page, SceneObject& holder, const ShopCont
 
 }  // namespace
 
-DealPanels BuildDeals(SceneObject& page, SceneObject& holder, const ShopContext& shop) {
-    FreeDealPanel& free = BuildFreeDeal(page, holder, shop);
+DealPanels BuildDeals(SceneObject& page, SceneObject& holder, const ShopContext& shop,
+                      RewardedAdsManager& ads) {
+    FreeDealPanel& free = BuildFreeDeal(page, holder, shop, ads);
     return {BuildDailyDeal(page, holder, shop, free), free};
 }
 

@@ -4,6 +4,7 @@ namespace brinvale {
 
 class DailyDeal;
 class FreeDealPanel;
+class RewardedAdsManager;
 class SceneObject;
 struct ShopContext;
 
@@ -13,6 +14,7 @@ struct DealPanels {
 };
 
 /// Lays both deals out on `page`. Their components go on `holder`, which stays active.
-DealPanels BuildDeals(SceneObject& page, SceneObject& holder, const ShopContext& shop);
+DealPanels BuildDeals(SceneObject& page, SceneObject& holder, const ShopContext& shop,
+                      RewardedAdsManager& ads);
 
 }  // namespace brinvale

@@ -23,7 +23,7 @@ Deal& FreeDealPanel::Current() const {
 void FreeDealPanel::CheckRewardStatus() {
     // Asking for another advert would drop the one that is playing.
     if (adHasBeenLaunched) return;
-    RewardedAdsManager& adverts = *RewardedAdsManager::Instance;
+    RewardedAdsManager& adverts = config.adverts;
     if (!Current().available) return Enter(State::NotReady);
     if (Current().skip_ad) return Enter(State::JustClaim);
     if (adverts.IsAdAvialable()) return Enter(State::WatchAndClaim);
@@ -66,7 +66,7 @@ void FreeDealPanel::SetTimeLeftBar(float fillAmount, int secondsLeft) {
 
 void FreeDealPanel::ButtonClicked() {
     if (state == State::JustClaim) return Claim();
-    RewardedAdsManager& adverts = *RewardedAdsManager::Instance;
+    RewardedAdsManager& adverts = config.adverts;
     if (!adverts.IsAdAvialable()) return CheckRewardStatus();
     adHasBeenLaunched = true;
     adverts.ShowAd();

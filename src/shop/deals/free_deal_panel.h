@@ -9,6 +9,7 @@
 
 namespace brinvale {
 
+class RewardedAdsManager;
 struct Deal;
 
 /// The day's gift. It costs the watching of an advert, unless the server waives that or there is
@@ -17,6 +18,7 @@ class FreeDealPanel : public Component {
 public:
     struct Config {
         ShopContext shop;
+        RewardedAdsManager& adverts;
         SceneObject& readyPanel;
         SceneObject& notReadyPanel;
         SceneObject& loadingIcon;

@@ -18,6 +18,7 @@ class ConfirmationTextFadeUp;
 class DailyDeal;
 class FreeDealPanel;
 class GameEvent;
+class RewardedAdsManager;
 class Shelf;
 class WoodShopItemDisplayer;
 
@@ -93,8 +94,10 @@ private:
 };
 
 /// It needs the scene's Flying3dManager.
+/// The free deal plays its adverts on `adverts`.
 ShopScreen& BuildShopScreen(SceneObject& canvas, const ShopNeeds& data, const Economy& economy,
-                            ShopOperations& server, ResourcesLoader& resources);
+                            ShopOperations& server, ResourcesLoader& resources,
+                            RewardedAdsManager& adverts);
 /// The main interface's way to the shop, with a dot for unseen deals. Gives back its click.
 Signal<>& BuildShopButton(SceneObject& menu, const ShopNeeds& data);
 

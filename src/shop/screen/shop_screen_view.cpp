@@ -63,7 +63,8 @@ void Wire(ShopScreen& screen, const ShopScreen::Config& parts) {
 }  // namespace
 
 ShopScreen& BuildShopScreen(SceneObject& canvas, const ShopNeeds& data, const Economy& economy,
-                            ShopOperations& server, ResourcesLoader& resources) {
+                            ShopOperations& server, ResourcesLoader& resources,
+                            RewardedAdsManager& adverts) {
     const auto frame = ui::FullScreen(canvas, "Shop", DictionaryKeys::shop_screen_title);
     SceneObject& bar = ui::TabBar(frame.body);
     Text& subtitle =
@@ -89,7 +90,7 @@ ShopScreen& BuildShopScreen(SceneObject& canvas, const ShopNeeds& data, const Ec
     const ShopTab wood = AddTab(bar, pages, "Wood", "icons/wood");
     AddShopNotification(frame.holder, deals.button.notificationMark, data);
 
-    const DealPanels panels = BuildDeals(deals.container, frame.holder, shop);
+    const DealPanels panels = BuildDeals(deals.container, frame.holder, shop, adverts);
     SceneObject& woodGrid = BuildShelf(wood.container, woodFit).Grid();
     const ShopScreen::Config parts{
         .shop = shop,
