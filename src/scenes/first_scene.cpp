@@ -126,7 +126,8 @@ void BuildStore(ServerConnectionManager& gateway, const SceneContext& context) {
         Listen(context.data.connection.userDataResponseEvent, *sandbox,
                &SandboxStore::PlayerDataArrived);
     }
-    gateway.Object().Add<StoreManager>({context.data.foundation.language, sandbox});
+    context.services.store =
+        gateway.Object().Add<StoreManager>({context.data.foundation.language, sandbox});
 }
 
 BundleDownloader& BuildBundleDownloads(ServerConnectionManager& gateway,

@@ -252,7 +252,7 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     AddFishInformation(popUps, switcher, context, gateway, true);
     auto& goldStore = catalogue.Build<FishGoldStoreScreen>(goldStoreScreen, screens, switcher);
     BuildOffers({menu.offers, screens, bar, goldStore}, data, economy, shop,
-                context.resourcesLoader);
+                context.resourcesLoader, *context.services.store);
     AddDuels({scene, screens, popUps, menu.duelTop, menu.duelBottom, statusBar, bar.counters,
               bar.goldPlus, bar.bucksPlus, session.startCastButtonPressed, session.onAttemptEnded},
              switcher, economy, gateway, context);

@@ -7,6 +7,7 @@ namespace brinvale {
 class ResourcesLoader;
 class RewardedAdsManager;
 class SceneObject;
+class StoreManager;
 struct GameData;
 struct GameSettings;
 struct SOAssetBundleHolder;
@@ -15,6 +16,7 @@ struct SOAssetBundleHolder;
 /// components. A restart makes some of them anew, so they are held by handle.
 struct GameServices {
     Handle<RewardedAdsManager> adverts;
+    Handle<StoreManager> store;
 };
 
 /// What every scene is built from. All of it lasts the whole run.

@@ -41,7 +41,7 @@ ScreenCatalogue PlayableScreens(const SceneContext& context, const Economy& econ
                                *context.services.adverts);
     });
     catalogue.Register(goldStoreScreen, [&context, economy](SceneObject& canvas) -> IScreenable& {
-        return BuildGoldStore(canvas, context.data, economy);
+        return BuildGoldStore(canvas, context.data, economy, *context.services.store);
     });
     return catalogue;
 }

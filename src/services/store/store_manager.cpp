@@ -6,10 +6,6 @@
 
 namespace brinvale {
 
-StoreManager::StoreManager(Config config) : config(config) {
-    Instance = this;
-}
-
 void StoreManager::LoadCatalogue() {
     if (!config.backEnd || loading || !catalogue.IsEmpty()) return;
     loading = true;

@@ -21,10 +21,7 @@ public:
         /// On the same object. Without one, nothing is sold and no purchase succeeds.
         StoreBackEnd* backEnd = nullptr;
     };
-    /// Becomes the instance at once.
-    explicit StoreManager(Config config);
-
-    static inline Handle<StoreManager> Instance;
+    explicit StoreManager(Config config) : config(config) {}
 
     const StoreCatalogue& Catalogue() const { return catalogue; }
     bool IsLoadingCatalogue() const { return loading; }

@@ -57,7 +57,7 @@ private:
 };
 
 FishGoldStoreScreen& BuildGoldStore(SceneObject& canvas, const ShopNeeds& data,
-                                    const Economy& economy);
+                                    const Economy& economy, StoreManager& store);
 GoldStoreItem& BuildGoldStoreItem(SceneObject& grid, FishGoldStoreScreen& screen);
 
 }  // namespace brinvale

@@ -74,8 +74,7 @@ GoldStoreItem& BuildGoldStoreItem(SceneObject& grid, FishGoldStoreScreen& screen
 }
 
 FishGoldStoreScreen& BuildGoldStore(SceneObject& canvas, const ShopNeeds& data,
-                                    const Economy& economy) {
-    StoreManager& store = *StoreManager::Instance;
+                                    const Economy& economy, StoreManager& store) {
     const auto frame = ui::FullScreen(canvas, "GoldStore", "");
     frame.title.Object().name = "StoreTitle";
     ui::Label(frame.footer, store.Label(), theme::note.Colored(theme::cream),

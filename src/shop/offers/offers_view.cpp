@@ -67,12 +67,12 @@ SalesMainUIManager& BuildSale(SceneObject& holder, const OfferPlaces& places,
 }  // namespace
 
 void BuildOffers(const OfferPlaces& places, const ShopNeeds& data, const Economy& economy,
-                 ShopOperations& server, ResourcesLoader& resources) {
+                 ShopOperations& server, ResourcesLoader& resources, StoreManager& store) {
     SceneObject& holder = places.canvas.AddChild("OfferTimers");
     // The packs listen first: the sale's button depends on what they show.
     PackIconsMainUIButtons& icons = BuildPackIcons(holder, places.rail, data);
     SalesMainUIManager& sale = BuildSale(holder, places, data);
-    PacksPopUp& popUp = BuildPacksPopUp(places.canvas, data, economy, server, resources);
+    PacksPopUp& popUp = BuildPacksPopUp(places.canvas, data, economy, server, resources, store);
 
     icons.onPackOffersChanged.Add(sale, &SalesMainUIManager::CheckTimeLeft);
     sale.onSaleChanged.Add(places.goldStore, &FishGoldStoreScreen::DisplayData);

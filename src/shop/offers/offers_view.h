@@ -11,6 +11,7 @@ struct Economy;
 class FishGoldStoreScreen;
 class ResourcesLoader;
 class SceneObject;
+class StoreManager;
 struct StatusBar;
 
 struct OfferPlaces {
@@ -24,8 +25,9 @@ struct OfferPlaces {
     FishGoldStoreScreen& goldStore;
 };
 
-/// The offers that run for a limited time: the packs with their pop-up, and the sale.
+/// The offers that run for a limited time: the packs with their pop-up, and the sale. The packs
+/// are sold by `store`.
 void BuildOffers(const OfferPlaces& places, const ShopNeeds& data, const Economy& economy,
-                 ShopOperations& server, ResourcesLoader& resources);
+                 ShopOperations& server, ResourcesLoader& resources, StoreManager& store);
 
 }  // namespace brinvale

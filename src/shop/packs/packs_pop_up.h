@@ -96,6 +96,7 @@ private:
 };
 
 PacksPopUp& BuildPacksPopUp(SceneObject& canvas, const ShopNeeds& data, const Economy& economy,
-                            ShopOperations& server, ResourcesLoader& resources);
+                            ShopOperations& server, ResourcesLoader& resources,
+                            StoreManager& store);
 
 }  // namespace brinvale

@@ -54,8 +54,8 @@ std::vector<PacksPopUp::Ribbon> AddRibbons(SceneObject& body) {
 }  // namespace
 
 PacksPopUp& BuildPacksPopUp(SceneObject& canvas, const ShopNeeds& data, const Economy& economy,
-                            ShopOperations& server, ResourcesLoader& resources) {
-    StoreManager& store = *StoreManager::Instance;
+                            ShopOperations& server, ResourcesLoader& resources,
+                            StoreManager& store) {
     const auto frame = ui::PopUp(canvas, "Pack", "");
 
     SceneObject& header = frame.body.AddChild("Header", ui::Sized(0, pictureSize.y));
