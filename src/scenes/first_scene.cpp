@@ -134,6 +134,7 @@ BundleDownloader& BuildBundleDownloads(ServerConnectionManager& gateway,
                                        const SceneContext& context) {
     GameData& data = context.data;
     auto& downloader = gateway.Object().Add<BundleDownloader>({gateway, data, context.bundles});
+    context.services.bundles = downloader;
     auto& fishes = gateway.Object().Add<FishBundlesDownloaderManager>({data, downloader});
     Listen(data.startup.onMustDownloadFishesBundles, fishes,
            &FishBundlesDownloaderManager::DownloadBundles);

@@ -106,7 +106,7 @@ void AddExploration(SceneObject& screens, const MainMenu& menu, ScreensManager& 
                                     DictionaryKeys::mainUI_worldMap_btn);
     map.onClick.Add(switcher, [&switcher] { switcher.Open(worldMapScreen); });
     switcher.Add(BuildWorldMap({screens, map.object, menu.offers}, context.data, server,
-                               context.resourcesLoader));
+                               context.resourcesLoader, *context.services.bundles));
 }
 
 // The town is a scene of its own; its button is marked once something there waits.

@@ -86,7 +86,7 @@ void AddFishInformation(SceneObject& popUps, ScreensManager& switcher, const Sce
     GameData& data = context.data;
     auto& worldmap = gateway.Operations<WorldMapOperations>();
     ResourcesLoader& loader = context.resourcesLoader;
-    BuildFishInfo(popUps, data, gateway.Operations<MetaOperations>(),
+    BuildFishInfo(popUps, data, gateway.Operations<MetaOperations>(), *context.services.bundles,
                   {
                       .liveFish = LiveFish(context, worldmap),
                       .sprite =

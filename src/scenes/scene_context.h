@@ -4,6 +4,7 @@
 
 namespace brinvale {
 
+class BundleDownloader;
 class ResourcesLoader;
 class RewardedAdsManager;
 class SceneObject;
@@ -17,6 +18,7 @@ struct SOAssetBundleHolder;
 struct GameServices {
     Handle<RewardedAdsManager> adverts;
     Handle<StoreManager> store;
+    Handle<BundleDownloader> bundles;
 };
 
 /// What every scene is built from. All of it lasts the whole run.

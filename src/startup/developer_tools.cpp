@@ -38,8 +38,7 @@ void TestPauseAndFocus::OnPause(bool paused) {
 }
 
 Routine DownloadAssetBundleTest::Track() {
-    const RoutineHandle fetch =
-        BundleDownloader::Instance->DownloadAllAssetBundles(config.location, false);
+    const RoutineHandle fetch = config.downloader.DownloadAllAssetBundles(config.location, false);
     while (fetch.IsRunning()) {
         co_await NextFrame();
         config.progress.SetFillAmount(config.data.startup.currentAssetBundleDownloadProgress.Value);

@@ -10,6 +10,7 @@
 // Aids that a developer adds to a scene by hand. No scene holds them, and a release has none.
 namespace brinvale {
 
+class BundleDownloader;
 class Image;
 class Text;
 struct SOAssetBundleHolder;
@@ -43,6 +44,7 @@ public:
     struct Config {
         StartupNeeds data;
         SOAssetBundleHolder& bundles;
+        BundleDownloader& downloader;
         Image& progress;
         std::string location = "lake_george";
     };

@@ -4,6 +4,7 @@
 #include "driver/sight.h"
 #include "engine/core/engine.h"
 #include "model/game_data.h"
+#include "scenes/scene_context.h"
 #include "server/operations/worldmap.h"
 #include "server/server_connection_manager.h"
 #include "startup/content/bundle_downloader.h"
@@ -399,7 +400,8 @@ TEST(SceneSwitch, TheOverlayStaysFromADownloadUntilItsSwitch) {
     ServerConnectionManager::Instance->FetchUserData();
     const StartupData& events = journey.Data().startup;
     journey.network.transferTime = 1;
-    const auto fetch = BundleDownloader::Instance->DownloadAllAssetBundles("lake_george", true);
+    const auto fetch =
+        journey.Context().services.bundles->DownloadAllAssetBundles("lake_george", true);
     journey.RunFor(0.7f);
     EXPECT_FALSE(journey.Sees("DownloadOverlay"));
 

@@ -117,7 +117,7 @@ void PopUp_FishInfo::LocationSelectFish() {
     if (locationToJoin == firstLocation) return config.locationSelect(locationToJoin);
     imWaitingForStartDownloadOfALocation = true;
     waitingForJoinLocation = true;
-    BundleDownloader::Instance->DownloadAllAssetBundles(locationToJoin, true);
+    config.downloader.DownloadAllAssetBundles(locationToJoin, true);
 }
 
 void PopUp_FishInfo::ShowSceneDownloaderOverlay() {

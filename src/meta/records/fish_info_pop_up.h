@@ -10,6 +10,7 @@
 
 namespace brinvale {
 
+class BundleDownloader;
 class Image;
 class MetaOperations;
 class Text;
@@ -21,6 +22,7 @@ public:
     struct Config {
         MetaNeeds data;
         MetaOperations& server;
+        BundleDownloader& downloader;
         SceneObject& popUp;
         UIAnimations& popUpAnimations;
         Text& title;

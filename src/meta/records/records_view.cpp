@@ -37,7 +37,7 @@ Text& AddStat(SceneObject& column, std::optional<DictionaryKeys> name, std::stri
 }  // namespace
 
 PopUp_FishInfo& BuildFishInfo(SceneObject& popUps, const MetaNeeds& data, MetaOperations& server,
-                              FishInfoLinks links) {
+                              BundleDownloader& downloader, FishInfoLinks links) {
     const auto popUp = ui::PopUp(popUps, "FishInfo", "", 960);
     popUp.title.SetLiteral(true);
     SceneObject& top = popUp.body.AddChild("Top", ui::Sized(0, 420));
@@ -70,6 +70,7 @@ PopUp_FishInfo& BuildFishInfo(SceneObject& popUps, const MetaNeeds& data, MetaOp
     auto& info = popUp.holder.Add<PopUp_FishInfo>({
         .data = data,
         .server = server,
+        .downloader = downloader,
         .popUp = popUp.window,
         .popUpAnimations = popUp.animations,
         .title = popUp.title,

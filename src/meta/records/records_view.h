@@ -9,6 +9,7 @@
 
 namespace brinvale {
 
+class BundleDownloader;
 class FishWorldRecordScreen;
 class MetaOperations;
 class PopUp_FishInfo;
@@ -24,9 +25,10 @@ struct FishInfoLinks {
     bool inTown = false;
 };
 
-/// The scene's one fish information pop-up, which every open-fish-information event opens.
+/// The scene's one fish information pop-up, which every open-fish-information event opens. A
+/// location is fetched by `downloader`.
 PopUp_FishInfo& BuildFishInfo(SceneObject& popUps, const MetaNeeds& data, MetaOperations& server,
-                              FishInfoLinks links);
+                              BundleDownloader& downloader, FishInfoLinks links);
 
 FishWorldRecordScreen& BuildFishRecords(SceneObject& screens, const MetaNeeds& data,
                                         MetaOperations& server);

@@ -25,8 +25,6 @@ public:
     };
     explicit BundleDownloader(Config config) : config(config) {}
 
-    static inline Handle<BundleDownloader> Instance;
-
     /// Fetches the scene, fish and baits of a location, cancelling the fetch before. Without
     /// `needDownload`, a location whose scene is not in the cache is left out.
     RoutineHandle DownloadAllAssetBundles(const std::string& location, bool needDownload);
@@ -41,8 +39,6 @@ public:
     std::string BuildAssetBundleURL(std::string_view location, AssetBundleType kind) const;
 
 private:
-    void OnCreate() override { Instance = this; }
-
     Routine FetchLocation(std::string location, bool needDownload);
     Routine WalkLocations(bool allUnlocked);
     Routine FetchFishes(std::vector<std::string> locations);

@@ -143,7 +143,7 @@ void WorldMapScreen::SwitchToLocation(const std::string& location) {
         AnalyticsManager::JoinedLoction(location);
     }
     // First, since it cancels the download before.
-    BundleDownloader::Instance->DownloadAllAssetBundles(location, true);
+    config.downloader.DownloadAllAssetBundles(location, true);
     locationToLoad = location;
     imWaitingTheDownloadOfALocation = true;
 }

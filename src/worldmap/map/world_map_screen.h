@@ -10,6 +10,7 @@
 
 namespace brinvale {
 
+class BundleDownloader;
 class WorldMapOperations;
 
 class ResourcesLoader;
@@ -27,6 +28,7 @@ public:
         WorldMapNeeds data;
         WorldMapOperations& server;
         ResourcesLoader& loader;
+        BundleDownloader& downloader;
         ScreenAnimation& animation;
         ScrollView& scroll;
     };

@@ -18,7 +18,8 @@ namespace brinvale {
 namespace {
 
 WorldMapScreen& BuildScreen(SceneObject& canvas, const WorldMapNeeds& data,
-                            WorldMapOperations& server, ResourcesLoader& loader) {
+                            WorldMapOperations& server, ResourcesLoader& loader,
+                            BundleDownloader& downloader) {
     const auto screen = ui::FullScreen(canvas, "WorldMap", DictionaryKeys::worldmap_title);
     screen.body.AddChild("Chart", Placement::Fill())
         .Add<Image>({.sprite = canvas.GetEngine().resources.GetSprite("worldmap/background"),
@@ -26,8 +27,8 @@ WorldMapScreen& BuildScreen(SceneObject& canvas, const WorldMapNeeds& data,
     const auto list =
         ui::ScrollList(screen.body, Placement::Fill(), {.padding = Insets::Symmetric(0, 60)});
 
-    auto& map =
-        screen.holder.Add<WorldMapScreen>({data, server, loader, screen.animation, list.view});
+    auto& map = screen.holder.Add<WorldMapScreen>(
+        {data, server, loader, downloader, screen.animation, list.view});
     screen.close.onClick.Add(map, [&map] { map.CloseScreen(); });
     Listen(data.worldmap.locationsListResponseReceivedEvent, map, &WorldMapScreen::LoadLocations);
     Listen(data.foundation.onAppRegainedFocus, map, &WorldMapScreen::RequestLocations);
@@ -95,8 +96,9 @@ NewLocationIn& BuildCountdown(SceneObject& rail, WorldMapScreen& map, const Worl
 }  // namespace
 
 IScreenable& BuildWorldMap(const WorldMapPlaces& places, const WorldMapNeeds& data,
-                           WorldMapOperations& server, ResourcesLoader& loader) {
-    WorldMapScreen& map = BuildScreen(places.screensCanvas, data, server, loader);
+                           WorldMapOperations& server, ResourcesLoader& loader,
+                           BundleDownloader& downloader) {
+    WorldMapScreen& map = BuildScreen(places.screensCanvas, data, server, loader, downloader);
     WorldMapExclamationMark& mark = BuildBadge(places.button, map, data);
     Signal<>& onReleased = BuildCountdown(places.rail, map, data).onLateralCounterEndedCounting;
     onReleased.Add(mark, &WorldMapExclamationMark::EnableExclamationMark);

@@ -6,6 +6,7 @@ namespace brinvale {
 
 class WorldMapOperations;
 
+class BundleDownloader;
 class IScreenable;
 class ResourcesLoader;
 class SceneObject;
@@ -18,8 +19,9 @@ struct WorldMapPlaces {
     SceneObject& rail;
 };
 
-/// The world map, and its two signs on the main interface.
+/// The world map, and its two signs on the main interface. A location is fetched by `downloader`.
 IScreenable& BuildWorldMap(const WorldMapPlaces& places, const WorldMapNeeds& data,
-                           WorldMapOperations& server, ResourcesLoader& loader);
+                           WorldMapOperations& server, ResourcesLoader& loader,
+                           BundleDownloader& downloader);
 
 }  // namespace brinvale
