@@ -68,8 +68,8 @@ Economy BuildEconomy(SceneObject& effects, GameData& data) {
     auto& settle = effects.Add<CountersSettle>(data.currencies);
     Listen(data.foundation.onAppRegainedFocus, settle, &CountersSettle::SettleAll);
     Flying3dManager& flying = BuildFlyingCurrency(effects);
-    BuildGeneralConfirmationText(effects);
-    return {data.currencies, flying, *CurrenciesExchanger::Instance};
+    GeneralConfirmationText& notices = BuildGeneralConfirmationText(effects);
+    return {data.currencies, flying, *CurrenciesExchanger::Instance, notices};
 }
 
 }  // namespace brinvale

@@ -343,6 +343,7 @@ TownView BuildTown(SceneObject& scene, const TownCanvases& canvases, const TownN
                 .buildings = town.buildings,
                 .instantPlayerWood = data.currencies.instantPlayerWood,
                 .myCam = camera,
+                .notices = economy.notices,
                 .ignoredLayers = LayerMask{1} << CameraScrollBehaviour::dragLayer,
             });
 
@@ -359,6 +360,7 @@ TownView BuildTown(SceneObject& scene, const TownCanvases& canvases, const TownN
                             .town = town,
                             .currencies = data.currencies,
                             .tokens = tokens,
+                            .notices = economy.notices,
                             .server = server,
                             .notificationsPool = pool,
                             .buildingWhoseNotificationHasToBeTriggered =

@@ -53,8 +53,10 @@ TEST(Exchange, TheGeneralConfirmationTextFliesFromOnePlaceAndFades) {
     Journey journey;
     journey.Start();
     const auto fly = [&] {
-        GeneralConfirmationText::Instance->DisplayTextAndFade(
-            DictionaryKeys::shop_wood_storage_full);
+        journey.GetEngine()
+            .scenes.FindActive("GeneralConfirmationText")
+            ->Get<GeneralConfirmationText>()
+            .DisplayTextAndFade(DictionaryKeys::shop_wood_storage_full);
         EXPECT_EQ(journey.Text("Confirmation"), "Your wood storage is full.");
         const float start = journey.Find("Confirmation")->Position().y;
         journey.RunFor(1);

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "economy/currency/confirmation_text.h"
 #include "economy/currency/token_delivery.h"
 #include "economy/flying/flying_3d_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/world/particle_effect.h"
 #include "foundations/data/game_event.h"
+#include "foundations/foundation_data.h"
+#include "foundations/kit/kit.h"
 #include "model/currencies/currencies_data.h"
 #include "model/meta/order_board.h"
 #include "support/stage.h"
@@ -29,6 +32,7 @@ struct HerbAtTheBoard : testing::Test {
             {.name = "clicked", .clip = {.length = 0.5f}, .trigger = "clicked", .next = "idle"});
         auto& flying = scene.AddChild("Flying").Add<Flying3dManager>({});
         auto& tokens = scene.AddChild("Tokens").Add<TokenDelivery>({currencies, flying});
+        SceneObject& effects = ui::NewCanvas(scene, "Effects", foundation, theme::order::Effects);
         herb = &body.Add<Herb>({
             .body = body,
             .animator = *animator,
@@ -43,6 +47,7 @@ struct HerbAtTheBoard : testing::Test {
             .herbArrivedToOrderBoard = arrivedAtTheBoard,
             .orderInfo = board,
             .tokens = tokens,
+            .notices = BuildGeneralConfirmationText(effects),
             .orderCollect = [this] { ++collects; },
         });
         stage.RunFrame();
@@ -51,6 +56,7 @@ struct HerbAtTheBoard : testing::Test {
     Vector3 Where() const { return herb->Object().Position(); }
     bool Sees(std::string_view name) const { return stage.scene.FindDescendant(name)->IsActive(); }
 
+    FoundationData foundation;
     CurrenciesData currencies;
     SOOrderBoard board;
     GameEvent arrivedAtTheRestaurant;

@@ -36,7 +36,7 @@ private:
     Vector2 originalConfirmationTextPosition;
 };
 
-/// The scene's confirmation text that any code can reach.
+/// The scene's fly-up notice, which the scene hands to what tells the player of a thing done.
 class GeneralConfirmationText : public Component {
 public:
     struct Config {
@@ -45,14 +45,10 @@ public:
     };
     explicit GeneralConfirmationText(Config config) : config(config) {}
 
-    /// The last one created.
-    static inline Handle<GeneralConfirmationText> Instance;
-
     void DisplayTextAndFade(std::string_view text);
     void DisplayTextAndFade(DictionaryKeys key);
 
 private:
-    void OnCreate() override { Instance = this; }
     void OnStart() override { config.confirmationText.Initialize(); }
 
     Config config;

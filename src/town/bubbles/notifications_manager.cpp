@@ -162,8 +162,7 @@ void NotificationsManager::ConcludeNotificationProcess() {
     const BuildingsEnum building = config.town.justCollectedBuilding.Value;
     if (!Produces(building) || !ClosePending(building)) return;
     if (building == BuildingsEnum::sawmill && config.town.buildings.sawmill.wood_storage_full) {
-        if (const auto& text = GeneralConfirmationText::Instance)
-            text->DisplayTextAndFade(DictionaryKeys::shop_wood_storage_full);
+        config.notices.DisplayTextAndFade(DictionaryKeys::shop_wood_storage_full);
     }
 }
 

@@ -10,6 +10,7 @@
 
 namespace brinvale {
 
+class GeneralConfirmationText;
 class Notification;
 class Pool;
 class TokenDelivery;
@@ -28,6 +29,7 @@ public:
         TownData& town;
         CurrenciesData& currencies;
         TokenDelivery& tokens;
+        GeneralConfirmationText& notices;
         TownOperations& server;
         Pool& notificationsPool;
         const BuildingVariable& buildingWhoseNotificationHasToBeTriggered;

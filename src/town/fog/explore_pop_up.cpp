@@ -130,8 +130,7 @@ void PopUp_ExploreYourBrinvale::Remove(int option) {
 }
 
 void PopUp_ExploreYourBrinvale::NotMet() const {
-    if (const auto& text = GeneralConfirmationText::Instance)
-        text->DisplayTextAndFade(Dk::explore_brin_vale_requirement_not_me);
+    config.notices.DisplayTextAndFade(Dk::explore_brin_vale_requirement_not_me);
 }
 
 void PopUp_ExploreYourBrinvale::ClosePopUp() {

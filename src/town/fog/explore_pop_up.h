@@ -7,6 +7,7 @@
 namespace brinvale {
 
 class CurrenciesExchanger;
+class GeneralConfirmationText;
 class Image;
 class LanguageDictionaryDefinition;
 class Text;
@@ -32,6 +33,7 @@ public:
         const CurrenciesData& currencies;
         const GameEvent& openGoldStoreEvent;
         CurrenciesExchanger& exchanger;
+        GeneralConfirmationText& notices;
         TownOperations& server;
     };
     explicit PopUp_ExploreYourBrinvale(Config config) : config(config) {}

@@ -70,6 +70,7 @@ PopUp_ExploreYourBrinvale& BuildPopUp(SceneObject& popUps, const TownNeeds& data
         .currencies = data.currencies,
         .openGoldStoreEvent = data.openGoldStore,
         .exchanger = economy.exchanger,
+        .notices = economy.notices,
         .server = server,
     });
     goal.amount.SetColor(theme::navy);

@@ -116,8 +116,7 @@ void Herb::ClaimReward() {
     config.rewardNotification.SetActive(false);
     config.bucksIcon.SetActive(false);
     config.goldIcon.SetActive(false);
-    if (const auto& text = GeneralConfirmationText::Instance)
-        text->DisplayTextAndFade(DictionaryKeys::order_board_reward_added);
+    config.notices.DisplayTextAndFade(DictionaryKeys::order_board_reward_added);
     // Five tokens whatever the amount.
     if (const auto currency = RewardCurrency(config.orderInfo.reward_type))
         config.tokens.Deliver(*currency, config.notificationTransform);

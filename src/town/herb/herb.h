@@ -10,6 +10,7 @@ namespace brinvale {
 
 class Animator;
 class GameEvent;
+class GeneralConfirmationText;
 class ParticleEffect;
 class TokenDelivery;
 struct SOOrderBoard;
@@ -40,6 +41,7 @@ public:
         GameEvent& herbArrivedToOrderBoard;
         SOOrderBoard& orderInfo;
         TokenDelivery& tokens;
+        GeneralConfirmationText& notices;
         /// Sends `order_collect`.
         std::function<void()> orderCollect;
     };

@@ -120,6 +120,7 @@ Herb* BuildHerb(SceneObject& ground, SceneObject& bubbles, const TownNeeds& data
         .herbArrivedToOrderBoard = signals.herbArrivedToOrderBoard,
         .orderInfo = data.meta.orderBoard,
         .tokens = tokens,
+        .notices = economy.notices,
         .orderCollect = std::move(orderCollect),
     });
     Listen(data.town.onUserBuildingsResponseReceived, herb, &Herb::CheckIfMustShowNotification);

@@ -85,8 +85,7 @@ void TouchInput::SelectBuilding(std::string_view name) {
         static_cast<std::int64_t>(config.instantPlayerWood.Value) >= capacity &&
         config.buildings.GetNotificationType(building) == NotificationType::collect) {
         SelectBuilding(BuildingsEnum::sawmill);
-        if (const auto& text = GeneralConfirmationText::Instance)
-            text->DisplayTextAndFade(DictionaryKeys::shop_wood_storage_full);
+        config.notices.DisplayTextAndFade(DictionaryKeys::shop_wood_storage_full);
         return;
     }
     TriggerNotification(building);

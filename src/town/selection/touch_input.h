@@ -12,6 +12,7 @@
 namespace brinvale {
 
 class Camera;
+class GeneralConfirmationText;
 struct SOBuildings;
 struct SelectedBuildingEnum;
 
@@ -35,6 +36,8 @@ public:
         const SOBuildings& buildings;
         const UintVariable& instantPlayerWood;
         Camera& myCam;
+        /// Tells of a full wood storage.
+        GeneralConfirmationText& notices;
         /// Taps never hit these layers.
         LayerMask ignoredLayers = 0;
     };

@@ -30,10 +30,6 @@ std::string ProgressText(float progress) {
            " / " + Format(PopUp_ManageFishTank::FISH_OBJECTIVE);
 }
 
-void FlyText(const std::string& text) {
-    if (const auto& general = GeneralConfirmationText::Instance) general->DisplayTextAndFade(text);
-}
-
 }  // namespace
 
 void FishTankButton::SetFish(std::string fish, std::string location, int reward, Callback add,
@@ -160,8 +156,9 @@ void PopUp_ManageFishTank::AddFishToSelection(const std::string& name, int rewar
     ++fishSelection[name];
     selectedFishButtons.emplace_back(object);
     ShowSelection();
-    FlyText(config.currentLanguage.Format(Dk::manage_fish_tank_fish_selected_confirm,
-                                          config.currentLanguage.GetTranslation("fish_" + name)));
+    config.notices.DisplayTextAndFade(
+        config.currentLanguage.Format(Dk::manage_fish_tank_fish_selected_confirm,
+                                      config.currentLanguage.GetTranslation("fish_" + name)));
 }
 
 void PopUp_ManageFishTank::RemoveFishFromSelection(const std::string& name, int reward,
@@ -212,8 +209,8 @@ void PopUp_ManageFishTank::ApplyFishBucksChange() {
     if (!std::exchange(waitingBucksToArrive, false)) return;
     config.herbDialog.SetActive(true);
     config.bucksRewars.SetActive(false);
-    FlyText(config.currentLanguage.Format(Dk::shop_success_bucks_purchase,
-                                          Format(config.fishTankInfo.bucks_reward)));
+    config.notices.DisplayTextAndFade(config.currentLanguage.Format(
+        Dk::shop_success_bucks_purchase, Format(config.fishTankInfo.bucks_reward)));
     const float current = std::trunc(config.progressBar.Progress() * FISH_OBJECTIVE);
     const int target = config.fishTankInfo.stars_progress;
     const float to = static_cast<float>(target) / FISH_OBJECTIVE;

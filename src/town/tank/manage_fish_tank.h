@@ -13,6 +13,7 @@
 namespace brinvale {
 
 class FishLabList;
+class GeneralConfirmationText;
 class Image;
 class LanguageDictionaryDefinition;
 class Pool;
@@ -94,6 +95,7 @@ public:
         const SOFishTankInfo& fishTankInfo;
         const LanguageDictionaryDefinition& currentLanguage;
         TokenDelivery& tokens;
+        GeneralConfirmationText& notices;
         Pool& fishButtonPool;
         /// Where each fish lives, for its model.
         const FishLabList& fishLabList;
