@@ -59,8 +59,10 @@ void BuildTicker(SceneObject& scene, FoundationData& data) {
     Listen(data.onAppRegainedFocus, ticker, &TickerManager::OnAppRegainedFocus);
 }
 
-void BuildSound(SceneObject& scene, SceneObject& managers, GameData& data) {
-    SoundManager& sound = BuildSoundPlayer(scene);
+void BuildSound(SceneObject& scene, SceneObject& managers, const SceneContext& context) {
+    if (!context.services.sound) context.services.sound = BuildSoundPlayer(scene);
+    SoundManager& sound = *context.services.sound;
+    GameData& data = context.data;
     Listen(data.foundation.onPopUpOpened, managers, [&] { sound.OnPopUpOpened(); });
     Listen(data.foundation.onPopUpClosed, managers, [&] { sound.OnPopUpClosed(); });
     Listen(data.connection.userDataResponseEvent, managers, [&] {
@@ -176,7 +178,7 @@ void BuildFirstScene(SceneObject& scene, const SceneContext& context) {
 
     SceneLoader& loader = BuildSceneLoader(scene, data);
     BuildTicker(scene, foundation);
-    BuildSound(scene, managers, data);
+    BuildSound(scene, managers, context);
     BuildAnalytics(managers, data);
     BuildAdverts(scene, context);
 

@@ -137,7 +137,8 @@ void AddSettings(SceneObject& screens, const MainMenu& menu, ScreensManager& swi
     auto* push = gateway.Object().Find<PushNotificationsManager>();
     if (!push) return;
     switcher.Add(BuildSettingsScreen(screens, context.data, gateway.Operations<AccountOperations>(),
-                                     *push, {.help = context.settings.helpLink}));
+                                     *push, *context.services.sound,
+                                     {.help = context.settings.helpLink}));
     const auto button = ui::MenuButton(menu.screens, "SettingsButton", "icons/settings",
                                        DictionaryKeys::settings_title);
     button.onClick.Add(switcher, [&switcher] { switcher.OpenFromButton(settingsScreen); });

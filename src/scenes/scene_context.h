@@ -8,6 +8,7 @@ class BundleDownloader;
 class ResourcesLoader;
 class RewardedAdsManager;
 class SceneObject;
+class SoundManager;
 class StoreManager;
 struct GameData;
 struct GameSettings;
@@ -16,6 +17,7 @@ struct SOAssetBundleHolder;
 /// The services that the first scene makes, which it and every scene after it hand to their
 /// components. A restart makes some of them anew, so they are held by handle.
 struct GameServices {
+    Handle<SoundManager> sound;
     Handle<RewardedAdsManager> adverts;
     Handle<StoreManager> store;
     Handle<BundleDownloader> bundles;

@@ -86,10 +86,8 @@ void SettingsScreen::UpdateAvatar() {
 }
 
 void SettingsScreen::ApplyVolumes() {
-    SoundManager* sound = SoundManager::Instance.Get();
-    if (!sound) return;
-    sound->ToggleMusicVolume(config.data.account.playerSettings.SoundMusic);
-    sound->ToggleSfxVolume(config.data.account.playerSettings.SoundFX);
+    config.sound.ToggleMusicVolume(config.data.account.playerSettings.SoundMusic);
+    config.sound.ToggleSfxVolume(config.data.account.playerSettings.SoundFX);
 }
 
 bool SettingsScreen::Toggle(bool SOSettings::*setting, void (AccountOperations::*send)(bool),

@@ -15,6 +15,7 @@ class SceneObject;
 class Settings_ChangeUsername;
 class Settings_PushNotifications;
 class Settings_Switch;
+class SoundManager;
 class Text;
 struct SOSettings;
 
@@ -26,6 +27,7 @@ public:
     struct Config {
         AccountNeeds data;
         AccountOperations& server;
+        SoundManager& sound;
         ScreenAnimation& animation;
         Settings_Switch& switch_music;
         Settings_Switch& switch_sfx;

@@ -83,7 +83,7 @@ Text& AddHeading(SceneObject& list, ui::Caption caption) {
 
 SettingsScreen& BuildSettingsScreen(SceneObject& canvas, const AccountNeeds& data,
                                     AccountOperations& server, PushNotificationsManager& push,
-                                    const SettingsLinks& links) {
+                                    SoundManager& sound, const SettingsLinks& links) {
     const auto screen = ui::FullScreen(canvas, "Settings", DictionaryKeys::settings_title);
     const auto list = ui::ScrollList(
         screen.body, Placement::Fill(),
@@ -185,6 +185,7 @@ SettingsScreen& BuildSettingsScreen(SceneObject& canvas, const AccountNeeds& dat
     auto& settings = holder.Add<SettingsScreen>({
         .data = data,
         .server = server,
+        .sound = sound,
         .animation = screen.animation,
         .switch_music = music,
         .switch_sfx = sfx,

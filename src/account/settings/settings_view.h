@@ -10,15 +10,16 @@ class AccountOperations;
 class PushNotificationsManager;
 class SceneObject;
 class SettingsScreen;
+class SoundManager;
 
 struct SettingsLinks {
     /// Where Get Help leads; the button is hidden while it is empty.
     std::string help;
 };
 
-/// The settings screen, built on the screens canvas.
+/// The settings screen, built on the screens canvas. Its switches set the volumes of `sound`.
 SettingsScreen& BuildSettingsScreen(SceneObject& canvas, const AccountNeeds& data,
                                     AccountOperations& server, PushNotificationsManager& push,
-                                    const SettingsLinks& links);
+                                    SoundManager& sound, const SettingsLinks& links);
 
 }  // namespace brinvale

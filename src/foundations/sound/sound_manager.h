@@ -27,6 +27,7 @@ public:
     };
     explicit SoundManager(Config config) : config(config) {}
 
+    /// Global, since `PlaySfx` and the kit's sound components play from any layer, unhanded.
     static inline Handle<SoundManager> Instance;
 
     void PlaySound(SfxKeys soundKey);
