@@ -91,16 +91,18 @@ void BuildAdverts(SceneObject& scene, const SceneContext& context) {
 
 ServerConnectionManager& BuildGateway(SceneObject& scene, const SceneContext& context,
                                       LogRecorder& recorder) {
-    return scene.AddChild("ServerConnectionManager")
-        .Add<ServerConnectionManager>({
-            .data = context.data,
-            .addresses = context.settings.servers,
-            .protocol = context.settings.protocol,
-            .httpMethod = context.settings.httpMethod,
-            .restart = [] { SceneLoader::Instance->NormalLoadScene(0); },
-            .recentLog = [&recorder] { return recorder.LogString(); },
-            .onLogReported = [&recorder] { recorder.ClearAndClose(); },
-        });
+    auto& gateway = scene.AddChild("ServerConnectionManager")
+                        .Add<ServerConnectionManager>({
+                            .data = context.data,
+                            .addresses = context.settings.servers,
+                            .protocol = context.settings.protocol,
+                            .httpMethod = context.settings.httpMethod,
+                            .restart = [] { SceneLoader::Instance->NormalLoadScene(0); },
+                            .recentLog = [&recorder] { return recorder.LogString(); },
+                            .onLogReported = [&recorder] { recorder.ClearAndClose(); },
+                        });
+    context.services.gateway = gateway;
+    return gateway;
 }
 
 void BuildFileDownloads(ServerConnectionManager& gateway, GameData& data) {
@@ -183,8 +185,10 @@ void BuildFirstScene(SceneObject& scene, const SceneContext& context) {
     BuildAdverts(scene, context);
 
     ServerConnectionManager& gateway = BuildGateway(scene, context, recorder);
-    BuildCurrenciesExchanger(scene, data.currencies, data.foundation, data.shop,
-                             gateway.Operations<ShopOperations>());
+    // A restart's exchanger replaces the last, with whatever exchange that one was showing.
+    if (context.services.exchanger) context.services.exchanger->Object().Destroy();
+    context.services.exchanger = BuildCurrenciesExchanger(
+        scene, data.currencies, data.foundation, data.shop, gateway.Operations<ShopOperations>());
     BuildFileDownloads(gateway, data);
     BuildStore(gateway, context);
     BuildPush(gateway, context);

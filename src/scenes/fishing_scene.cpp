@@ -89,8 +89,9 @@ void BuildWaterCollider(SceneObject& scene) {
     scene.AddChild("WaterCollider").Add<BoxCollider>(Vector3(1000, 1, 1000), Vector3(0, -0.5f, 0));
 }
 
-void ReportOutcome(SceneObject& scene, GameData& data, const FightView& fight) {
-    auto& report = scene.AddChild("CatchReport").Add<FishCatchedServerManager>(data);
+void ReportOutcome(SceneObject& scene, GameData& data, FishingOperations& server,
+                   const FightView& fight) {
+    auto& report = scene.AddChild("CatchReport").Add<FishCatchedServerManager>(data, server);
     Listen(data.fishing.onFishCatched, report, &FishCatchedServerManager::OnFishCatched);
     Listen(fight.onFishScaped, report, &FishCatchedServerManager::OnFishScaped);
 }
@@ -176,7 +177,7 @@ void AddProfile(SceneObject& scene, SceneObject& popUps, const MainMenu& menu,
 void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     GameData& data = context.data;
     FishingSession& session = scene.AddChild("Session").Add<SessionOwner>().session;
-    ServerConnectionManager& gateway = *ServerConnectionManager::Instance;
+    ServerConnectionManager& gateway = *context.services.gateway;
     auto& fishing = gateway.Operations<FishingOperations>();
     auto& shop = gateway.Operations<ShopOperations>();
     const auto canvas = [&](const char* name, int order) -> SceneObject& {
@@ -188,7 +189,7 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     SceneObject& popUps = canvas("PopUpsCanvas", theme::order::PopUps);
     SceneObject& effects = canvas("EffectsCanvas", theme::order::Effects);
 
-    const Economy economy = BuildEconomy(effects, data);
+    const Economy economy = BuildEconomy(effects, data, *context.services.exchanger);
     Flying3dManager& flying = economy.flying;
     SettleLateTownReplies(effects, data);
 
@@ -199,7 +200,8 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     scene.AddChild("LocationLoader").Add<LocationLoader>({data, context.bundles});
     BuildTackle(scene, data, session, context.resourcesLoader);
     BuildWarmUp(scene);
-    scene.AddChild("UserBuildings").Add<UserBuildingsFishingMode>();
+    scene.AddChild("UserBuildings")
+        .Add<UserBuildingsFishingMode>(gateway.Operations<TownOperations>());
 
     // One attempt. Listeners hear in the order wired here: the aim pointer fixes the point under
     // it at the Cast before the gauge judges the cast and moves the point by its deviation.
@@ -209,7 +211,7 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
                   fishing.FishCast(bigFishBonus, boosters, duelId);
               });
     StartCastButton& start = BuildFishingFlow(main, data, session, {.duelsAvailable = true});
-    ReportOutcome(scene, data, BuildFight(main, data, session));
+    ReportOutcome(scene, data, fishing, BuildFight(main, data, session));
     BuildExplainer(popUps, session);
     AddTensionBarMinigameTest(popUps);
 

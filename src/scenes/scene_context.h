@@ -5,9 +5,11 @@
 namespace brinvale {
 
 class BundleDownloader;
+class CurrenciesExchanger;
 class ResourcesLoader;
 class RewardedAdsManager;
 class SceneObject;
+class ServerConnectionManager;
 class SoundManager;
 class StoreManager;
 struct GameData;
@@ -19,6 +21,8 @@ struct SOAssetBundleHolder;
 struct GameServices {
     Handle<SoundManager> sound;
     Handle<RewardedAdsManager> adverts;
+    Handle<ServerConnectionManager> gateway;
+    Handle<CurrenciesExchanger> exchanger;
     Handle<StoreManager> store;
     Handle<BundleDownloader> bundles;
 };

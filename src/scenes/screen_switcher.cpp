@@ -64,12 +64,12 @@ struct CountersSettle : Component {
 
 }  // namespace
 
-Economy BuildEconomy(SceneObject& effects, GameData& data) {
+Economy BuildEconomy(SceneObject& effects, GameData& data, CurrenciesExchanger& exchanger) {
     auto& settle = effects.Add<CountersSettle>(data.currencies);
     Listen(data.foundation.onAppRegainedFocus, settle, &CountersSettle::SettleAll);
     Flying3dManager& flying = BuildFlyingCurrency(effects);
     GeneralConfirmationText& notices = BuildGeneralConfirmationText(effects);
-    return {data.currencies, flying, *CurrenciesExchanger::Instance, notices};
+    return {data.currencies, flying, exchanger, notices};
 }
 
 }  // namespace brinvale

@@ -6,6 +6,7 @@
 
 namespace brinvale {
 
+class CurrenciesExchanger;
 class FishGoldStoreScreen;
 class ServerConnectionManager;
 struct GameData;
@@ -19,7 +20,8 @@ ScreenCatalogue PlayableScreens(const SceneContext& context, const Economy& econ
                                 ServerConnectionManager& gateway);
 
 /// What every playable scene shares on its effects canvas: the flying tokens and the fly-up
-/// confirmation texts. Built first, for the views that listen to the tokens.
-Economy BuildEconomy(SceneObject& effects, GameData& data);
+/// confirmation texts, with the exchanger that outlives the scene. Built first, for the views that
+/// listen to the tokens.
+Economy BuildEconomy(SceneObject& effects, GameData& data, CurrenciesExchanger& exchanger);
 
 }  // namespace brinvale

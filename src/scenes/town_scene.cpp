@@ -28,7 +28,12 @@ void BuildTownScene(SceneObject& scene, const SceneContext& context) {
     GameData& data = context.data;
     FoundationData& foundation = data.foundation;
 
-    auto& manager = scene.AddChild("BrinvaleManager").Add<BrinvaleManager>();
+    ServerConnectionManager& gateway = *context.services.gateway;
+    auto& meta = gateway.Operations<MetaOperations>();
+    auto& worldmap = gateway.Operations<WorldMapOperations>();
+    auto& manager =
+        scene.AddChild("BrinvaleManager")
+            .Add<BrinvaleManager>({gateway.Operations<TownOperations>(), worldmap, meta});
     Listen(foundation.onAppRegainedFocus, manager, &BrinvaleManager::AppHasRegainFocus);
 
     const auto canvas = [&](const char* name, int order) -> SceneObject& {
@@ -37,11 +42,9 @@ void BuildTownScene(SceneObject& scene, const SceneContext& context) {
     SceneObject& main = canvas("MainCanvas", theme::order::Main);
     SceneObject& screens = canvas("ScreensCanvas", theme::order::Screens);
     SceneObject& statusBar = canvas("StatusBarCanvas", theme::order::StatusBar);
-    const Economy economy = BuildEconomy(canvas("EffectsCanvas", theme::order::Effects), data);
+    const Economy economy = BuildEconomy(canvas("EffectsCanvas", theme::order::Effects), data,
+                                         *context.services.exchanger);
     BuildStatusBar(statusBar, data, economy.flying, WoodCounter::Always);
-    ServerConnectionManager& gateway = *ServerConnectionManager::Instance;
-    auto& meta = gateway.Operations<MetaOperations>();
-    auto& worldmap = gateway.Operations<WorldMapOperations>();
     ResourcesLoader& loader = context.resourcesLoader;
     // The tank's fish swim in its list as the world map shows them.
     const auto tankFish = [&data, &loader, &worldmap](SceneObject& place) {

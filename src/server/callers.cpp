@@ -7,19 +7,17 @@
 #include "server/operations/fishing.h"
 #include "server/operations/town.h"
 #include "server/operations/worldmap.h"
-#include "server/server_connection_manager.h"
 
 namespace brinvale {
 
 void FishCatchedServerManager::Report(bool caught) const {
     const bool inDuel = data.foundation.fishingGameStatus.Value == FishingGameStatus::Duel;
-    ServerConnectionManager::Instance->Operations<FishingOperations>().FishCatch(
-        caught, inDuel ? data.duelFound.duel_id : "");
+    server.FishCatch(caught, inDuel ? data.duelFound.duel_id : "");
 }
 
 Routine UserBuildingsFishingMode::AskAtEndOfFrame() {
     co_await EndOfFrame();
-    ServerConnectionManager::Instance->Operations<TownOperations>().UserBuildings();
+    server.UserBuildings();
 }
 
 void SwitchLocations::Switch() {
@@ -29,12 +27,11 @@ void SwitchLocations::Switch() {
     const Locations here = data.worldmap.playerLocationEnum.playerLocation;
     if (here != Locations::Belize && here != Locations::lake_george) return;
     const Locations other = here == Locations::Belize ? Locations::lake_george : Locations::Belize;
-    ServerConnectionManager::Instance->Operations<WorldMapOperations>().LocationSelect(
-        WireName(other));
+    server.LocationSelect(WireName(other));
 }
 
 void FishLabListCall::OnStart() {
-    ServerConnectionManager::Instance->Operations<WorldMapOperations>().FishLabList();
+    server.FishLabList();
 }
 
 }  // namespace brinvale

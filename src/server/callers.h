@@ -6,6 +6,9 @@
 
 namespace brinvale {
 
+class FishingOperations;
+class TownOperations;
+class WorldMapOperations;
 struct CurrenciesData;
 struct FoundationData;
 struct SODuelFound;
@@ -30,7 +33,8 @@ struct CallerParts {
 /// Tells the server how the fight ended.
 class FishCatchedServerManager : public Component {
 public:
-    explicit FishCatchedServerManager(CallerParts data) : data(data) {}
+    FishCatchedServerManager(CallerParts data, FishingOperations& server)
+        : data(data), server(server) {}
 
     void OnFishCatched() { Report(true); }
     void OnFishScaped() { Report(false); }
@@ -39,18 +43,25 @@ private:
     void Report(bool caught) const;
 
     CallerParts data;
+    FishingOperations& server;
 };
 
 /// Keeps the buildings fresh outside the town: asks for them once its scene has started.
 class UserBuildingsFishingMode : public Component {
+public:
+    explicit UserBuildingsFishingMode(TownOperations& server) : server(server) {}
+
+private:
     void OnStart() override { StartRoutine(AskAtEndOfFrame()); }
     Routine AskAtEndOfFrame();
+
+    TownOperations& server;
 };
 
 /// A button's shortcut between the first two locations, good for one press each time it is enabled.
 class SwitchLocations : public Component {
 public:
-    explicit SwitchLocations(CallerParts data) : data(data) {}
+    SwitchLocations(CallerParts data, WorldMapOperations& server) : data(data), server(server) {}
 
     void Switch();
 
@@ -58,12 +69,19 @@ private:
     void OnEnable() override { switching = false; }
 
     CallerParts data;
+    WorldMapOperations& server;
     bool switching = false;
 };
 
 /// Asks for the fish catalogue when its scene starts.
 class FishLabListCall : public Component {
+public:
+    explicit FishLabListCall(WorldMapOperations& server) : server(server) {}
+
+private:
     void OnStart() override;
+
+    WorldMapOperations& server;
 };
 
 }  // namespace brinvale

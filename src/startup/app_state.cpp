@@ -4,7 +4,6 @@
 #include "server/operations/meta.h"
 #include "server/operations/town.h"
 #include "server/operations/worldmap.h"
-#include "server/server_connection_manager.h"
 #include "services/analytics_manager.h"
 
 namespace brinvale {
@@ -34,16 +33,13 @@ void StateCheckerManager::CheckState() const {
 }
 
 void BrinvaleManager::OnStart() {
-    const auto& gateway = ServerConnectionManager::Instance;
-    if (!gateway) return;
-    gateway->Operations<TownOperations>().UserBuildings();
-    gateway->Operations<WorldMapOperations>().FishLabList();
-    gateway->Operations<MetaOperations>().OrderBoard();
+    config.town.UserBuildings();
+    config.worldmap.FishLabList();
+    config.meta.OrderBoard();
 }
 
 void BrinvaleManager::AppHasRegainFocus() const {
-    if (const auto& gateway = ServerConnectionManager::Instance)
-        gateway->Operations<TownOperations>().UserBuildings();
+    config.town.UserBuildings();
 }
 
 }  // namespace brinvale

@@ -8,6 +8,10 @@
 // Components that tie the scenes to the life of the application.
 namespace brinvale {
 
+class MetaOperations;
+class TownOperations;
+class WorldMapOperations;
+
 /// Keeps its object across scenes until a restart brings a new one, which replaces it.
 class KeptUntilRestart : public Component {
     void OnCreate() override;
@@ -50,10 +54,19 @@ private:
 /// Asks for the town's state when its scene starts, and again after a time in the background.
 class BrinvaleManager : public Component {
 public:
+    struct Config {
+        TownOperations& town;
+        WorldMapOperations& worldmap;
+        MetaOperations& meta;
+    };
+    explicit BrinvaleManager(Config config) : config(config) {}
+
     void AppHasRegainFocus() const;
 
 private:
     void OnStart() override;
+
+    Config config;
 };
 
 }  // namespace brinvale

@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "foundations/data/scene_names.h"
 #include "model/game_data.h"
+#include "scenes/scene_context.h"
 
 namespace brinvale {
 namespace {
@@ -16,7 +17,7 @@ TEST(Exchange, TwoCurrenciesAreBoughtAtOnePriceAndTheActionRunsOnce) {
     int actions = 0;
     int ownStoreOpenings = 0;
     const auto exchange = [&] {
-        CurrenciesExchanger::Instance->MissingCurrencyCallback(
+        journey.Context().services.exchanger->MissingCurrencyCallback(
             *journey.Find("MainCanvas"), {{Currencies::FishBuck, 300}, {Currencies::Wood, 100}},
             [&] { ++actions; }, [&] { ++ownStoreOpenings; });
         EXPECT_EQ(journey.Text("SimpleDialog/Description"),
@@ -31,7 +32,7 @@ TEST(Exchange, TwoCurrenciesAreBoughtAtOnePriceAndTheActionRunsOnce) {
 
     // A restart replaces the exchanger.
     journey.EditPlayer([](devserver::Player& player) { player.owned["gold"] = 50; });
-    const Handle<CurrenciesExchanger> first = CurrenciesExchanger::Instance;
+    const Handle<CurrenciesExchanger> first = journey.Context().services.exchanger;
     journey.GetEngine().scenes.Load(firstSceneName);
     journey.RunFor(1);
     journey.WaitUntilPlaying();

@@ -2,6 +2,8 @@
 #include "server/callers.h"
 #include "server/operations/fishing.h"
 #include "server/operations/meta.h"
+#include "server/operations/town.h"
+#include "server/operations/worldmap.h"
 
 namespace brinvale {
 namespace {
@@ -23,8 +25,8 @@ struct Play : testing::Test {
     DuelsData& duels = gateway.data.duels;
     SODuelFound& duel = duels.duelFound;
     FishingGameStatus& status = gateway.data.foundation.fishingGameStatus.Value;
-    FishCatchedServerManager& reporter =
-        gateway.stage.scene.Add<FishCatchedServerManager>(gateway.data);
+    FishCatchedServerManager& reporter = gateway.stage.scene.Add<FishCatchedServerManager>(
+        gateway.data, gateway->Operations<FishingOperations>());
 };
 
 TEST_F(Play, ACatchIsSentOnceWithTheEndOfTheFightLog) {
@@ -154,12 +156,13 @@ TEST_F(Play, TheCompetitionTellsWhichWayThePlayerMoved) {
 
 TEST_F(Play, SceneComponentsAskForWhatTheyNeed) {
     SceneObject& scene = gateway.stage.scene;
-    scene.Add<UserBuildingsFishingMode>();
-    scene.Add<FishLabListCall>();
+    scene.Add<UserBuildingsFishingMode>(gateway->Operations<TownOperations>());
+    scene.Add<FishLabListCall>(gateway->Operations<WorldMapOperations>());
     gateway.stage.RunFrame();
     EXPECT_THAT(gateway.TakeNames(), ElementsAre("fish_lab_list", "user_buildings_2"));
 
-    auto& shortcut = scene.Add<SwitchLocations>(gateway.data);
+    auto& shortcut =
+        scene.Add<SwitchLocations>(gateway.data, gateway->Operations<WorldMapOperations>());
     for (const unsigned stars : {8, 9, 10}) {
         gateway.data.currencies.playerStars.Value = stars;
         shortcut.Switch();

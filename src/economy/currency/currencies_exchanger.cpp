@@ -12,8 +12,6 @@
 namespace brinvale {
 
 void CurrenciesExchanger::OnCreate() {
-    if (Instance) Instance->Object().Destroy();
-    Instance = this;
     Object().KeepAcrossScenes();
 }
 

@@ -35,8 +35,6 @@ public:
     };
     explicit CurrenciesExchanger(Config config) : config(config) {}
 
-    static inline Handle<CurrenciesExchanger> Instance;
-
     /// Replaces any exchange in progress. The exchange and its callbacks end with `caller`.
     void MissingCurrencyCallback(const Tracked& caller, std::vector<MissingCurrency> missing,
                                  ActionToPerform action, ActionToPerform goldStoreOpening = {});
