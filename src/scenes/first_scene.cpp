@@ -37,8 +37,9 @@
 namespace brinvale {
 namespace {
 
-SceneLoader& BuildSceneLoader(SceneObject& scene, GameData& data) {
-    if (SceneLoader::Instance) return *SceneLoader::Instance;
+SceneLoader& BuildSceneLoader(SceneObject& scene, const SceneContext& context) {
+    if (context.services.sceneLoader) return *context.services.sceneLoader;
+    GameData& data = context.data;
     auto& loader = scene.AddChild("SceneLoader")
                        .Add<SceneLoader>({
                            .activeScene = data.startup.activeScene,
@@ -49,12 +50,15 @@ SceneLoader& BuildSceneLoader(SceneObject& scene, GameData& data) {
            &SceneLoader::StartedSwitchingToLocation);
     Listen(data.worldmap.locationSelectResponseReceivedEvent, loader,
            &SceneLoader::ReadyToSwitchLocation);
+    context.services.sceneLoader = loader;
     return loader;
 }
 
-void BuildTicker(SceneObject& scene, FoundationData& data) {
-    if (TickerManager::Instance(scene.GetEngine())) return;
+void BuildTicker(SceneObject& scene, const SceneContext& context) {
+    if (context.services.ticker) return;
+    FoundationData& data = context.data.foundation;
     auto& ticker = scene.AddChild("TickerManager").Add<TickerManager>({data.secondsPaused});
+    context.services.ticker = ticker;
     Listen(data.onAppLoosedFocus, ticker, &TickerManager::OnAppLoosedFocus);
     Listen(data.onAppRegainedFocus, ticker, &TickerManager::OnAppRegainedFocus);
 }
@@ -90,14 +94,14 @@ void BuildAdverts(SceneObject& scene, const SceneContext& context) {
 }
 
 ServerConnectionManager& BuildGateway(SceneObject& scene, const SceneContext& context,
-                                      LogRecorder& recorder) {
+                                      SceneLoader& loader, LogRecorder& recorder) {
     auto& gateway = scene.AddChild("ServerConnectionManager")
                         .Add<ServerConnectionManager>({
                             .data = context.data,
                             .addresses = context.settings.servers,
                             .protocol = context.settings.protocol,
                             .httpMethod = context.settings.httpMethod,
-                            .restart = [] { SceneLoader::Instance->NormalLoadScene(0); },
+                            .restart = [&loader] { loader.NormalLoadScene(0); },
                             .recentLog = [&recorder] { return recorder.LogString(); },
                             .onLogReported = [&recorder] { recorder.ClearAndClose(); },
                         });
@@ -178,13 +182,13 @@ void BuildFirstScene(SceneObject& scene, const SceneContext& context) {
     managers.Add<FocusChecker>({foundation.onAppLoosedFocus, foundation.onAppRegainedFocus});
     managers.Add<AspectRatioScaleReference>(foundation.aspectScale);
 
-    SceneLoader& loader = BuildSceneLoader(scene, data);
-    BuildTicker(scene, foundation);
+    SceneLoader& loader = BuildSceneLoader(scene, context);
+    BuildTicker(scene, context);
     BuildSound(scene, managers, context);
     BuildAnalytics(managers, data);
     BuildAdverts(scene, context);
 
-    ServerConnectionManager& gateway = BuildGateway(scene, context, recorder);
+    ServerConnectionManager& gateway = BuildGateway(scene, context, loader, recorder);
     // A restart's exchanger replaces the last, with whatever exchange that one was showing.
     if (context.services.exchanger) context.services.exchanger->Object().Destroy();
     context.services.exchanger = BuildCurrenciesExchanger(
@@ -192,7 +196,7 @@ void BuildFirstScene(SceneObject& scene, const SceneContext& context) {
     BuildFileDownloads(gateway, data);
     BuildStore(gateway, context);
     BuildPush(gateway, context);
-    BuildLoadingScreen(scene, {data, gateway, BuildBundleDownloads(gateway, context)});
+    BuildLoadingScreen(scene, {data, gateway, BuildBundleDownloads(gateway, context), loader});
 
     SceneObject& cover = ui::NewCanvas(managers, "CoverCanvas", foundation, theme::order::Cover);
     BuildLocationDownloaderOverlay(cover, data, loader);
@@ -201,9 +205,9 @@ void BuildFirstScene(SceneObject& scene, const SceneContext& context) {
     SceneObject& connection =
         ui::NewCanvas(managers, "ConnectionCanvas", foundation, theme::order::Connection);
     // The account pop-up opens over the invalidated one, and the reconnecting one over both.
-    BuildAccountInvalidatedPopUp(connection, data);
+    BuildAccountInvalidatedPopUp(connection, data, loader);
     BuildSecureAccountPopUp(connection, data, gateway.Operations<AccountOperations>());
-    BuildReconnectPopUp(connection, data.connection);
+    BuildReconnectPopUp(connection, data.connection, gateway);
 }
 
 }  // namespace brinvale

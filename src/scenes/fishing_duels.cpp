@@ -29,10 +29,6 @@
 namespace brinvale {
 namespace {
 
-void LoadFishingScene() {
-    if (SceneLoader::Instance) SceneLoader::Instance->ForceLoadScene(fishingSceneName);
-}
-
 DuelFishMaker LiveFish(const SceneContext& context, WorldMapOperations& server) {
     return [&context, &server](SceneObject& place) {
         auto& fish = place.Add<FishUIInstancer>({context.data, context.resourcesLoader, server});
@@ -54,6 +50,9 @@ void AddDuels(const DuelPlaces& places, ScreensManager& switcher, const Economy&
               ServerConnectionManager& gateway, const SceneContext& context) {
     GameData& data = context.data;
     auto& duels = gateway.Operations<DuelsOperations>();
+    const auto loadFishingScene = [&loader = *context.services.sceneLoader] {
+        loader.ForceLoadScene(fishingSceneName);
+    };
     SceneObject& prizes = places.popUps.AddChild("DuelPrize", Placement::Fill());
     auto& tokens =
         prizes.Add<TokenDelivery>(TokenDelivery::Config{economy.currencies, economy.flying});
@@ -78,7 +77,7 @@ void AddDuels(const DuelPlaces& places, ScreensManager& switcher, const Economy&
             {.duels = duels,
              .shop = gateway.Operations<ShopOperations>(),
              .resources = context.resourcesLoader,
-             .loadDuelScene = LoadFishingScene,
+             .loadDuelScene = loadFishingScene,
              .signIn = [&gateway] { gateway.AskAuthorization(); },
              .askCatalogue = [&gateway] { gateway.Operations<WorldMapOperations>().FishLabList(); },
              .liveFish = liveFish})
@@ -106,7 +105,7 @@ void AddDuels(const DuelPlaces& places, ScreensManager& switcher, const Economy&
         BuildRewardReel(places.popUps, data, tokens, context.resourcesLoader, false);
     EndDuelScreen& end =
         BuildEndDuelScreen(places.screens, data, duels, context.resourcesLoader, tokens, attempt,
-                           LoadFishingScene, [&reel = reel.popUp] { reel.PopUp(); });
+                           loadFishingScene, [&reel = reel.popUp] { reel.PopUp(); });
     reel.machine.spinRewardHasFinished.Add(end, &EndDuelScreen::SpinRewardClaimHasFinished);
 }
 

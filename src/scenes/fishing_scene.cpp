@@ -111,11 +111,11 @@ void AddExploration(SceneObject& screens, const MainMenu& menu, ScreensManager& 
 }
 
 // The town is a scene of its own; its button is marked once something there waits.
-void AddTownButton(const MainMenu& menu, TownData& data, TownOperations& server,
-                   GameEvent& onFocus) {
+void AddTownButton(const MainMenu& menu, TownData& data, TownOperations& server, GameEvent& onFocus,
+                   SceneLoader& loader) {
     const auto town = ui::MenuButton(menu.screens, "TownButton", "icons/town",
                                      DictionaryKeys::mainUI_Brinvale_btn);
-    town.onClick.Add(town.object.Add<AreaSwitch>(), &AreaSwitch::SwitchArea);
+    town.onClick.Add(town.object.Add<AreaSwitch>(loader), &AreaSwitch::SwitchArea);
     const ui::TagWidget mark = ui::Badge(town.object);
     mark.object.name = "TownMark";
     auto& timer = town.object.Add<TownTimer>({data.townTimer, mark.object, server});
@@ -154,7 +154,8 @@ void AddProfile(SceneObject& scene, SceneObject& popUps, const MainMenu& menu,
     SceneObject& hints =
         ui::NewCanvas(scene, "HintCanvas", data.foundation, theme::order::PopUps - 1);
     const ProfileView profile = BuildProfile({popUps, menu.offers, hints}, data, server, tutorials);
-    BuildLanguagePopUp(popUps, data, server, [] { SceneLoader::Instance->NormalLoadScene(0); });
+    BuildLanguagePopUp(popUps, data, server,
+                       [&loader = *context.services.sceneLoader] { loader.NormalLoadScene(0); });
     Listen(data.fishing.onProceedButtonPressed, profile.prompt,
            &ChooseUsernamePopUp::CountFishCaughtToPopUp);
     Listen(data.fishing.onProceedButtonPressed, profile.tutorial,
@@ -197,7 +198,9 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     Camera& camera = BuildFishingCamera(scene, data, session);
     BuildFishingLights(scene, data);
     BuildWaterCollider(scene);
-    scene.AddChild("LocationLoader").Add<LocationLoader>({data, context.bundles});
+    scene.AddChild("LocationLoader")
+        .Add<LocationLoader>(
+            {data, context.bundles, *context.services.sceneLoader, gateway.Dialogs()});
     BuildTackle(scene, data, session, context.resourcesLoader);
     BuildWarmUp(scene);
     scene.AddChild("UserBuildings")
@@ -239,7 +242,7 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     });
     AddExploration(screens, menu, switcher, gateway.Operations<WorldMapOperations>(), context);
     AddTownButton(menu, data.town, gateway.Operations<TownOperations>(),
-                  data.foundation.onAppRegainedFocus);
+                  data.foundation.onAppRegainedFocus, *context.services.sceneLoader);
     AddGearButton(menu, popUps, data, economy.exchanger, gateway.Operations<TownOperations>());
     AddSettings(screens, menu, switcher, gateway, context);
 

@@ -31,8 +31,10 @@
 namespace brinvale {
 namespace {
 
-void LoadTown() {
-    if (SceneLoader::Instance) SceneLoader::Instance->LoadScene(townSceneName);
+/// In the fishing scene, the way to the town; the town has none.
+std::function<void()> LoadTown(const SceneContext& context, bool fishing) {
+    if (!fishing) return nullptr;
+    return [&loader = *context.services.sceneLoader] { loader.LoadScene(townSceneName); };
 }
 
 LiveFishMaker LiveFish(const SceneContext& context, WorldMapOperations& server) {
@@ -63,7 +65,7 @@ void RegisterMetaScreens(ScreenCatalogue& catalogue, const SceneContext& context
                     .liveFish = LiveFish(context, gateway.Operations<WorldMapOperations>()),
                     .requestProfile = [&account] { account.ProfileGet(); },
                     .openGoldStore = [&data] { data.shop.openGoldStore.Raise(); },
-                    .loadTown = fishing ? std::function<void()>(LoadTown) : nullptr,
+                    .loadTown = LoadTown(context, fishing),
                 });
         });
     catalogue.Register(
@@ -116,7 +118,7 @@ void AddOrdersButton(SceneObject& column, ScreensManager& switcher, const SceneC
     GameData& data = context.data;
     auto& button = BuildOrdersButton(
         column, data, [&switcher] { switcher.OpenFromButton(orderBoardScreen); },
-        fishing ? std::function<void()>(LoadTown) : nullptr);
+        LoadTown(context, fishing));
     Listen(data.town.onUserBuildingsResponseReceived, button,
            &OrderBoard_MainUIBtn::EnableButtonAfterUserBuildingsResponse);
     Listen(data.fishing.onProceedButtonPressed, button,

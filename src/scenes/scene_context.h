@@ -8,10 +8,12 @@ class BundleDownloader;
 class CurrenciesExchanger;
 class ResourcesLoader;
 class RewardedAdsManager;
+class SceneLoader;
 class SceneObject;
 class ServerConnectionManager;
 class SoundManager;
 class StoreManager;
+class TickerManager;
 struct GameData;
 struct GameSettings;
 struct SOAssetBundleHolder;
@@ -19,6 +21,8 @@ struct SOAssetBundleHolder;
 /// The services that the first scene makes, which it and every scene after it hand to their
 /// components. A restart makes some of them anew, so they are held by handle.
 struct GameServices {
+    Handle<SceneLoader> sceneLoader;
+    Handle<TickerManager> ticker;
     Handle<SoundManager> sound;
     Handle<RewardedAdsManager> adverts;
     Handle<ServerConnectionManager> gateway;

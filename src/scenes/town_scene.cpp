@@ -61,7 +61,8 @@ void BuildTownScene(SceneObject& scene, const SceneContext& context) {
     const auto back = ui::MenuButton(
         main, "FishingButton", "icons/fishing", DictionaryKeys::brinvale_fishing_mode,
         Placement::At(anchors::bottomLeft, {240, 220}, Vector2(theme::margin)));
-    back.onClick.Add(back.object.Add<AreaSwitch>(), &AreaSwitch::SwitchArea);
+    back.onClick.Add(back.object.Add<AreaSwitch>(*context.services.sceneLoader),
+                     &AreaSwitch::SwitchArea);
     Listen(town.onHideMainUiButtons, main, [&button = back.object] { button.SetActive(false); });
     Listen(town.onShowMainUiButtons, main, [&button = back.object] { button.SetActive(true); });
 

@@ -25,7 +25,7 @@ void LogEntries(const BundlePtr& bundle) {
 
 void DeletePlayerPrefsAndReload::DeletePFAndReload() const {
     Prefs().DeleteAll();
-    SceneLoader::Instance->NormalLoadScene(0);
+    loader.NormalLoadScene(0);
 }
 
 void DebugButtonEnabler::OnCreate() {

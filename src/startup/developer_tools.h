@@ -12,13 +12,19 @@ namespace brinvale {
 
 class BundleDownloader;
 class Image;
+class SceneLoader;
 class Text;
 struct SOAssetBundleHolder;
 
 /// For a button: forgets the account and every other preference, and restarts.
 class DeletePlayerPrefsAndReload : public Component {
 public:
+    explicit DeletePlayerPrefsAndReload(SceneLoader& loader) : loader(loader) {}
+
     void DeletePFAndReload() const;
+
+private:
+    SceneLoader& loader;
 };
 
 /// Lets its object's button be pressed only when the device reports a debug build.

@@ -5,6 +5,7 @@
 #include "foundations/data/listen.h"
 #include "foundations/data/scene_names.h"
 #include "model/game_data.h"
+#include "scenes/scene_context.h"
 #include "startup/scenes/scene_loader.h"
 
 namespace brinvale {
@@ -242,7 +243,7 @@ TEST(Shop, AnExchangeEndsWithTheSceneThatAskedForIt) {
     journey.network.delay = 5;
     journey.Tap("FinishNow");
     journey.WaitUntilGone("SimpleDialog");
-    SceneLoader::Instance->LoadScene(townSceneName);
+    journey.Context().services.sceneLoader->LoadScene(townSceneName);
     journey.RunFor(6);
     journey.ExpectCountersMatchServer();
     EXPECT_EQ(journey.Player().Count("bucks"), 100);
@@ -258,7 +259,7 @@ TEST(Shop, BucksBoughtJustBeforeASceneChangeReachTheCounterInTheNextScene) {
     journey.WaitFor("the purchase to leave",
                     [&] { return journey.network.Count("shop_buy_bucks") == 1; });
     CloseShop(journey);
-    SceneLoader::Instance->LoadScene(townSceneName);
+    journey.Context().services.sceneLoader->LoadScene(townSceneName);
     journey.WaitUntilPlaying();
     journey.network.stalled = false;
     journey.ExpectCountersMatchServer();
@@ -270,7 +271,7 @@ TEST(Shop, TheTownHasTheShopAndTooLittleGoldOpensTheStoreThere) {
     options.sandbox = true;
     Journey journey(options);
     journey.Start();
-    SceneLoader::Instance->LoadScene(townSceneName);
+    journey.Context().services.sceneLoader->LoadScene(townSceneName);
     journey.WaitUntilPlaying();
 
     journey.Tap("BucksPlus");

@@ -437,7 +437,7 @@ TEST(SceneSwitch, ARestartInTheMiddleOfOneStillFinishesStarting) {
 TEST(SceneSwitch, TheTownIsRememberedAndHasAWayBack) {
     Journey journey;
     journey.Start();
-    SceneLoader::Instance->LoadScene(townSceneName);
+    journey.Context().services.sceneLoader->LoadScene(townSceneName);
     journey.WaitUntilPlaying();
     journey.Picture("town");
     EXPECT_EQ(journey.network.Count("order_board"), 1);

@@ -5,6 +5,7 @@
 #include "engine/world/model/bundle.h"
 #include "foundations/data/scene_names.h"
 #include "model/game_data.h"
+#include "server/server_dialogs.h"
 #include "startup/content/asset_bundles.h"
 #include "startup/scenes/location_loader.h"
 #include "support/sample_content.h"
@@ -118,7 +119,8 @@ TEST(LocationLoader, ADuelIsPlayedAtItsOwnLocationWhateverTheBundleCallsIt) {
     game.data.duels.duelFound.location = "lake_george";
     game.bundles.GetLocationBundles("lake_george").SceneAssetBundle =
         std::make_shared<Bundle>(Zipped({{"AppManager.glb", SampleGlb()}}));
-    game.stage.scene.Add<LocationLoader>({game.data, game.bundles});
+    const ServerDialogs dialogs(game.stage.device.shell, game.data.foundation.language, [] {});
+    game.stage.scene.Add<LocationLoader>({game.data, game.bundles, game.loader, dialogs});
     game.stage.RunFrames(2);
     EXPECT_EQ(game.data.startup.loadedLocation.playerLocation, Locations::lake_george);
     EXPECT_TRUE(game.stage.engine.scenes.FindActive("model"));

@@ -25,6 +25,7 @@
 #include "heaviest.h"
 #include "model/game_data.h"
 #include "platform/render/renderer.h"
+#include "scenes/scene_context.h"
 #include "scratch_cache.h"
 #include "startup/scenes/scene_loader.h"
 #include "town.h"
@@ -167,7 +168,8 @@ std::vector<double> SwitchScenes(Journey& journey, FrameMeter& meter, int count)
     std::vector<double> resident;
     std::vector<Frame> arrivals;
     for (int done = 0; done < count; ++done) {
-        SceneLoader::Instance->LoadScene(InTown(journey) ? fishingSceneName : townSceneName);
+        journey.Context().services.sceneLoader->LoadScene(InTown(journey) ? fishingSceneName
+                                                                          : townSceneName);
         journey.RunFrame();
         journey.WaitUntilPlaying();
         meter.record = &arrivals;
@@ -421,7 +423,7 @@ void RunToTownsFirstFrame() {
     WaitUntilAtRest(journey);
     journey.RunFor(2);
     frames.clear();
-    SceneLoader::Instance->LoadScene(townSceneName);
+    journey.Context().services.sceneLoader->LoadScene(townSceneName);
     journey.WaitFor("the town", [&] { return InTown(journey); });
     meter.record = nullptr;
     double taken = 0;

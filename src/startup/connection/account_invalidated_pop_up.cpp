@@ -29,7 +29,7 @@ void AccountInvalidatedPopUp::LanguageLoaded() {
 void AccountInvalidatedPopUp::NewAccountButton() {
     Prefs().DeleteAll();
     config.popUpAnimations.PopOut();
-    SceneLoader::Instance->NormalLoadScene(0);
+    config.sceneLoader.NormalLoadScene(0);
 }
 
 void AccountInvalidatedPopUp::RecoverExistingAccount() {

@@ -5,6 +5,7 @@
 
 namespace brinvale {
 
+class SceneLoader;
 class UIAnimations;
 
 /// Tells the player that the server no longer accepts this device's account.
@@ -13,6 +14,8 @@ public:
     struct Config {
         UIAnimations& popUpAnimations;
         StartupNeeds data;
+        /// Restarts the game for a new account.
+        SceneLoader& sceneLoader;
     };
     explicit AccountInvalidatedPopUp(Config config) : config(config) {}
 
@@ -31,6 +34,7 @@ private:
     bool iLoadLanguage = false;
 };
 
-void BuildAccountInvalidatedPopUp(SceneObject& canvas, const StartupNeeds& data);
+void BuildAccountInvalidatedPopUp(SceneObject& canvas, const StartupNeeds& data,
+                                  SceneLoader& sceneLoader);
 
 }  // namespace brinvale

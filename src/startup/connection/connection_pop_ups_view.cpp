@@ -21,7 +21,8 @@ ui::PopUpWidget BlockingPopUp(SceneObject& canvas, const std::string& name, ui::
 
 }  // namespace
 
-void BuildReconnectPopUp(SceneObject& canvas, ConnectionData& connection) {
+void BuildReconnectPopUp(SceneObject& canvas, ConnectionData& connection,
+                         ServerConnectionManager& gateway) {
     const auto popUp = BlockingPopUp(canvas, "Reconnect", "", "icons/no_connection");
     Text& message = ui::Label(popUp.body, "", theme::body);
     message.Object().name = "Message";
@@ -34,6 +35,7 @@ void BuildReconnectPopUp(SceneObject& canvas, ConnectionData& connection) {
         .buttonText = reload.label,
         .reloadButton = reload.object,
         .currentLanguage = ui::DataOf(canvas).language,
+        .gateway = gateway,
     });
     Listen(connection.onConnectionLost, reconnect, &PopUp_TryingToReconnect::OpenPopUp);
     Listen(connection.onReloadOffered, reconnect, &PopUp_TryingToReconnect::EnableReloadButton);
@@ -42,13 +44,15 @@ void BuildReconnectPopUp(SceneObject& canvas, ConnectionData& connection) {
     reload.onClick.Add(reconnect, &PopUp_TryingToReconnect::Reload);
 }
 
-void BuildAccountInvalidatedPopUp(SceneObject& canvas, const StartupNeeds& data) {
+void BuildAccountInvalidatedPopUp(SceneObject& canvas, const StartupNeeds& data,
+                                  SceneLoader& sceneLoader) {
     using enum DictionaryKeys;
     const auto popUp =
         BlockingPopUp(canvas, "AccountInvalidated", account_invalidated_title, "icons/warning");
     ui::Label(popUp.body, account_invalidated_message, theme::body);
 
-    auto& invalidated = popUp.holder.Add<AccountInvalidatedPopUp>({popUp.animations, data});
+    auto& invalidated =
+        popUp.holder.Add<AccountInvalidatedPopUp>({popUp.animations, data, sceneLoader});
     SceneObject& choices =
         ui::Column(popUp.footer, "Choices", ui::Sized(0, 0), {.spacing = theme::gap});
     const Placement wide = ui::Sized(640, theme::buttonSize.y);

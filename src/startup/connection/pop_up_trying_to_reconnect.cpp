@@ -45,7 +45,7 @@ void PopUp_TryingToReconnect::EnableReloadButton() {
 
 void PopUp_TryingToReconnect::Reload() {
     ClosePopUpAfterReconnect();
-    ServerConnectionManager::Instance->HardReload();
+    config.gateway.HardReload();
 }
 
 Routine PopUp_TryingToReconnect::WaitingReconnectAnimation(std::string message) {

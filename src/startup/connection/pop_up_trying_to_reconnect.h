@@ -7,6 +7,7 @@
 namespace brinvale {
 
 class LanguageDictionaryDefinition;
+class ServerConnectionManager;
 class Text;
 class UIAnimations;
 struct ConnectionData;
@@ -21,6 +22,8 @@ public:
         Text& buttonText;
         SceneObject& reloadButton;
         const LanguageDictionaryDefinition& currentLanguage;
+        /// Restarts the game on Reload.
+        ServerConnectionManager& gateway;
     };
     explicit PopUp_TryingToReconnect(Config config) : config(config) {}
 
@@ -38,6 +41,7 @@ private:
     RoutineHandle dotsAnimationRoutine;
 };
 
-void BuildReconnectPopUp(SceneObject& canvas, ConnectionData& connection);
+void BuildReconnectPopUp(SceneObject& canvas, ConnectionData& connection,
+                         ServerConnectionManager& gateway);
 
 }  // namespace brinvale

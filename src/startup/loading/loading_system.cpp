@@ -99,8 +99,8 @@ void LoadingSystem::AllUnlockedLocationsBundleHasFinishedLoading() {
 
 Routine LoadingSystem::LoadFirstPlayableScene(std::string location) {
     ShowStatus(DictionaryKeys::user_data_loaded, location);
-    SceneLoader::Instance->LoadAsync();
-    const std::shared_ptr<SceneLoad> load = SceneLoader::Instance->asyncLoad;
+    config.sceneLoader.LoadAsync();
+    const std::shared_ptr<SceneLoad> load = config.sceneLoader.asyncLoad;
     while (load && !load->done) {
         loadingProgressVariable.SetValue(Lerp(loadingProgressVariable.Value, 1, load->progress));
         if (load->progress >= SceneLoad::heldProgress)

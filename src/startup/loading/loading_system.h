@@ -10,6 +10,7 @@
 namespace brinvale {
 
 class BundleDownloader;
+class SceneLoader;
 class ServerConnectionManager;
 
 enum class LoadingSystemSteps {
@@ -26,6 +27,7 @@ public:
         StartupNeeds data;
         ServerConnectionManager& gateway;
         BundleDownloader& downloader;
+        SceneLoader& sceneLoader;
     };
     explicit LoadingSystem(Config config);
 

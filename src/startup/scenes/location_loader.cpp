@@ -6,7 +6,7 @@
 #include "model/duels/duel_found.h"
 #include "model/startup/startup_data.h"
 #include "model/worldmap/worldmap_data.h"
-#include "server/server_connection_manager.h"
+#include "server/server_dialogs.h"
 #include "services/crash_reporter.h"
 #include "startup/content/asset_bundles.h"
 #include "startup/scenes/scene_loader.h"
@@ -25,8 +25,8 @@ void LocationLoader::OnStart() try {
                              : data.worldmap.playerLocationEnum.playerLocation == Locations::Belize;
 
     data.startup.loadedLocation.SetLocation(builtIn ? belize : location);
-    SceneLoader::Instance->LoadSceneAdditive(builtIn ? std::string(belizeSceneName)
-                                                     : RegisterBundledScene(location, inDuel));
+    config.sceneLoader.LoadSceneAdditive(builtIn ? std::string(belizeSceneName)
+                                                 : RegisterBundledScene(location, inDuel));
 } catch (const std::exception& error) {
     ReportFailure(error);
 }
@@ -59,7 +59,7 @@ void LocationLoader::ReportFailure(const std::exception& error) const {
                                 data.worldmap.playerLocationName.Value);
     CrashReporter::SetCustomKey("location_loader_duel_location", data.duelFound.location);
     CrashReporter::LogException(error);
-    ServerConnectionManager::Instance->Dialogs().NoInternetConnectionNativeErrorPopUp(error.what());
+    config.dialogs.NoInternetConnectionNativeErrorPopUp(error.what());
 }
 
 }  // namespace brinvale

@@ -7,6 +7,8 @@
 
 namespace brinvale {
 
+class SceneLoader;
+class ServerDialogs;
 struct SOAssetBundleHolder;
 
 /// Adds the location being played, the duel's or else the player's, to the starting fishing scene.
@@ -15,6 +17,9 @@ public:
     struct Config {
         StartupNeeds data;
         SOAssetBundleHolder& bundles;
+        SceneLoader& sceneLoader;
+        /// Tell of a location that cannot be played.
+        const ServerDialogs& dialogs;
     };
     explicit LocationLoader(Config config) : config(config) {}
 

@@ -12,8 +12,6 @@ constexpr float blackScreenPollTime = 0.3f;
 }  // namespace
 
 void SceneLoader::OnCreate() {
-    if (Instance) return Object().Destroy();
-    Instance = this;
     Object().KeepAcrossScenes();
     GetEngine().scenes.onLoaded.Add(*this, &SceneLoader::OnSceneLoaded);
 }
@@ -137,8 +135,8 @@ void SceneLoader::OnSceneLoaded(const std::string& sceneName, LoadMode) {
 
 void AreaSwitch::SwitchArea() const {
     const std::string area = Prefs().GetString(loadedAreaKey);
-    if (area == fishingSceneName) SceneLoader::Instance->LoadScene(townSceneName);
-    if (area == townSceneName) SceneLoader::Instance->LoadScene(fishingSceneName);
+    if (area == fishingSceneName) loader.LoadScene(townSceneName);
+    if (area == townSceneName) loader.LoadScene(fishingSceneName);
 }
 
 }  // namespace brinvale

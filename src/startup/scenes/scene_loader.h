@@ -20,8 +20,9 @@ inline constexpr std::string_view belizeSceneName = "Belize";
 /// The preference that holds the last playing scene.
 inline constexpr std::string_view loadedAreaKey = "LoadedArea";
 
-/// The one component that changes scenes. It lives for the whole run, on an object of its own.
-/// While a switch is under way, asking for another does nothing.
+/// The one component that changes scenes. The first scene makes it for the whole run, on an object
+/// of its own, and hands it to what switches. While a switch is under way, asking for another does
+/// nothing.
 class SceneLoader : public Component {
 public:
     struct Config {
@@ -30,8 +31,6 @@ public:
         BoolVariable& shouldOpenWorldAtStart;
     };
     explicit SceneLoader(Config config) : config(std::move(config)) {}
-
-    static inline Handle<SceneLoader> Instance;
 
     /// Behind a fade.
     void LoadScene(std::string_view sceneName);
@@ -81,7 +80,12 @@ private:
 /// For a button: goes from the fishing scene to the town, or back.
 class AreaSwitch : public Component {
 public:
+    explicit AreaSwitch(SceneLoader& loader) : loader(loader) {}
+
     void SwitchArea() const;
+
+private:
+    SceneLoader& loader;
 };
 
 }  // namespace brinvale

@@ -97,7 +97,7 @@ void Journey::Start() {
 }
 
 bool Journey::IsPlaying() const {
-    const auto& loader = SceneLoader::Instance;
+    const auto& loader = Context().services.sceneLoader;
     return loader && !loader->IsLoadingScene() &&
            GetEngine().scenes.ActiveName() != firstSceneName && !Sees("CoverCanvas/Cover");
 }
