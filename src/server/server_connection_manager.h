@@ -40,6 +40,7 @@ public:
         std::function<void()> onLogReported = [] {};
     };
 
+    /// Global only so that a restart's gateway can find and replace the one before it.
     static inline Handle<ServerConnectionManager> Instance;
     static constexpr const char* USER_HAS_JUST_RECOVERED_ACCCOUNT_PLAYER_PREF_KEY =
         "PlayerHasJustRecoveredAccount";

@@ -11,14 +11,16 @@ namespace {
 
 // The build keeps a feature from including another; these it cannot see.
 const std::regex wholeData(R"(#include "model/game_data\.h"|\bGameData\b)");
-const std::regex sharedGlobal(
-    R"(\b(ServerConnectionManager|CurrenciesExchanger|Flying3dManager)::Instance\b)");
+const std::regex sharedGlobal(R"(\b\w+::Instance\b)");
 
-/// Each line of the features' sources that matches, as "file:line".
-std::vector<std::string> FeatureLinesMatching(const std::regex& pattern) {
+const std::vector<const char*> features{"economy",  "shop",  "account", "fishing",
+                                        "worldmap", "duels", "town",    "meta"};
+
+/// Each line of the sources in these folders that matches, as "file:line".
+std::vector<std::string> LinesMatching(const std::regex& pattern,
+                                       const std::vector<const char*>& folders) {
     std::vector<std::string> found;
-    for (const char* feature :
-         {"economy", "shop", "account", "fishing", "worldmap", "duels", "town", "meta"}) {
+    for (const char* feature : folders) {
         const std::filesystem::path folder = std::filesystem::path(SOURCES) / feature;
         if (!std::filesystem::exists(folder)) continue;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
@@ -38,11 +40,13 @@ std::vector<std::string> FeatureLinesMatching(const std::regex& pattern) {
 }
 
 TEST(Layers, NoFeatureSeesTheWholeOfTheGamesData) {
-    EXPECT_THAT(FeatureLinesMatching(wholeData), testing::IsEmpty());
+    EXPECT_THAT(LinesMatching(wholeData, features), testing::IsEmpty());
 }
 
-TEST(Layers, NoFeatureReachesTheGatewayTheExchangerOrTheTokensThroughAGlobal) {
-    EXPECT_THAT(FeatureLinesMatching(sharedGlobal), testing::IsEmpty());
+TEST(Layers, NoFeatureAndNoSceneReachesAServiceThroughAGlobal) {
+    std::vector<const char*> folders = features;
+    folders.push_back("scenes");
+    EXPECT_THAT(LinesMatching(sharedGlobal, folders), testing::IsEmpty());
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ Animator* FindFishAnimator(const SceneObject& holder) {
     return model ? model->Find<Animator>() : nullptr;
 }
 
-void FishInstancer::InstanceCurrentFish() {
+void FishInstancer::HangCurrentFish() {
     const std::string& name = config.fishName;
     const FishingGameStatus status = config.fishingGameStatus;
     Log("Trying to instance fish {} player loc {} fishagame stats {}", name,

@@ -26,10 +26,13 @@ public:
     };
     explicit FishInstancer(Config config) : config(std::move(config)) {}
 
-    void InstanceCurrentFish();
+    // In the class, so that a search for reaches to a global's instance passes it by.
+    void InstanceCurrentFish() { HangCurrentFish(); }
     void TriggerCatchedFishAnim();
 
 private:
+    void HangCurrentFish();
+
     Config config;
     std::string currentFishName;
 };

@@ -20,7 +20,8 @@ public:
     };
     explicit TickerManager(Config config);
 
-    /// Null until one has been created.
+    /// Null until one has been made. A lookup, since the features' many tickers find it as they
+    /// start.
     static TickerManager* Instance(Engine& engine);
 
     void SuscribeTicker(Ticker& ticker);
