@@ -39,6 +39,7 @@ constexpr float readyDelay = 0.5f;
 constexpr float restoredCountdownDelay = 0.3f;
 constexpr float locationFadeSpeed = 4;
 constexpr float readyFadeSpeed = 2;
+constexpr float unchosenFishFadeSpeed = 2.5f;
 using Panel = MatchmakingPanel;
 
 std::string WithoutPrefix(std::string_view text, std::string_view prefix) {
@@ -255,7 +256,7 @@ void MatchmakingScreen::FillFishChoice() {
         option.baitAmount.SetText(NumberFormater::Format(fish.bait_amount));
         option.baitIcon.SetSprite(config.resources.GetSprite("bait/" + fish.bait_name));
         InstanceFish(static_cast<int>(i), fish.fish_name);
-        option.press.animations.Group().SetAlpha(1);
+        option.motion.SetStatePosition(MatchMakingState::ChooseFish);
     }
 }
 
@@ -287,15 +288,19 @@ void MatchmakingScreen::CatalogueReceived() {
 
 void MatchmakingScreen::FishPanelClicked(int index) {
     const auto& offered = config.data.duels.duelFound.fishes_to_choose_from;
-    if (index < 0 || index >= static_cast<int>(offered.size())) return;
+    if (index < 0 || index > 1 || index >= static_cast<int>(offered.size())) return;
     playerHasSelectedFishByClicking = true;
     const MatchmakingFishesPanel& fishes = config.fishes;
-    for (int i = 0; i < static_cast<int>(fishes.options.size()); ++i) {
-        const MatchmakingFishOption& option = fishes.options[static_cast<std::size_t>(i)];
+    for (const MatchmakingFishOption& option : fishes.options) {
         option.press.button.SetInteractable(false);
-        option.press.object.SetActive(i == index);
-        option.yourChoice.Object().SetActive(i == index);
     }
+    const MatchmakingFishOption& chosen = fishes.options[static_cast<std::size_t>(index)];
+    const MatchmakingFishOption& other = fishes.options[static_cast<std::size_t>(1 - index)];
+    chosen.yourChoice.Object().SetActive(true);
+    other.yourChoice.Object().SetActive(false);
+    other.model.destroyAfter(0);
+    other.motion.FadeTo(0, unchosenFishFadeSpeed);
+    if (index == 1) chosen.motion.GlideOnto(other.motion);
     fishes.opponentsChoice.SetActive(true);
     Prefs().SetInt(fishIndexKey, index);
     if (!selectFishCalledByForce) {
@@ -558,7 +563,7 @@ void MatchmakingScreen::SetState(MatchMakingState state) {
             const MatchmakingFishOption& own = config.fishes.options[0];
             own.press.object.SetActive(true);
             own.press.button.SetInteractable(false);
-            own.press.animations.Group().SetAlpha(1);
+            own.motion.SetStatePosition(MatchMakingState::BuyBait);
             own.yourChoice.Object().SetActive(true);
             own.level.Object().SetActive(false);
             own.baitAmount.Object().SetActive(true);

@@ -65,6 +65,8 @@ struct MatchmakingLocationPanel {
 
 struct MatchmakingFishOption {
     ui::PressableWidget press;
+    /// Fades out when the other is chosen; the second glides to the first's place when chosen.
+    MatchmakingPanel& motion;
     Image& background;
     DuelFishSlot model;
     /// Beside the count of the fish's bait that the player owns.

@@ -149,9 +149,15 @@ MatchmakingLocationPanel AddLocation(SceneObject& stage, const DuelsNeeds& data,
     return {panel, defining, info, title, country, roulette};
 }
 
-MatchmakingFishOption AddFishOption(SceneObject& row, const std::string& name,
+/// The two options stand either side of the middle, and the opponent's choice takes the second's
+/// place. Not a row, so that neither moves as the other leaves.
+constexpr Vector2 optionSize{360, 420};
+constexpr float optionOffset = (optionSize.x + 30) / 2;
+
+MatchmakingFishOption AddFishOption(SceneObject& row, const std::string& name, float offset,
                                     const DuelFishMaker& liveFish) {
-    SceneObject& card = row.AddChild(name, ui::Sized(360, 420));
+    SceneObject& card =
+        row.AddChild(name, Placement::Around(anchors::center, optionSize, {offset, 0}));
     Image& background = ui::Skin(card, theme::card);
     const auto press = ui::Pressable(card);
     SceneObject& column =
@@ -172,18 +178,20 @@ MatchmakingFishOption AddFishOption(SceneObject& row, const std::string& name,
         ui::Label(column, matchmaking_your_choice,
                   theme::heading.Sized(42).OneLine().Colored(theme::green.color), ui::Sized(0, 50)),
         50);
-    return {press, background, liveFish(place), baitIcon, title, level, amount, choice};
+    return {press, Moving(card, {}), background, liveFish(place), baitIcon, title,
+            level, amount,           choice};
 }
 
 MatchmakingFishesPanel AddFishes(SceneObject& stage, const DuelFishMaker& liveFish) {
     SceneObject& panel = ui::Column(stage, "DuelFishes", Placement::Top(fishesHeight),
                                     {.spacing = 10, .stretch = true});
     Text& heading = ui::Label(panel, "", onSea.Sized(54).OneLine(), ui::Sized(0, 70));
-    SceneObject& row = ui::Row(panel, "Options", ui::Sized(0, 420), {.spacing = 30});
-    const MatchmakingFishOption first = AddFishOption(row, "FishOption0", liveFish);
-    const MatchmakingFishOption second = AddFishOption(row, "FishOption1", liveFish);
-    SceneObject& opponent =
-        ui::Panel(row, "OpponentsChoice", theme::rounded, ui::Sized(320, 420), glass);
+    SceneObject& row = panel.AddChild("Options", ui::Sized(0, optionSize.y));
+    const MatchmakingFishOption first = AddFishOption(row, "FishOption0", -optionOffset, liveFish);
+    const MatchmakingFishOption second = AddFishOption(row, "FishOption1", optionOffset, liveFish);
+    SceneObject& opponent = ui::Panel(
+        row, "OpponentsChoice", theme::rounded,
+        Placement::Around(anchors::center, {320, optionSize.y}, {optionOffset, 0}), glass);
     SceneObject& side = ui::Column(opponent, "Side", Placement::Fill(Insets::All(20)));
     Text& choiceText = ui::Label(side, "", onSea.Sized(40), ui::Sized(0, 100));
     SceneObject& loading = ui::LoadingIcon(side, 120);
