@@ -2,7 +2,11 @@
 
 #include "duels/clips.h"
 #include "duels/matchmaking/location_roulette.h"
+#include "duels/matchmaking/matchmaking_bait_purchase.h"
+#include "duels/matchmaking/matchmaking_fish_choice.h"
+#include "duels/matchmaking/matchmaking_location.h"
 #include "duels/matchmaking/matchmaking_screen.h"
+#include "duels/matchmaking/matchmaking_search.h"
 #include "duels/matchmaking/matchmaking_timer.h"
 #include "economy/currency/confirmation_text.h"
 #include "engine/ui/canvas_group.h"
@@ -265,56 +269,80 @@ MatchmakingScreen& BuildMatchmaking(SceneObject& canvas, const DuelsNeeds& data,
                                       ui::Sized(520, 170));
     auto& confirmation = BuildConfirmationText(popUp, {0, -200});
 
-    *screen = &holder.Add<MatchmakingScreen>({
+    const MatchmakingMotion motion{
+        .screen = Moving(popUp, {}),
+        .cards = Moving(cards.panel, cardsPlaces),
+        .location = Moving(location.panel, locationPlaces),
+        .fishes = Moving(fishes.panel, fishesPlaces),
+        .baits = Moving(baits.panel, baitsPlaces),
+        .remainingSeconds = Moving(remaining, countdownPlaces),
+        .topLine = AddLine(stage, "TopLine", topLinePlaces),
+        .bottomLine = AddLine(stage, "BottomLine", bottomLinePlaces),
+        .cancelBtn = Moving(cancel.object, {}),
+        .imReadyBtn = Moving(ready.object, {}),
+    };
+    auto& search = holder.Add<MatchmakingSearch>({
+        .data = data,
+        .server = services.duels,
+        .resources = services.resources,
+        .showOpponentProfile = std::move(services.showOpponentProfile),
+        .cards = cards,
+        .cancelBtn = cancel,
+        .cardsMotion = motion.cards,
+        .cancelMotion = motion.cancelBtn,
+    });
+    auto& place = holder.Add<MatchmakingLocation>({data, location, motion.location});
+    auto& fishChoice = holder.Add<MatchmakingFishChoice>({
+        .data = data,
+        .server = services.duels,
+        .resources = services.resources,
+        .askCatalogue = std::move(services.askCatalogue),
+        .fishes = fishes,
+        .motion = motion.fishes,
+    });
+    auto& purchase = holder.Add<MatchmakingBaitPurchase>({
         .data = data,
         .server = services.duels,
         .shop = services.shop,
         .resources = services.resources,
+        .baits = baits,
+        .imReadyBtn = ready,
+        .timer = timer,
+        .confirmation = confirmation,
+        .fishChoice = fishChoice,
+        .baitsMotion = motion.baits,
+        .readyMotion = motion.imReadyBtn,
+    });
+    *screen = &holder.Add<MatchmakingScreen>({
+        .data = data,
         .loadDuelScene = std::move(services.loadDuelScene),
         .signIn = std::move(services.signIn),
-        .askCatalogue = std::move(services.askCatalogue),
-        .showOpponentProfile = std::move(services.showOpponentProfile),
         .popUp = popUp,
         .generalCanvasGroup = group,
-        .cards = cards,
-        .location = location,
-        .fishes = fishes,
-        .baits = baits,
-        .remainingSecondsPanel = remaining,
+        .search = search,
+        .location = place,
+        .fishChoice = fishChoice,
+        .baitPurchase = purchase,
         .timer = timer,
-        .cancelBtn = cancel,
-        .imReadyBtn = ready,
         .confirmation = confirmation,
-        .motion =
-            {
-                .screen = Moving(popUp, {}),
-                .cards = Moving(cards.panel, cardsPlaces),
-                .location = Moving(location.panel, locationPlaces),
-                .fishes = Moving(fishes.panel, fishesPlaces),
-                .baits = Moving(baits.panel, baitsPlaces),
-                .remainingSeconds = Moving(remaining, countdownPlaces),
-                .topLine = AddLine(stage, "TopLine", topLinePlaces),
-                .bottomLine = AddLine(stage, "BottomLine", bottomLinePlaces),
-                .cancelBtn = Moving(cancel.object, {}),
-                .imReadyBtn = Moving(ready.object, {}),
-            },
+        .motion = motion,
     });
     MatchmakingScreen& matchmaking = **screen;
     for (SceneObject* panel :
          {&location.panel, &fishes.panel, &cards.opponentData, &fishes.opponentsChoice}) {
         duel_clips::Intro(*panel);
     }
-    cancel.onClick.Add(matchmaking, &MatchmakingScreen::CancelBtnClicked);
-    cards.onProfileClicked.Add(matchmaking, &MatchmakingScreen::ShowOpponentProfile);
-    ready.onClick.Add(matchmaking, &MatchmakingScreen::ImReadyClicked);
+    cancel.onClick.Add(search, &MatchmakingSearch::CancelBtnClicked);
+    cards.onProfileClicked.Add(search, &MatchmakingSearch::ShowOpponentProfile);
+    ready.onClick.Add(purchase, &MatchmakingBaitPurchase::ImReadyClicked);
     for (int i = 0; i < 2; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        fishes.options[at].press.onClick.Add(
-            matchmaking, [&matchmaking, i] { matchmaking.FishPanelClicked(i); });
-        baits.offers[at].bucks.onClick.Add(
-            matchmaking, [&matchmaking, i] { matchmaking.PurchaseBaitWithBucks(i); });
-        baits.offers[at].gold.onClick.Add(
-            matchmaking, [&matchmaking, i] { matchmaking.PurchaseBaitWithGold(i); });
+        fishes.options[at].press.onClick.Add(fishChoice,
+                                             [&fishChoice, i] { fishChoice.FishPanelClicked(i); });
+        baits.offers[at].bucks.onClick.Add(purchase,
+                                           [&purchase, i] { purchase.PurchaseBaitWithBucks(i); });
+        baits.offers[at].gold.onClick.Add(purchase,
+                                          [&purchase, i] { purchase.PurchaseBaitWithGold(i); });
     }
 
     DuelsData& duels = data.duels;
@@ -323,17 +351,18 @@ MatchmakingScreen& BuildMatchmaking(SceneObject& canvas, const DuelsNeeds& data,
     Listen(duels.onDuelFound, matchmaking, &MatchmakingScreen::OnDuelFound);
     Listen(duels.onPlayerFishChosen, matchmaking, &MatchmakingScreen::PlayerHasSelectedFish);
     Listen(duels.onOpponentFishChosen, matchmaking, &MatchmakingScreen::OpponentHasSelectedFish);
-    Listen(data.shop.purchaseDoneEvent, matchmaking, &MatchmakingScreen::PurchaseBaitConfirmation);
-    Listen(duels.onPlayerIsReadyConfirmed, matchmaking,
-           &MatchmakingScreen::OnPlayerIsReadyConfirmed);
+    Listen(data.shop.purchaseDoneEvent, purchase,
+           &MatchmakingBaitPurchase::PurchaseBaitConfirmation);
+    Listen(duels.onPlayerIsReadyConfirmed, purchase,
+           &MatchmakingBaitPurchase::OnPlayerIsReadyConfirmed);
     Listen(duels.onDuelPhaseUpdatedToLoadLocation, matchmaking,
            &MatchmakingScreen::OnStartLoadingDuelLocation);
     Listen(data.foundation.onAppLoosedFocus, matchmaking,
            &MatchmakingScreen::OnApplicationLosedFocus);
     Listen(data.foundation.onAppRegainedFocus, matchmaking,
            &MatchmakingScreen::OnApplicationHasRegainedFocus);
-    Listen(data.worldmap.onFishLabListResponseReceived, matchmaking,
-           &MatchmakingScreen::CatalogueReceived);
+    Listen(data.worldmap.onFishLabListResponseReceived, fishChoice,
+           &MatchmakingFishChoice::CatalogueReceived);
     Listen(data.connection.userDataResponseEvent, matchmaking,
            &MatchmakingScreen::StatusHasBeenReceibed);
     return matchmaking;
