@@ -234,9 +234,8 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     AddProfile(scene, popUps, menu, context, gateway.Operations<AccountOperations>(), tutorials);
 
     ScreensManager& switcher = BuildScreenSwitcher(scene, data);
-    ScreenCatalogue catalogue = PlayableScreens(context, economy, gateway);
-    RegisterMetaScreens(catalogue, context, gateway, true);
-    catalogue.Build(shopScreen, screens, switcher);
+    switcher.Add(BuildShopScreen(screens, data, economy, shop, context.resourcesLoader,
+                                 *context.services.adverts));
     BuildShopButton(menu.screens, data).Add(switcher, [&switcher] {
         switcher.OpenFromButton(shopScreen);
     });
@@ -247,16 +246,16 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     AddSettings(screens, menu, switcher, gateway, context);
 
     // Orders, the golden machine, competitions and records.
-    catalogue.Build(orderBoardScreen, screens, switcher);
+    switcher.Add(BuildOrderBoardScreen(screens, context, gateway, true));
     AddOrdersButton(menu.screens, switcher, context, true);
     AddGoldenMachine(popUps, menu.offers, context, economy, gateway);
-    catalogue.Build(fishRankingsScreen, screens, switcher);
-    catalogue.Build(rankingsScreen, screens, switcher);
-    catalogue.Build(dailyCompetitionScreen, screens, switcher);
+    switcher.Add(BuildFishRecordsScreen(screens, context, gateway));
+    switcher.Add(BuildRankingsScreen(screens, context, gateway));
+    switcher.Add(BuildDailyCompetitionScreen(screens, context, gateway));
     AddCompetition(popUps, menu.offers, switcher, context, economy, gateway);
     AddRankingButton(menu.screens, switcher);
     AddFishInformation(popUps, switcher, context, gateway, true);
-    auto& goldStore = catalogue.Build<FishGoldStoreScreen>(goldStoreScreen, screens, switcher);
+    auto& goldStore = switcher.Add(BuildGoldStore(screens, data, economy, *context.services.store));
     BuildOffers({menu.offers, screens, bar, goldStore}, data, economy, shop,
                 context.resourcesLoader, *context.services.store);
     AddDuels({scene, screens, popUps, menu.duelTop, menu.duelBottom, statusBar, bar.counters,

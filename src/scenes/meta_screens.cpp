@@ -3,7 +3,6 @@
 #include "economy/economy.h"
 #include "foundations/data/listen.h"
 #include "foundations/kit/kit.h"
-#include "foundations/screens/screen_catalogue.h"
 #include "foundations/screens/screens_manager.h"
 #include "meta/competition/competition_result_pop_up.h"
 #include "meta/competition/competition_screen.h"
@@ -53,34 +52,34 @@ LiveFishMaker LiveFish(const SceneContext& context, WorldMapOperations& server) 
 
 }  // namespace
 
-void RegisterMetaScreens(ScreenCatalogue& catalogue, const SceneContext& context,
-                         ServerConnectionManager& gateway, bool fishing) {
-    catalogue.Register(
-        orderBoardScreen, [&context, &gateway, fishing](SceneObject& canvas) -> IScreenable& {
-            GameData& data = context.data;
-            auto& account = gateway.Operations<AccountOperations>();
-            return BuildOrderBoard(
-                canvas, data, gateway.Operations<MetaOperations>(),
-                {
-                    .liveFish = LiveFish(context, gateway.Operations<WorldMapOperations>()),
-                    .requestProfile = [&account] { account.ProfileGet(); },
-                    .openGoldStore = [&data] { data.shop.openGoldStore.Raise(); },
-                    .loadTown = LoadTown(context, fishing),
-                });
+IScreenable& BuildOrderBoardScreen(SceneObject& screens, const SceneContext& context,
+                                   ServerConnectionManager& gateway, bool fishing) {
+    GameData& data = context.data;
+    auto& account = gateway.Operations<AccountOperations>();
+    return BuildOrderBoard(
+        screens, data, gateway.Operations<MetaOperations>(),
+        {
+            .liveFish = LiveFish(context, gateway.Operations<WorldMapOperations>()),
+            .requestProfile = [&account] { account.ProfileGet(); },
+            .openGoldStore = [&data] { data.shop.openGoldStore.Raise(); },
+            .loadTown = LoadTown(context, fishing),
         });
-    catalogue.Register(
-        fishRankingsScreen, [&context, &gateway](SceneObject& canvas) -> IScreenable& {
-            return BuildFishRecords(canvas, context.data, gateway.Operations<MetaOperations>());
-        });
-    catalogue.Register(dailyCompetitionScreen,
-                       [&context, &gateway](SceneObject& canvas) -> IScreenable& {
-                           return BuildCompetitionScreen(
-                               canvas, context.data, gateway.Operations<MetaOperations>(),
-                               LiveFish(context, gateway.Operations<WorldMapOperations>()));
-                       });
-    catalogue.Register(rankingsScreen, [&context, &gateway](SceneObject& canvas) -> IScreenable& {
-        return BuildRankings(canvas, context.data, gateway.Operations<MetaOperations>());
-    });
+}
+
+IScreenable& BuildFishRecordsScreen(SceneObject& screens, const SceneContext& context,
+                                    ServerConnectionManager& gateway) {
+    return BuildFishRecords(screens, context.data, gateway.Operations<MetaOperations>());
+}
+
+IScreenable& BuildRankingsScreen(SceneObject& screens, const SceneContext& context,
+                                 ServerConnectionManager& gateway) {
+    return BuildRankings(screens, context.data, gateway.Operations<MetaOperations>());
+}
+
+IScreenable& BuildDailyCompetitionScreen(SceneObject& screens, const SceneContext& context,
+                                         ServerConnectionManager& gateway) {
+    return BuildCompetitionScreen(screens, context.data, gateway.Operations<MetaOperations>(),
+                                  LiveFish(context, gateway.Operations<WorldMapOperations>()));
 }
 
 void AddFishInformation(SceneObject& popUps, ScreensManager& switcher, const SceneContext& context,
@@ -161,11 +160,10 @@ void AddFishLab(SceneObject& popUps, GameEvent& onOpen, const SceneContext& cont
 }
 
 void AddMetaToTown(SceneObject& screens, SceneObject& popUps, ScreensManager& switcher,
-                   ScreenCatalogue& catalogue, const SceneContext& context,
-                   ServerConnectionManager& gateway) {
-    RegisterMetaScreens(catalogue, context, gateway, false);
-    for (ScreenKey screen : {orderBoardScreen, fishRankingsScreen, rankingsScreen})
-        catalogue.Build(screen, screens, switcher);
+                   const SceneContext& context, ServerConnectionManager& gateway) {
+    switcher.Add(BuildOrderBoardScreen(screens, context, gateway, false));
+    switcher.Add(BuildFishRecordsScreen(screens, context, gateway));
+    switcher.Add(BuildRankingsScreen(screens, context, gateway));
     AddFishInformation(popUps, switcher, context, gateway, false);
 }
 

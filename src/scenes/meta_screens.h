@@ -3,17 +3,26 @@
 namespace brinvale {
 
 class GameEvent;
-class ScreenCatalogue;
+class IScreenable;
 struct Economy;
 class ScreensManager;
 class ServerConnectionManager;
 class SceneObject;
 struct SceneContext;
 
-/// Orders, the golden machine, competitions and records, as every playable scene builds them.
-/// `fishing` tells the fishing scene from the town, where a delivered reward is collected.
-void RegisterMetaScreens(ScreenCatalogue& catalogue, const SceneContext& context,
-                         ServerConnectionManager& gateway, bool fishing);
+// Orders, the golden machine, competitions and records, as every playable scene builds them.
+
+/// The order board, for the switcher. `fishing` tells the fishing scene from the town, where a
+/// delivered reward is collected.
+IScreenable& BuildOrderBoardScreen(SceneObject& screens, const SceneContext& context,
+                                   ServerConnectionManager& gateway, bool fishing);
+/// A fish's world records, for the switcher.
+IScreenable& BuildFishRecordsScreen(SceneObject& screens, const SceneContext& context,
+                                    ServerConnectionManager& gateway);
+IScreenable& BuildRankingsScreen(SceneObject& screens, const SceneContext& context,
+                                 ServerConnectionManager& gateway);
+IScreenable& BuildDailyCompetitionScreen(SceneObject& screens, const SceneContext& context,
+                                         ServerConnectionManager& gateway);
 
 /// The Orders button of a main interface, opening the board that the switcher holds.
 void AddOrdersButton(SceneObject& column, ScreensManager& switcher, const SceneContext& context,
@@ -48,7 +57,6 @@ void AddFishLab(SceneObject& popUps, GameEvent& onOpen, const SceneContext& cont
 /// What the town holds of these: the order board, which its restaurant's board opens by
 /// `orderBoardScreen`, the rankings, and fish information with its world records.
 void AddMetaToTown(SceneObject& screens, SceneObject& popUps, ScreensManager& switcher,
-                   ScreenCatalogue& catalogue, const SceneContext& context,
-                   ServerConnectionManager& gateway);
+                   const SceneContext& context, ServerConnectionManager& gateway);
 
 }  // namespace brinvale

@@ -6,9 +6,6 @@
 #include "engine/core/scene_object.h"
 #include "foundations/data/listen.h"
 #include "model/game_data.h"
-#include "scenes/scene_context.h"
-#include "server/operations/shop.h"
-#include "server/server_connection_manager.h"
 #include "services/crash_reporter.h"
 #include "shop/gold_store/gold_store_screen.h"
 #include "shop/screen/shop_screen.h"
@@ -30,20 +27,6 @@ ScreensManager& BuildScreenSwitcher(SceneObject& scene, GameData& data) {
     Listen(data.shop.showShopEvent, switcher, &ScreensManager::Open, shopScreen);
     Listen(data.shop.openGoldStore, switcher, &ScreensManager::Open, goldStoreScreen);
     return switcher;
-}
-
-ScreenCatalogue PlayableScreens(const SceneContext& context, const Economy& economy,
-                                ServerConnectionManager& gateway) {
-    ScreenCatalogue catalogue;
-    auto& shop = gateway.Operations<ShopOperations>();
-    catalogue.Register(shopScreen, [&context, economy, &shop](SceneObject& canvas) -> IScreenable& {
-        return BuildShopScreen(canvas, context.data, economy, shop, context.resourcesLoader,
-                               *context.services.adverts);
-    });
-    catalogue.Register(goldStoreScreen, [&context, economy](SceneObject& canvas) -> IScreenable& {
-        return BuildGoldStore(canvas, context.data, economy, *context.services.store);
-    });
-    return catalogue;
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include "scenes/screen_switcher.h"
 #include "server/operations/account.h"
 #include "server/operations/meta.h"
+#include "server/operations/shop.h"
 #include "server/operations/town.h"
 #include "server/operations/worldmap.h"
 #include "server/server_connection_manager.h"
@@ -68,11 +69,11 @@ void BuildTownScene(SceneObject& scene, const SceneContext& context) {
 
     // What is spent in the town may be bought here: too little gold opens the store.
     ScreensManager& switcher = BuildScreenSwitcher(scene, data);
-    ScreenCatalogue catalogue = PlayableScreens(context, economy, gateway);
-    catalogue.Build(shopScreen, screens, switcher);
-    catalogue.Build(goldStoreScreen, screens, switcher);
+    switcher.Add(BuildShopScreen(screens, data, economy, gateway.Operations<ShopOperations>(),
+                                 context.resourcesLoader, *context.services.adverts));
+    switcher.Add(BuildGoldStore(screens, data, economy, *context.services.store));
     SceneObject& popUps = canvas("PopUpsCanvas", theme::order::PopUps);
-    AddMetaToTown(screens, popUps, switcher, catalogue, context, gateway);
+    AddMetaToTown(screens, popUps, switcher, context, gateway);
     AddFishLab(popUps, town.onOpenFishLab, context, economy, gateway);
     BuildProfilePopUps(popUps, data, gateway.Operations<AccountOperations>());
     // The board, and Herb while no reward waits with him, open the restaurant's orders.

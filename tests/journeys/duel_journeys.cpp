@@ -280,6 +280,47 @@ TEST(Duels, TheScreenFadesOutAsTheSearchIsCancelled) {
     journey.WaitUntilGone("Matchmaking", 1);
 }
 
+/// An option's card, found while it is active.
+SceneObject& Option(Journey& journey, int index) {
+    return journey.WaitFor("DuelFishes/FishOption" + std::to_string(index));
+}
+
+float CenterX(const SceneObject& object) {
+    return object.Frame().WorldRect().Center().x;
+}
+
+TEST(Duels, TheFishNotChosenFadesAndASecondChoiceGlidesToTheFirstsPlace) {
+    for (const int chosen : {0, 1}) {
+        SCOPED_TRACE(chosen);
+        Journey journey(DuelOptions());
+        journey.Start();
+        OpenEntry(journey);
+        SearchAndMeet(journey);
+        journey.RunFor(0.5f);
+        SceneObject& choice = Option(journey, chosen);
+        SceneObject& other = Option(journey, 1 - chosen);
+        const float first = CenterX(Option(journey, 0));
+        const float second = CenterX(Option(journey, 1));
+        journey.Tap(choice.name);
+        bool fading = false;
+        bool gliding = false;
+        for (int frames = 0; frames < 60; ++frames) {
+            const float alpha = other.Get<CanvasGroup>().Alpha();
+            fading = fading || (alpha > 0.05f && alpha < 0.95f);
+            gliding = gliding || (CenterX(choice) > first + 20 && CenterX(choice) < second - 20);
+            if (frames == 8) journey.Picture("duel_fish_chosen_" + std::to_string(chosen));
+            journey.RunFrame();
+        }
+        EXPECT_TRUE(fading);
+        EXPECT_EQ(gliding, chosen == 1);
+        EXPECT_NEAR(CenterX(choice), first, 1);
+        EXPECT_FALSE(journey.Sees("FishOption" + std::to_string(1 - chosen)));
+        // The second takes the first's place, so the first goes.
+        EXPECT_EQ(other.IsActive(), chosen == 0);
+        EXPECT_TRUE(journey.Sees("OpponentsChoice"));
+    }
+}
+
 /// Where the player's own bait is sold, once the screen has come to rest.
 Vector2 WhereTheBaitIsSold() {
     Journey journey(DuelOptions());

@@ -106,29 +106,29 @@ void EndDuelScreen::OpenEndDuelScreen() {
     const bool legendary =
         matchResultType == Results::legendary_win || matchResultType == Results::legendary_lose;
     if (won) PlaySfx(SfxKeys::sfx_056_win);
-    config.playerShine.SetActive(won);
-    config.opponentsShine.SetActive(!won && !draw);
+    config.player.shine.SetActive(won);
+    config.opponent.shine.SetActive(!won && !draw);
     const auto frame = [this](std::string_view name) {
         return config.resources.GetSprite("icons/duel_endscreen_" + std::string(name) + "_frame");
     };
-    config.playerStarsFrame.SetSprite(frame(draw ? "draw" : won ? "green" : "red"));
-    config.opponentStarsFrame.SetSprite(frame(draw ? "draw" : won ? "red" : "green"));
-    config.playerStarsFrame.Object().SetActive(!legendary);
-    config.opponentStarsFrame.Object().SetActive(!legendary);
-    config.playerLegendaryBadge.SetActive(false);
-    config.opponentLegendaryBadge.SetActive(false);
+    config.player.starsFrame.SetSprite(frame(draw ? "draw" : won ? "green" : "red"));
+    config.opponent.starsFrame.SetSprite(frame(draw ? "draw" : won ? "red" : "green"));
+    config.player.starsFrame.Object().SetActive(!legendary);
+    config.opponent.starsFrame.Object().SetActive(!legendary);
+    config.player.legendaryBadge.SetActive(false);
+    config.opponent.legendaryBadge.SetActive(false);
     if (legendary) {
-        SceneObject& badge = won ? config.playerLegendaryBadge : config.opponentLegendaryBadge;
+        SceneObject& badge = won ? config.player.legendaryBadge : config.opponent.legendaryBadge;
         CallAfter(0.5f, [&badge] { badge.SetActive(true); });
     }
-    config.playerAvatar.SetSprite(config.resources.GetSprite(
+    config.player.avatar.SetSprite(config.resources.GetSprite(
         "avatars/avatar" + std::to_string(config.data.account.playerSettings.Avatar)));
-    config.opponentAvatar.SetSprite(
+    config.opponent.avatar.SetSprite(
         config.resources.GetSprite("avatars/avatar" + duel.opponent_avatar));
-    config.playerName.SetText(config.data.account.playerUsername.Value);
-    config.opponentName.SetText(duel.opponent_username);
-    config.prizePanel.SetActive(false);
-    config.claimBtn.object.SetActive(false);
+    config.player.name.SetText(config.data.account.playerUsername.Value);
+    config.opponent.name.SetText(duel.opponent_username);
+    config.prize.panel.SetActive(false);
+    config.prize.claimBtn.object.SetActive(false);
     config.title.Object().SetActive(false);
     config.titleDescription.Object().SetActive(false);
     config.screenContainer.SetActive(true);
@@ -143,12 +143,13 @@ Routine EndDuelScreen::CountUpScores() {
     const int player = duel.your_final_score;
     const int opponent = duel.opponent_final_score;
     for (float progress = 0; progress < 1; progress += DeltaTime() * 0.5f) {
-        config.playerStars.SetText(NumberFormater::Format(static_cast<int>(player * progress)));
-        config.opponentStars.SetText(NumberFormater::Format(static_cast<int>(opponent * progress)));
+        config.player.stars.SetText(NumberFormater::Format(static_cast<int>(player * progress)));
+        config.opponent.stars.SetText(
+            NumberFormater::Format(static_cast<int>(opponent * progress)));
         co_await NextFrame();
     }
-    config.playerStars.SetText(NumberFormater::Format(player));
-    config.opponentStars.SetText(NumberFormater::Format(opponent));
+    config.player.stars.SetText(NumberFormater::Format(player));
+    config.opponent.stars.SetText(NumberFormater::Format(opponent));
 }
 
 std::string EndDuelScreen::FishArgument(std::string_view fish) const {
@@ -162,8 +163,8 @@ void EndDuelScreen::SetTitlePanelData() {
     const auto& language = config.data.foundation.language;
     config.title.Object().SetActive(true);
     config.titleDescription.Object().SetActive(true);
-    config.claimBtn.object.SetActive(true);
-    config.claimBtn.button.SetInteractable(!claimHasBeenClicked);
+    config.prize.claimBtn.object.SetActive(true);
+    config.prize.claimBtn.button.SetInteractable(!claimHasBeenClicked);
     const Wording wording = WordingOf(matchResultType);
     config.title.SetText(language.GetTranslation(wording.title));
     config.resultTitle.SetTrigger(wording.trigger);
@@ -199,22 +200,22 @@ void EndDuelScreen::FishLabResponse() {
 void EndDuelScreen::ShowPrize() {
     const SODuelFound& duel = config.data.duels.duelFound;
     const auto& language = config.data.foundation.language;
-    config.prizePanel.SetActive(true);
+    config.prize.panel.SetActive(true);
     if (duel.your_prize_type == "spin") {
-        config.prizeCaption.SetText(
+        config.prize.caption.SetText(
             language.GetTranslation(EndDuelScreen_claim_a_free_duel_spin_for_winning));
-        config.prizeAmount.SetText("");
-        config.prizeIcon.SetSprite(config.resources.GetSprite("icons/golden_machine"));
+        config.prize.amount.SetText("");
+        config.prize.icon.SetSprite(config.resources.GetSprite("icons/golden_machine"));
     } else {
-        config.prizeCaption.SetText(language.GetTranslation(EndDuelScreen_consolation_prize));
-        config.prizeAmount.SetText(NumberFormater::Format(duel.your_prize_amount));
-        config.prizeIcon.SetSprite(config.resources.GetSprite("icons/bucks"));
+        config.prize.caption.SetText(language.GetTranslation(EndDuelScreen_consolation_prize));
+        config.prize.amount.SetText(NumberFormater::Format(duel.your_prize_amount));
+        config.prize.icon.SetSprite(config.resources.GetSprite("icons/bucks"));
     }
 }
 
 void EndDuelScreen::ClaimBtnClicked() {
     if (std::exchange(claimHasBeenClicked, true)) return;
-    config.claimBtn.button.SetInteractable(false);
+    config.prize.claimBtn.button.SetInteractable(false);
     const SODuelFound& duel = config.data.duels.duelFound;
     if (!duel.duel_id.empty() && duel.your_prize_type == "bucks") {
         config.server.DuelRewardCollect(duel.duel_id);
@@ -244,7 +245,7 @@ void EndDuelScreen::ClaimRewardResponse() {
     }
     config.tokens.Award(Currencies::FishBuck,
                         config.data.currencies[Currencies::FishBuck].instant.Value,
-                        config.prizeIcon.Object(), 5);
+                        config.prize.icon.Object(), 5);
     waitingForPrize = true;
     config.tokens.onDelivered.Add(*this, [this](Currencies) { PrizeArrived(); });
 }

@@ -27,6 +27,26 @@ public:
         draw
     };
 
+    /// A duellist's half of the screen.
+    struct Side {
+        Text& name;
+        Text& stars;
+        Image& avatar;
+        /// Green for the winner, red for the loser, or the draw's.
+        Image& starsFrame;
+        SceneObject& shine;
+        /// Over the stars, for the side whose legendary fish ended the duel.
+        SceneObject& legendaryBadge;
+    };
+
+    struct Prize {
+        SceneObject& panel;
+        Text& caption;
+        Text& amount;
+        Image& icon;
+        ui::ButtonWidget claimBtn;
+    };
+
     struct Config {
         DuelsNeeds data;
         DuelsOperations& server;
@@ -41,23 +61,9 @@ public:
         /// Plays "intro1", "intro2" or "intro3" by the result.
         Animator& resultTitle;
         Text& titleDescription;
-        Text& playerName;
-        Text& opponentName;
-        Text& playerStars;
-        Text& opponentStars;
-        Image& playerAvatar;
-        Image& opponentAvatar;
-        Image& playerStarsFrame;
-        Image& opponentStarsFrame;
-        SceneObject& playerShine;
-        SceneObject& opponentsShine;
-        SceneObject& playerLegendaryBadge;
-        SceneObject& opponentLegendaryBadge;
-        SceneObject& prizePanel;
-        Text& prizeCaption;
-        Text& prizeAmount;
-        Image& prizeIcon;
-        ui::ButtonWidget claimBtn;
+        Side player;
+        Side opponent;
+        Prize prize;
     };
     explicit EndDuelScreen(Config config) : config(std::move(config)) {}
 

@@ -40,9 +40,9 @@ void StartPVPDuel::PopUp() {
     shouldOpenGoldStoreAtClose = false;
     shouldPerformPremiumSpin = false;
 
-    config.nonActivePremiumSpin.SetActive(false);
-    config.activePremiumSpin.SetActive(false);
-    config.loadingIcon.SetActive(true);
+    config.premiumSpin.nonActivePremiumSpin.SetActive(false);
+    config.premiumSpin.activePremiumSpin.SetActive(false);
+    config.buttons.loadingIcon.SetActive(true);
     config.server.PremiumSpinPrepare();
     config.frame.window.SetActive(true);
 
@@ -62,18 +62,20 @@ void StartPVPDuel::DisplayInfo() {
     const SODuels& duels = config.data.duels.playerFreeDuels;
     const auto& language = config.data.foundation.language;
     const bool none = duels.free <= 0;
-    config.freeDuel.SetActive(!none);
-    config.goldDuel.SetActive(none);
-    config.duelPrice.SetText(NumberFormater::Format(EXTRA_DUEL_GOLD_PRICE));
-    config.freeDuelsCounter.SetColor(none ? config.zeroFreeDuelsColor : colors::white);
-    config.progressBar.SetProgress(none ? 0 : static_cast<float>(duels.free) / MAX_FREE_DUELS);
-    config.progressFillBar.SetActive(!none);
-    config.freeDuelsCounter.SetText(
+    config.buttons.freeDuel.SetActive(!none);
+    config.buttons.goldDuel.SetActive(none);
+    config.buttons.duelPrice.SetText(NumberFormater::Format(EXTRA_DUEL_GOLD_PRICE));
+    config.freeDuels.freeDuelsCounter.SetColor(none ? config.freeDuels.zeroFreeDuelsColor
+                                                    : colors::white);
+    config.freeDuels.progressBar.SetProgress(
+        none ? 0 : static_cast<float>(duels.free) / MAX_FREE_DUELS);
+    config.freeDuels.progressFillBar.SetActive(!none);
+    config.freeDuels.freeDuelsCounter.SetText(
         language.Format(pvp_popup_free_duels_counter, duels.free, MAX_FREE_DUELS));
 
     const bool counting = duels.free <= MAX_FREE_DUELS - 1 &&
                           SecondsUntil(GetEngine().device.wallClock, duels.nextFreeDuelDate) > 0;
-    config.nextFreeDuelIn.Object().SetActive(counting);
+    config.freeDuels.nextFreeDuelIn.Object().SetActive(counting);
     if (counting) {
         StartNextFreeDuelIn();
     } else {
@@ -106,7 +108,7 @@ void StartPVPDuel::DecreaseInternalTimer() {
     const auto& language = config.data.foundation.language;
     const int seconds = std::max(0, --freeDuels_internalDecreasingTime);
     const std::string time = TimeSpanFormater(language).DinamicFormatFromSeconds(seconds);
-    config.nextFreeDuelIn.SetText(StringsFormater::ToUpper(
+    config.freeDuels.nextFreeDuelIn.SetText(StringsFormater::ToUpper(
         language.Format(pvp_popup_next_free_duel, "<color=#f4b201>" + time + "</color>")));
     if (seconds == 0) {
         more_free_duels_mustTick = false;
@@ -122,15 +124,15 @@ void StartPVPDuel::DecreasePremiumSpinTimer() {
     }
     const std::string time = TimeSpanFormater(config.data.foundation.language)
                                  .DinamicFormatFromSeconds(premiumSpin_internalDecreasingTime);
-    config.premiumSpinTimer.SetText(StringsFormater::ToUpper(
+    config.premiumSpin.premiumSpinTimer.SetText(StringsFormater::ToUpper(
         Format(premiumSpinTimerFormat, Format(PREMIUM_SPIN_TIME_LEFT_FORMAT, time))));
     --premiumSpin_internalDecreasingTime;
 }
 
 void StartPVPDuel::AskPremiumSpinStatus() {
-    config.nonActivePremiumSpin.SetActive(false);
-    config.activePremiumSpin.SetActive(false);
-    config.loadingIcon.SetActive(true);
+    config.premiumSpin.nonActivePremiumSpin.SetActive(false);
+    config.premiumSpin.activePremiumSpin.SetActive(false);
+    config.buttons.loadingIcon.SetActive(true);
     config.server.PremiumSpinPrepare();
 }
 
@@ -142,11 +144,11 @@ void StartPVPDuel::AskUserData() {
 void StartPVPDuel::SetPremiumSpinStatus() {
     const SOPremiumSpinStatus& status = config.data.duels.premiumSpinStatus;
     const auto& language = config.data.foundation.language;
-    config.loadingIcon.SetActive(false);
+    config.buttons.loadingIcon.SetActive(false);
     const auto waitFor = [&](std::string text, DictionaryKeys format, DateTime end) {
-        config.activePremiumSpin.SetActive(false);
-        config.nonActivePremiumSpin.SetActive(true);
-        config.premiumSpinTextStatus.SetText(text);
+        config.premiumSpin.activePremiumSpin.SetActive(false);
+        config.premiumSpin.nonActivePremiumSpin.SetActive(true);
+        config.premiumSpin.premiumSpinTextStatus.SetText(text);
         premiumSpinTimerFormat = language.GetTranslation(format);
         dateToTakeInPremiumSpin = end;
         StartPremiumSpinTimeLeft();
@@ -160,8 +162,8 @@ void StartPVPDuel::SetPremiumSpinStatus() {
                 pvp_popup_premiumspin_wait, status.next_day_date);
     } else if (status.spin == "available") {
         premium_spin_timer_mustTick = false;
-        config.nonActivePremiumSpin.SetActive(false);
-        config.activePremiumSpin.SetActive(true);
+        config.premiumSpin.nonActivePremiumSpin.SetActive(false);
+        config.premiumSpin.activePremiumSpin.SetActive(true);
     }
 }
 

@@ -19,25 +19,40 @@ public:
     static constexpr int MAX_FREE_DUELS = 5;
     static constexpr unsigned EXTRA_DUEL_GOLD_PRICE = 50;
 
+    /// The premium spin, waiting for its wins or ready.
+    struct PremiumSpin {
+        SceneObject& nonActivePremiumSpin;
+        SceneObject& activePremiumSpin;
+        Text& premiumSpinTextStatus;
+        Text& premiumSpinTimer;
+    };
+
+    /// A free duel while one is left, else one for gold; the loading icon until the server tells.
+    struct DuelButtons {
+        SceneObject& loadingIcon;
+        SceneObject& freeDuel;
+        SceneObject& goldDuel;
+        Text& duelPrice;
+    };
+
+    /// How many free duels are left, and when the next comes.
+    struct FreeDuels {
+        Color zeroFreeDuelsColor;
+        Text& freeDuelsCounter;
+        Text& nextFreeDuelIn;
+        ui::BarFill& progressBar;
+        SceneObject& progressFillBar;
+    };
+
     struct Config {
         DuelsNeeds data;
         DuelsOperations& server;
         /// Asks the server for the player's data, which redraws the free duels.
         std::function<void()> fetchUserData;
         ui::PopUpWidget frame;
-        SceneObject& nonActivePremiumSpin;
-        SceneObject& activePremiumSpin;
-        Text& premiumSpinTextStatus;
-        Text& premiumSpinTimer;
-        SceneObject& loadingIcon;
-        SceneObject& freeDuel;
-        SceneObject& goldDuel;
-        Text& duelPrice;
-        Color zeroFreeDuelsColor;
-        Text& freeDuelsCounter;
-        Text& nextFreeDuelIn;
-        ui::BarFill& progressBar;
-        SceneObject& progressFillBar;
+        PremiumSpin premiumSpin;
+        DuelButtons buttons;
+        FreeDuels freeDuels;
         /// Called once the pop-up has closed.
         std::function<void()> openGoldStore;
         std::function<void()> openPremiuMachine;

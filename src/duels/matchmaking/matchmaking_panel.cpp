@@ -36,7 +36,7 @@ void MatchmakingPanel::TransitionToState(MatchMakingState state) {
     } else {
         config.group.SetAlpha(1);
     }
-    if (place) move = StartRoutine(Move(*place, speed, false));
+    if (place) move = StartRoutine(Move(*place, speed, nullptr));
 }
 
 void MatchmakingPanel::SetStatePosition(MatchMakingState state) {
@@ -44,7 +44,11 @@ void MatchmakingPanel::SetStatePosition(MatchMakingState state) {
     const std::optional<Vector2> place = PlaceOf(state);
     config.group.SetAlpha(place || !config.line ? 1 : 0);
     config.group.SetInteractable(true);
-    if (place) Object().Frame().SetAnchoredPosition(*place);
+    if (place) {
+        Object().Frame().SetAnchoredPosition(*place);
+    } else if (!config.line) {
+        Object().Frame().SetAnchoredPosition(home);
+    }
 }
 
 void MatchmakingPanel::SlideIn(MatchMakingState state, Vector2 from, float delay) {
@@ -55,7 +59,7 @@ void MatchmakingPanel::SlideIn(MatchMakingState state, Vector2 from, float delay
     config.group.SetInteractable(false);
     Object().Frame().SetAnchoredPosition(Beyond(place, from));
     slide = CallAfter(delay, [this, place] {
-        if (Object().IsActiveInHierarchy()) move = StartRoutine(Move(place, slideSpeed, false));
+        if (Object().IsActiveInHierarchy()) move = StartRoutine(Move(place, slideSpeed, nullptr));
     });
 }
 
@@ -63,7 +67,8 @@ void MatchmakingPanel::SlideOut(Vector2 to) {
     if (!Object().IsActiveInHierarchy()) return;
     Stop();
     config.group.SetInteractable(false);
-    move = StartRoutine(Move(Beyond(Object().Frame().AnchoredPosition(), to), slideSpeed, true));
+    move =
+        StartRoutine(Move(Beyond(Object().Frame().AnchoredPosition(), to), slideSpeed, &Object()));
 }
 
 void MatchmakingPanel::FadeTo(float alpha, float fadeSpeed, bool deactivate) {
@@ -72,13 +77,19 @@ void MatchmakingPanel::FadeTo(float alpha, float fadeSpeed, bool deactivate) {
     fade = StartRoutine(Fade(alpha, fadeSpeed, deactivate));
 }
 
+void MatchmakingPanel::GlideOnto(MatchmakingPanel& other) {
+    if (!Object().IsActiveInHierarchy()) return;
+    Stop();
+    move = StartRoutine(Move(other.Object().Frame().AnchoredPosition(), speed, &other.Object()));
+}
+
 void MatchmakingPanel::HideLine() {
     Stop();
     config.group.SetAlpha(0);
 }
 
 // A step from 0 that grows by the frame time and the speed; the routine ends once it passes 1.
-Routine MatchmakingPanel::Move(Vector2 target, float moveSpeed, bool deactivate) {
+Routine MatchmakingPanel::Move(Vector2 target, float moveSpeed, SceneObject* deactivate) {
     RectTransform& frame = Object().Frame();
     const Vector2 start = frame.AnchoredPosition();
     for (float step = 0; step < 1;) {
@@ -87,7 +98,7 @@ Routine MatchmakingPanel::Move(Vector2 target, float moveSpeed, bool deactivate)
         frame.SetAnchoredPosition(Lerp(start, target, std::min(step, 1.0f)));
     }
     config.group.SetInteractable(true);
-    if (deactivate) Object().SetActive(false);
+    if (deactivate) deactivate->SetActive(false);
 }
 
 Routine MatchmakingPanel::Fade(float target, float fadeSpeed, bool deactivate) {

@@ -41,6 +41,7 @@ public:
 
     /// Stops what it was doing. An inactive panel goes nowhere.
     void TransitionToState(MatchMakingState state);
+    /// A panel that the state gives no place stands where it was made.
     void SetStatePosition(MatchMakingState state);
     /// Out of view at once, then in from beyond that side to its place after the delay. A panel
     /// that the state gives no place comes back to where it was made.
@@ -49,6 +50,8 @@ public:
     void SlideOut(Vector2 to);
     /// To the alpha; deactivated at the end when asked.
     void FadeTo(float alpha, float speed, bool deactivate = false);
+    /// Onto the other's place, which the other leaves as it is reached.
+    void GlideOnto(MatchmakingPanel& other);
     void HideLine();
 
     static constexpr float speed = 2;
@@ -59,7 +62,8 @@ private:
     std::optional<Vector2> PlaceOf(MatchMakingState state) const;
     Vector2 Beyond(Vector2 place, Vector2 side) const;
     void Stop();
-    Routine Move(Vector2 target, float speed, bool deactivate);
+    /// Deactivates that object, if any, once there.
+    Routine Move(Vector2 target, float speed, SceneObject* deactivate);
     Routine Fade(float target, float speed, bool deactivate);
     Routine LineFade(float target);
 

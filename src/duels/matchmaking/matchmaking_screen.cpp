@@ -1,28 +1,18 @@
 #include "duels/matchmaking/matchmaking_screen.h"
 
-#include "duels/matchmaking/location_roulette.h"
+#include "duels/matchmaking/matchmaking_bait_purchase.h"
+#include "duels/matchmaking/matchmaking_fish_choice.h"
+#include "duels/matchmaking/matchmaking_location.h"
+#include "duels/matchmaking/matchmaking_search.h"
 #include "duels/matchmaking/matchmaking_timer.h"
 #include "economy/currency/confirmation_text.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/device/preferences.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
 #include "foundations/foundation_data.h"
-#include "foundations/popups/ui_animations.h"
-#include "foundations/sound/sound_manager.h"
-#include "foundations/text/number_formater.h"
 #include "model/account/account_data.h"
-#include "model/currencies/currencies_data.h"
 #include "model/duels/duels_data.h"
 #include "model/fishing/fishing_data.h"
-#include "model/shop/shop_data.h"
-#include "model/worldmap/worldmap_data.h"
-#include "server/operations/duels.h"
-#include "server/operations/shop.h"
-#include "startup/content/resources_loader.h"
 
 namespace brinvale {
 namespace {
@@ -30,25 +20,10 @@ namespace {
 using enum DictionaryKeys;
 
 constexpr std::string_view selectedBaitKey = "PlayerSelectedBait";
-constexpr std::string_view fishIndexKey = "PlayerFishSelectionIndex";
-constexpr int baitsBought = 10;
 constexpr float closingFadeSpeed = 3;
 constexpr float cancelDelay = 0.1f;
 constexpr float restoredCancelDelay = 0.4f;
-constexpr float readyDelay = 0.5f;
 constexpr float restoredCountdownDelay = 0.3f;
-constexpr float locationFadeSpeed = 4;
-constexpr float readyFadeSpeed = 2;
-using Panel = MatchmakingPanel;
-
-std::string WithoutPrefix(std::string_view text, std::string_view prefix) {
-    if (text.starts_with(prefix)) text.remove_prefix(prefix.size());
-    return std::string(text);
-}
-
-std::string StarsText(int stars) {
-    return "<sprite=\"star\" index=0> " + NumberFormater::Format(stars);
-}
 
 }  // namespace
 
@@ -86,36 +61,18 @@ void MatchmakingScreen::OpeningSteps() {
 }
 
 void MatchmakingScreen::HidePanels() {
-    for (SceneObject* panel :
-         {&config.cards.panel, &config.location.panel, &config.fishes.panel, &config.baits.panel,
-          &config.remainingSecondsPanel, &config.cancelBtn.object, &config.imReadyBtn.object}) {
-        panel->SetActive(false);
+    const MatchmakingMotion& motion = config.motion;
+    for (MatchmakingPanel* panel :
+         {&motion.cards, &motion.location, &motion.fishes, &motion.baits, &motion.remainingSeconds,
+          &motion.cancelBtn, &motion.imReadyBtn}) {
+        panel->Object().SetActive(false);
     }
 }
 
-void MatchmakingScreen::ShowPlayerCard() {
-    const MatchmakingCards& cards = config.cards;
-    cards.playerName.SetText(config.data.account.playerUsername.Value);
-    cards.playerStars.SetText(
-        StarsText(static_cast<int>(config.data.currencies.playerStars.Value)));
-    cards.playerAvatar.SetSprite(config.resources.GetSprite(
-        "avatars/avatar" + std::to_string(config.data.account.playerSettings.Avatar)));
-}
-
-void MatchmakingScreen::ShowOpponentCard() {
-    const MatchmakingCards& cards = config.cards;
-    const SODuelFound& duel = config.data.duels.duelFound;
-    cards.searching.SetActive(false);
-    cards.opponentData.SetActive(true);
-    cards.opponentName.SetText(duel.opponent_username);
-    cards.opponentStars.SetText(StarsText(duel.opponent_stars));
-    cards.opponentAvatar.SetSprite(
-        config.resources.GetSprite("avatars/avatar" + duel.opponent_avatar));
-    cards.showProfileOpponentButton.SetActive(static_cast<bool>(config.showOpponentProfile));
-}
-
-void MatchmakingScreen::ShowOpponentProfile() {
-    if (config.showOpponentProfile && opponentHasBeenFound) config.showOpponentProfile();
+void MatchmakingScreen::CountdownIn(MatchMakingState state) {
+    config.motion.remainingSeconds.Object().SetActive(true);
+    config.motion.remainingSeconds.SlideIn(state, MatchmakingPanel::fromTheRight,
+                                           restoredCountdownDelay);
 }
 
 void MatchmakingScreen::ShowMatchmakingScreen() {
@@ -124,36 +81,23 @@ void MatchmakingScreen::ShowMatchmakingScreen() {
     Prefs().SetString(selectedBaitKey, config.data.fishing.playerSelectedBait.bait.bait_name);
     Prefs().Save();
 
-    opponentHasBeenFound = false;
-    cancelBtnClicked = false;
+    config.search.ForgetOpponent();
+    config.search.CancelEnded();
     loadingScene = false;
     SetStatus(FishingGameStatus::Matchmaking);
     config.data.duels.onFishingGameStatusHasBeenUpdated.Raise();
     OpeningSteps();
     HidePanels();
 
-    config.cards.panel.SetActive(true);
-    config.cards.searching.SetActive(true);
-    config.cards.opponentData.SetActive(false);
-    config.cards.showProfileOpponentButton.SetActive(false);
-    ShowPlayerCard();
-    config.cancelBtn.object.SetActive(true);
-    config.cancelBtn.button.SetInteractable(true);
-    const MatchmakingMotion& motion = config.motion;
-    motion.cancelBtn.SlideIn(MatchMakingState::SearchingOpponent, Panel::fromBelow, cancelDelay);
-    motion.cards.SetStatePosition(MatchMakingState::SearchingOpponent);
+    config.search.OpenCards();
+    config.search.ShowSearching(cancelDelay);
+    config.motion.cards.SetStatePosition(MatchMakingState::SearchingOpponent);
     MoveTo(MatchMakingState::SearchingOpponent, {});
-}
-
-void MatchmakingScreen::CancelBtnClicked() {
-    if (opponentHasBeenFound || cancelBtnClicked) return;
-    cancelBtnClicked = true;
-    config.server.SearchCancel();
 }
 
 // A cancel that the server answers after the match changes nothing.
 void MatchmakingScreen::CloseScreen() {
-    if (opponentHasBeenFound || !config.popUp.IsActive()) return;
+    if (config.search.OpponentHasBeenFound() || !config.popUp.IsActive()) return;
     SODuelFound& duel = config.data.duels.duelFound;
     if (duel.asyncStatus == AsyncDuelMessage::search_active)
         duel.asyncStatus = AsyncDuelMessage::none;
@@ -163,205 +107,55 @@ void MatchmakingScreen::CloseScreen() {
     config.data.foundation.onScreenClosed.Raise();
     config.generalCanvasGroup.SetBlocksTouches(false);
     config.motion.screen.FadeTo(0, closingFadeSpeed, true);
-    cancelBtnClicked = false;
+    config.search.CancelEnded();
 }
 
 void MatchmakingScreen::OnDuelFound() {
     if (!config.popUp.IsActive()) ShowMatchmakingScreen();
     mustTick = true;
     currentState = MatchMakingState::LocationSelect;
-    opponentHasBeenFound = true;
-    playerHasSelectedFish = false;
-    playerHasSelectedFishByClicking = false;
-    opponentHasSelectedfish = false;
-    config.cancelBtn.button.SetInteractable(false);
-    forceCancelBtnHide = true;
-    CallAfter(1, &MatchmakingScreen::DisplayOpponentsData);
+    config.search.OpponentFound();
+    config.fishChoice.ForgetChoices();
+    CallAfter(1, [this] { config.search.DisplayOpponentsData(); });
     CallAfter(2, &MatchmakingScreen::ShowLocationSelect);
 }
 
-void MatchmakingScreen::DisplayOpponentsData() {
-    PlaySfx(SfxKeys::sfx_050_new_opponent);
-    if (config.cancelBtn.object.IsActive() || forceCancelBtnHide) {
-        config.motion.cancelBtn.SlideOut(Panel::fromBelow);
-    }
-    forceCancelBtnHide = false;
-    ShowOpponentCard();
-}
-
 void MatchmakingScreen::ShowLocationSelect() {
-    const MatchmakingLocationPanel& location = config.location;
-    location.panel.SetActive(true);
-    config.motion.location.SetStatePosition(MatchMakingState::LocationSelect);
-    location.definingText.Object().SetActive(true);
-    location.info.SetActive(false);
-    location.roulette.StartAnimating(config.data.duels.duelFound.location);
+    config.location.StartDefiningLocationAnimation();
     MoveTo(MatchMakingState::LocationSelect, {&config.motion.cards});
-}
-
-void MatchmakingScreen::ShowLocationInfo() {
-    const MatchmakingLocationPanel& location = config.location;
-    const auto& language = config.data.foundation.language;
-    const auto& list = config.data.worldmap.locationsListScriptable;
-    const std::string& name = config.data.duels.duelFound.location;
-    location.roulette.DisplayLocation(name);
-    location.definingText.Object().SetActive(false);
-    location.info.SetActive(true);
-    location.title.SetText(std::to_string(list.GetLocationIndex(name) + 1) + ". " +
-                           language.GetTranslation(name));
-    location.country.SetText(language.GetTranslation("country_" + list.GetLocationCountry(name)));
 }
 
 void MatchmakingScreen::LocationAnimationSelectHasFinished() {
     if (currentState != MatchMakingState::LocationSelect) return;
-    ShowLocationInfo();
+    config.location.ShowSelectedLocationInfo();
     CallAfter(1, &MatchmakingScreen::ShowFishSelect);
 }
 
-void MatchmakingScreen::InstanceFish(int slot, const std::string& fishName) {
-    if (fishName.empty()) return;
-    const DuelFishSlot& model = slot == 2
-                                    ? config.fishes.opponentModel
-                                    : config.fishes.options[static_cast<std::size_t>(slot)].model;
-    model.show(fishName, config.data.duels.duelFound.location, false);
-}
-
-std::string MatchmakingScreen::FishTitle(std::string_view fishName) const {
-    return config.data.foundation.language.GetTranslation("fish_" + std::string(fishName));
-}
-
-void MatchmakingScreen::FillFishChoice() {
-    const MatchmakingFishesPanel& fishes = config.fishes;
-    const auto& language = config.data.foundation.language;
-    const auto& offered = config.data.duels.duelFound.fishes_to_choose_from;
-    if (config.data.worldmap.fishLabList.list.empty()) config.askCatalogue();
-    fishes.heading.SetText(language.GetTranslation(matchmaking_choose_a_fish_for_the_duel));
-    fishes.note.Object().SetActive(true);
-    fishes.opponentsChoice.SetActive(false);
-    for (std::size_t i = 0; i < fishes.options.size(); ++i) {
-        const MatchmakingFishOption& option = fishes.options[i];
-        // The server may offer fewer; a missing offer leaves its place empty.
-        option.press.object.SetActive(i < offered.size());
-        if (i >= offered.size()) continue;
-        const DuelFish& fish = offered[i];
-        const LabFish* known = config.data.worldmap.fishLabList.GetFish(fish.fish_name);
-        option.press.button.SetInteractable(true);
-        option.yourChoice.Object().SetActive(false);
-        option.level.Object().SetActive(true);
-        option.baitAmount.Object().SetActive(true);
-        option.name.SetText(FishTitle(fish.fish_name));
-        option.level.SetText(
-            known ? language.Format(fish_researched_level, known->current_level.level) : "");
-        option.baitAmount.SetText(NumberFormater::Format(fish.bait_amount));
-        option.baitIcon.SetSprite(config.resources.GetSprite("bait/" + fish.bait_name));
-        InstanceFish(static_cast<int>(i), fish.fish_name);
-        option.press.animations.Group().SetAlpha(1);
-    }
-}
-
 void MatchmakingScreen::ShowFishSelect() {
-    SODuelFound& duel = config.data.duels.duelFound;
-    playerHasSelectedFish = false;
-    duel.your_fish.clear();
-    duel.opponent_fish.clear();
     const MatchmakingMotion& motion = config.motion;
-    config.remainingSecondsPanel.SetActive(true);
-    motion.remainingSeconds.SlideIn(MatchMakingState::ChooseFish, Panel::fromTheRight);
-    config.fishes.panel.SetActive(true);
-    motion.fishes.SetStatePosition(MatchMakingState::ChooseFish);
-    FillFishChoice();
-    config.timer.SetTimeLeftAndStart(duel.timer);
+    motion.remainingSeconds.Object().SetActive(true);
+    motion.remainingSeconds.SlideIn(MatchMakingState::ChooseFish, MatchmakingPanel::fromTheRight);
+    config.fishChoice.DisplayFishSelection();
+    config.timer.SetTimeLeftAndStart(config.data.duels.duelFound.timer);
     config.timer.SetDescription(matchmaking_remaining_timer_to_choose_duel_fish);
     MoveTo(MatchMakingState::ChooseFish, {&motion.cards, &motion.location});
 }
 
-void MatchmakingScreen::CatalogueReceived() {
-    const auto& offered = config.data.duels.duelFound.fishes_to_choose_from;
-    const auto& language = config.data.foundation.language;
-    for (std::size_t i = 0; i < offered.size() && i < config.fishes.options.size(); ++i) {
-        const LabFish* known = config.data.worldmap.fishLabList.GetFish(offered[i].fish_name);
-        config.fishes.options[i].level.SetText(
-            known ? language.Format(fish_researched_level, known->current_level.level) : "");
-    }
-}
-
-void MatchmakingScreen::FishPanelClicked(int index) {
-    const auto& offered = config.data.duels.duelFound.fishes_to_choose_from;
-    if (index < 0 || index >= static_cast<int>(offered.size())) return;
-    playerHasSelectedFishByClicking = true;
-    const MatchmakingFishesPanel& fishes = config.fishes;
-    for (int i = 0; i < static_cast<int>(fishes.options.size()); ++i) {
-        const MatchmakingFishOption& option = fishes.options[static_cast<std::size_t>(i)];
-        option.press.button.SetInteractable(false);
-        option.press.object.SetActive(i == index);
-        option.yourChoice.Object().SetActive(i == index);
-    }
-    fishes.opponentsChoice.SetActive(true);
-    Prefs().SetInt(fishIndexKey, index);
-    if (!selectFishCalledByForce) {
-        config.server.DuelFish(config.data.duels.duelFound.duel_id,
-                               offered[static_cast<std::size_t>(index)].fish_name);
-    }
-    selectFishCalledByForce = false;
-}
-
 void MatchmakingScreen::PlayerHasSelectedFish() {
     if (!config.popUp.IsActive()) return;
-    playerHasSelectedFish = true;
-    const MatchmakingFishesPanel& fishes = config.fishes;
-    fishes.note.Object().SetActive(false);
-    for (const MatchmakingFishOption& option : fishes.options) {
-        option.press.button.SetInteractable(false);
-        option.level.Object().SetActive(false);
-    }
-    if (!opponentHasSelectedfish) {
-        fishes.opponentsChoice.SetActive(true);
-        fishes.opponentsChoiceText.SetText(config.data.foundation.language.GetTranslation(
-            matchmaking_waiting_for_opponents_choice));
-        fishes.opponentLoading.SetActive(true);
-        fishes.opponentBait.SetActive(false);
-    } else {
-        DisplayOpponentSelectedFish();
-    }
+    config.fishChoice.PlayerHasSelectedFish();
+    if (config.fishChoice.OpponentsFishKnown()) DisplayOpponentSelectedFish();
 }
 
 void MatchmakingScreen::OpponentHasSelectedFish() {
     if (!config.popUp.IsActive() || currentState > MatchMakingState::ChooseFish) return;
     currentState = MatchMakingState::BuyBait;
-    opponentHasSelectedfish = true;
-    const SODuelFound& duel = config.data.duels.duelFound;
-    if (!playerHasSelectedFishByClicking) {
-        for (int i = 0; i < static_cast<int>(duel.fishes_to_choose_from.size()) && i < 2; ++i) {
-            if (duel.fishes_to_choose_from[static_cast<std::size_t>(i)].fish_name != duel.your_fish)
-                continue;
-            selectFishCalledByForce = true;
-            FishPanelClicked(i);
-            break;
-        }
-    }
+    config.fishChoice.OpponentHasSelectedFish();
     DisplayOpponentSelectedFish();
 }
 
-void MatchmakingScreen::ShowOpponentsBait() {
-    const MatchmakingFishesPanel& fishes = config.fishes;
-    const SODuelFound& duel = config.data.duels.duelFound;
-    fishes.opponentsChoice.SetActive(true);
-    fishes.heading.SetText(
-        config.data.foundation.language.GetTranslation(matchmaking_chosen_fish_for_duel));
-    fishes.opponentsChoiceText.SetText(
-        config.data.foundation.language.GetTranslation(matchmaking_opponents_choice));
-    fishes.opponentLoading.SetActive(false);
-    fishes.opponentBait.SetActive(true);
-    const std::string fish = duel.opponent_fish.empty()
-                                 ? WithoutPrefix(duel.opponent_bait.bait_name, "bait_")
-                                 : duel.opponent_fish;
-    fishes.opponentBaitIcon.SetSprite(config.resources.GetSprite("bait/bait_" + fish));
-    InstanceFish(2, fish);
-    fishes.opponentBaitAmount.SetText(NumberFormater::Format(duel.opponent_bait.bait_amount));
-}
-
 void MatchmakingScreen::DisplayOpponentSelectedFish() {
-    ShowOpponentsBait();
+    config.fishChoice.DisplayOpponentsSelectedFish();
     config.timer.JustSetTimeLeft(config.data.duels.duelFound.timer);
     CallAfter(0.5f, &MatchmakingScreen::ShowBaitSelect);
 }
@@ -369,119 +163,9 @@ void MatchmakingScreen::DisplayOpponentSelectedFish() {
 void MatchmakingScreen::ShowBaitSelect() {
     if (loadingScene) return;
     const MatchmakingMotion& motion = config.motion;
-    config.imReadyBtn.object.SetActive(true);
-    config.imReadyBtn.button.SetInteractable(!waitingForImReadyconfirm);
-    motion.imReadyBtn.SlideIn(MatchMakingState::BuyBait, Panel::fromBelow, readyDelay);
-    motion.location.FadeTo(0, locationFadeSpeed, true);
+    config.baitPurchase.ShowBaitSelect();
+    config.location.FadeOut();
     MoveTo(MatchMakingState::BuyBait, {&motion.cards, &motion.fishes, &motion.remainingSeconds});
-    // It comes in from the side, so that none of its buttons appears under a finger.
-    if (!config.baits.panel.IsActive()) {
-        config.baits.panel.SetActive(true);
-        motion.baits.SlideIn(MatchMakingState::BuyBait, Panel::fromTheRight);
-    }
-    DisplayPurchasableBait();
-}
-
-void MatchmakingScreen::DisplayPurchasableBait() {
-    const SODuelFound& duel = config.data.duels.duelFound;
-    const auto& language = config.data.foundation.language;
-    config.timer.SetDescription(waitingForImReadyconfirm
-                                    ? matchmaking_remaining_timer_waiting_for_opponent
-                                    : matchmaking_remining_timer_before_game_starts);
-    const std::array<const DuelBait*, 2> baits{&duel.your_bait, &duel.opponent_bait};
-    const std::array<const std::string*, 2> fish{&duel.your_fish, &duel.opponent_fish};
-    for (std::size_t i = 0; i < 2; ++i) {
-        const MatchmakingBaitOffer& offer = config.baits.offers[i];
-        const DuelBait& bait = *baits[i];
-        const std::string name =
-            fish[i]->empty() ? WithoutPrefix(bait.bait_name, "bait_") : *fish[i];
-        offer.icon.SetSprite(config.resources.GetSprite("bait/bait_" + name));
-        offer.bucks.object.SetActive(bait.bucks > 0);
-        offer.bucks.label.SetText(NumberFormater::Format(bait.bucks));
-        offer.gold.label.SetText(NumberFormater::Format(bait.gold));
-        offer.durability.SetText(NumberFormater::Format(bait.durability));
-        offer.name.SetText(language.Format(popUp_baitSelection_baitNameFormat,
-                                           FishTitle(WithoutPrefix(bait.bait_name, "bait_"))));
-    }
-    RestBaitButtons(waitingForPurchaseResponse);
-}
-
-void MatchmakingScreen::RestBaitButtons(bool resting) {
-    for (const MatchmakingBaitOffer& offer : config.baits.offers) {
-        offer.bucks.button.SetInteractable(!resting);
-        offer.gold.button.SetInteractable(!resting);
-    }
-}
-
-void MatchmakingScreen::FlyUp(std::string_view text) {
-    config.confirmation.SetTextAndAnimate(text);
-}
-
-// One purchase at a time: a second tap before the answer would buy again.
-void MatchmakingScreen::PurchaseBait(int index, bool withGold) {
-    if (index < 0 || index > 1 || waitingForPurchaseResponse) return;
-    const SODuelFound& duel = config.data.duels.duelFound;
-    const DuelBait& bait = index == 0 ? duel.your_bait : duel.opponent_bait;
-    const auto have =
-        static_cast<std::int64_t>(withGold ? config.data.currencies.playerGold.Value
-                                           : config.data.currencies.playerBucks.Value);
-    if (have < static_cast<std::int64_t>(withGold ? bait.gold : bait.bucks)) {
-        FlyUp(config.data.foundation.language.GetTranslation(
-            withGold ? matchmaking_not_enough_gold : matchmaking_not_enough_bucks));
-        return;
-    }
-    justPurchasedBaitName = bait.bait_name;
-    waitingForPurchaseResponse = true;
-    RestBaitButtons(true);
-    config.shop.ShopBuyBait(bait.bait_name, withGold ? Currencies::FishGold : Currencies::FishBuck);
-}
-
-void MatchmakingScreen::PurchaseBaitConfirmation() {
-    if (!waitingForPurchaseResponse) return;
-    waitingForPurchaseResponse = false;
-    RestBaitButtons(false);
-    SODuelFound& duel = config.data.duels.duelFound;
-    for (DuelFish& fish : duel.fishes_to_choose_from) {
-        if (fish.bait_name == justPurchasedBaitName) fish.bait_amount += baitsBought;
-    }
-    if (duel.opponent_bait.bait_name == justPurchasedBaitName) {
-        duel.opponent_bait.bait_amount += baitsBought;
-        config.fishes.opponentBaitAmount.SetText(
-            NumberFormater::Format(duel.opponent_bait.bait_amount));
-    }
-    // Rebuilt after a restart, the screen has no offers to count in: the player's own bait then.
-    int own = duel.your_bait.bait_amount;
-    for (const DuelFish& fish : duel.fishes_to_choose_from) {
-        if (fish.fish_name == duel.your_fish) own = fish.bait_amount;
-    }
-    if (duel.your_bait.bait_name == justPurchasedBaitName && duel.fishes_to_choose_from.empty()) {
-        own += baitsBought;
-        duel.your_bait.bait_amount = own;
-    }
-    if (duel.your_bait.bait_name == justPurchasedBaitName) {
-        for (const MatchmakingFishOption& option : config.fishes.options) {
-            option.baitAmount.SetText(NumberFormater::Format(own));
-            option.baitAmount.Object().SetActive(true);
-        }
-    }
-    const auto& language = config.data.foundation.language;
-    FlyUp(language.Format(shop_succesful_purchase,
-                          FishTitle(WithoutPrefix(justPurchasedBaitName, "bait_")), ""));
-}
-
-void MatchmakingScreen::ImReadyClicked() {
-    if (waitingForImReadyconfirm) return;
-    waitingForImReadyconfirm = true;
-    config.timer.SetDescription(matchmaking_remaining_timer_waiting_for_opponent);
-    config.server.DuelReady(config.data.duels.duelFound.duel_id);
-}
-
-void MatchmakingScreen::OnPlayerIsReadyConfirmed() {
-    if (!waitingForImReadyconfirm) return;
-    waitingForImReadyconfirm = false;
-    config.imReadyBtn.button.SetInteractable(false);
-    config.motion.imReadyBtn.FadeTo(0, readyFadeSpeed, true);
-    RestBaitButtons(true);
 }
 
 void MatchmakingScreen::OnStartLoadingDuelLocation() {
@@ -509,74 +193,37 @@ void MatchmakingScreen::SetState(MatchMakingState state) {
     HidePanels();
     currentState = state;
     const MatchmakingMotion& motion = config.motion;
-    config.cards.panel.SetActive(true);
-    config.cards.showProfileOpponentButton.SetActive(false);
-    ShowPlayerCard();
-    const auto countdownIn = [&](MatchMakingState place) {
-        config.remainingSecondsPanel.SetActive(true);
-        motion.remainingSeconds.SlideIn(place, Panel::fromTheRight, restoredCountdownDelay);
-    };
+    config.search.OpenCards();
     switch (state) {
         case MatchMakingState::SearchingOpponent:
-            opponentHasBeenFound = false;
-            config.cards.searching.SetActive(true);
-            config.cards.opponentData.SetActive(false);
-            config.cancelBtn.object.SetActive(true);
-            config.cancelBtn.button.SetInteractable(true);
-            motion.cancelBtn.SlideIn(state, Panel::fromBelow, restoredCancelDelay);
+            config.search.ShowSearching(restoredCancelDelay);
             PlaceAt(state, {&motion.cards});
             break;
         case MatchMakingState::LocationSelect: break;
         case MatchMakingState::ChooseFish:
-            opponentHasBeenFound = true;
             mustTick = true;
-            ShowOpponentCard();
-            config.location.panel.SetActive(true);
-            ShowLocationInfo();
-            countdownIn(state);
-            config.fishes.panel.SetActive(true);
+            config.search.ShowOpponent();
+            config.location.Restore();
+            CountdownIn(state);
+            motion.fishes.Object().SetActive(true);
             PlaceAt(state, {&motion.cards, &motion.location, &motion.fishes});
-            FillFishChoice();
+            config.fishChoice.FillFishChoice();
             config.timer.JustSetTimeLeft(duel.timer);
             config.timer.SetDescription(matchmaking_remaining_timer_to_choose_duel_fish);
-            if (!duel.your_fish.empty() && Prefs().HasKey(fishIndexKey)) {
-                selectFishCalledByForce = true;
-                FishPanelClicked(Prefs().GetInt(fishIndexKey));
-                PlayerHasSelectedFish();
-            }
+            if (config.fishChoice.SelectStoredChoice()) PlayerHasSelectedFish();
             break;
         case MatchMakingState::BuyBait:
-        case MatchMakingState::LoadLocation: {
-            opponentHasBeenFound = true;
+        case MatchMakingState::LoadLocation:
             mustTick = true;
             currentState = MatchMakingState::BuyBait;
-            ShowOpponentCard();
-            countdownIn(MatchMakingState::BuyBait);
+            config.search.ShowOpponent();
+            CountdownIn(MatchMakingState::BuyBait);
             config.timer.JustSetTimeLeft(duel.timer);
-            config.fishes.panel.SetActive(true);
-            config.fishes.note.Object().SetActive(false);
-            const MatchmakingFishOption& own = config.fishes.options[0];
-            own.press.object.SetActive(true);
-            own.press.button.SetInteractable(false);
-            own.press.animations.Group().SetAlpha(1);
-            own.yourChoice.Object().SetActive(true);
-            own.level.Object().SetActive(false);
-            own.baitAmount.Object().SetActive(true);
-            own.name.SetText(FishTitle(duel.your_fish));
-            own.baitAmount.SetText(NumberFormater::Format(duel.your_bait.bait_amount));
-            own.baitIcon.SetSprite(config.resources.GetSprite("bait/bait_" + duel.your_fish));
-            InstanceFish(0, duel.your_fish);
-            config.fishes.options[1].press.object.SetActive(false);
-            ShowOpponentsBait();
-            config.baits.panel.SetActive(true);
-            PlaceAt(MatchMakingState::BuyBait, {&motion.cards, &motion.fishes, &motion.baits});
-            DisplayPurchasableBait();
-            config.imReadyBtn.object.SetActive(true);
-            config.imReadyBtn.button.SetInteractable(!waitingForImReadyconfirm);
-            motion.imReadyBtn.SlideIn(MatchMakingState::BuyBait, Panel::fromBelow, readyDelay);
+            config.fishChoice.DisplaySelectedFishes();
+            config.baitPurchase.Restore();
+            PlaceAt(MatchMakingState::BuyBait, {&motion.cards, &motion.fishes});
             if (state == MatchMakingState::LoadLocation) OnStartLoadingDuelLocation();
             break;
-        }
     }
 }
 
@@ -625,7 +272,7 @@ void MatchmakingScreen::StatusHasBeenReceibed() {
     // The duel ended, or the search was lost, while the game was away.
     if (config.data.foundation.fishingGameStatus.Value == FishingGameStatus::Normal &&
         config.data.duels.duelFound.asyncStatus != AsyncDuelMessage::search_active) {
-        opponentHasBeenFound = false;
+        config.search.ForgetOpponent();
         CloseScreen();
     }
 }

@@ -2,7 +2,11 @@
 
 #include "duels/clips.h"
 #include "duels/matchmaking/location_roulette.h"
+#include "duels/matchmaking/matchmaking_bait_purchase.h"
+#include "duels/matchmaking/matchmaking_fish_choice.h"
+#include "duels/matchmaking/matchmaking_location.h"
 #include "duels/matchmaking/matchmaking_screen.h"
+#include "duels/matchmaking/matchmaking_search.h"
 #include "duels/matchmaking/matchmaking_timer.h"
 #include "economy/currency/confirmation_text.h"
 #include "engine/ui/canvas_group.h"
@@ -20,13 +24,10 @@ namespace {
 
 using enum DictionaryKeys;
 
-constexpr Vector2 cardSize{400, 380};
-constexpr float avatarSize = 200;
+namespace style = theme::matchmaking;
+
 /// A location's picture in the roulette's window.
 constexpr Vector2 frameSize{588, 308};
-constexpr Color glass{0.06f, 0.2f, 0.33f, 0.72f};
-
-const theme::TextStyle onSea = theme::caption.Sized(50);
 
 constexpr float locationHeight = 470;
 constexpr float fishesHeight = 560;
@@ -41,7 +42,7 @@ constexpr std::nullopt_t none = std::nullopt;
 /// Where each state puts the tops of the panels and lines, below the top of the stage: the
 /// cards lower while searching; the location under them, the fish choice under it; then the
 /// chosen fish in the location's place, with the baits below.
-constexpr float belowCards = cardSize.y + gap;
+constexpr float belowCards = style::card.y + gap;
 constexpr float belowLocation = belowCards + locationHeight + gap;
 constexpr float belowFishes = belowCards + fishesHeight + gap;
 constexpr float searchingCards = 200;
@@ -80,45 +81,45 @@ struct Card {
     Image& avatar;
 };
 
-Card AddCard(SceneObject& parent, const std::string& name) {
-    SceneObject& card =
-        ui::Panel(parent, name, theme::rounded, ui::Sized(cardSize.x, cardSize.y), glass);
-    SceneObject& column =
-        ui::Column(card, "Data", Placement::Fill(Insets::All(20)), {.spacing = 8, .stretch = true});
-    Image& avatar = ui::Icon(column, "", ui::Sized(0, avatarSize));
-    Text& label = ui::Label(column, "", onSea.OneLine(), ui::Sized(0, 64));
-    Text& stars = ui::Label(column, "", onSea.Sized(44).OneLine(), ui::Sized(0, 56));
+SceneObject& AddCard(SceneObject& parent, const std::string& name) {
+    return ui::Panel(parent, name, theme::rounded, ui::Sized(style::card.x, style::card.y),
+                     style::glass);
+}
+
+/// A duellist's avatar, name and stars on a card.
+Card AddCardData(SceneObject& card, const std::string& name) {
+    SceneObject& column = ui::Column(card, name, Placement::Fill(style::cardPadding),
+                                     {.spacing = 8, .stretch = true});
+    Image& avatar = ui::Icon(column, "", ui::Sized(0, style::avatar));
+    Text& label = ui::Label(column, "", style::name, ui::Sized(0, 64));
+    Text& stars = ui::Label(column, "", style::stars, ui::Sized(0, 56));
     return {column, label, stars, avatar};
 }
 
 MatchmakingCards AddCards(SceneObject& stage) {
-    SceneObject& row = ui::Row(stage, "Cards", Placement::Top(cardSize.y), {.spacing = 30});
-    const Card player = AddCard(row, "PlayerCard");
+    SceneObject& row = ui::Row(stage, "Cards", Placement::Top(style::card.y), {.spacing = 30});
+    const Card player = AddCardData(AddCard(row, "PlayerCard"), "Data");
     ui::Icon(row, "icons/vs", ui::Sized(200, 200));
-    SceneObject& opponent =
-        ui::Panel(row, "OpponentCard", theme::rounded, ui::Sized(cardSize.x, cardSize.y), glass);
-    SceneObject& searching = ui::Column(opponent, "Searching", Placement::Fill(Insets::All(20)));
+    SceneObject& opponent = AddCard(row, "OpponentCard");
+    SceneObject& searching = ui::Column(opponent, "Searching", Placement::Fill(style::cardPadding));
     ui::LoadingIcon(searching, 150);
-    ui::Label(searching, matchmaking_searching_opponent, onSea.Sized(44), ui::Sized(0, 120));
-    SceneObject& data = ui::Column(opponent, "Opponent", Placement::Fill(Insets::All(20)),
-                                   {.spacing = 8, .stretch = true});
-    Image& avatar = ui::Icon(data, "", ui::Sized(0, avatarSize));
-    Text& name = ui::Label(data, "", onSea.OneLine(), ui::Sized(0, 64));
-    name.Object().name = "OpponentName";
-    Text& stars = ui::Label(data, "", onSea.Sized(44).OneLine(), ui::Sized(0, 56));
+    ui::Label(searching, matchmaking_searching_opponent, style::searching, ui::Sized(0, 120));
+    const Card data = AddCardData(opponent, "Opponent");
+    data.name.Object().name = "OpponentName";
     const auto profile = ui::RoundButton(opponent, "OpponentProfile", theme::blue, "icons/info",
                                          Placement::At(anchors::topRight, {110, 110}, {-10, -10}));
     profile.object.SetActive(false);
-    return {row,  player.name, player.stars, player.avatar,  searching,      data,
-            name, stars,       avatar,       profile.object, profile.onClick};
+    return {row,       player.name, player.stars, player.avatar,  searching,      data.object,
+            data.name, data.stars,  data.avatar,  profile.object, profile.onClick};
 }
 
 MatchmakingLocationPanel AddLocation(SceneObject& stage, const DuelsNeeds& data,
                                      ResourcesLoader& resources,
                                      std::function<void()> onRouletteEnded) {
     SceneObject& panel = stage.AddChild("DuelLocation", Placement::Top(locationHeight));
-    SceneObject& frame = ui::Panel(panel, "Frame", theme::rounded,
-                                   Placement::Around(anchors::top, {620, 340}, {0, -170}), glass);
+    SceneObject& frame =
+        ui::Panel(panel, "Frame", theme::rounded,
+                  Placement::Around(anchors::top, {620, 340}, {0, -170}), style::glass);
     SceneObject& window = frame.AddChild("Window", Placement::Fill(Insets::All(16)));
     window.Add<Mask>();
     const auto item = [&window](int index) {
@@ -140,18 +141,24 @@ MatchmakingLocationPanel AddLocation(SceneObject& stage, const DuelsNeeds& data,
         .onMatchmakingSelectLocationAnimationEnded = std::move(onRouletteEnded),
     });
     SceneObject& texts = panel.AddChild("Texts", Placement::Bottom(120));
-    Text& defining = ui::Label(texts, matchmaking_defining_location, onSea);
+    Text& defining = ui::Label(texts, matchmaking_defining_location, style::onSea);
     SceneObject& info =
         ui::Column(texts, "Info", Placement::Fill(), {.spacing = 0, .stretch = true});
-    Text& title = ui::Label(info, "", onSea.Sized(56).OneLine(), ui::Sized(0, 66));
+    Text& title = ui::Label(info, "", style::locationTitle, ui::Sized(0, 66));
     title.Object().name = "LocationTitle";
-    Text& country = ui::Label(info, "", onSea.Sized(40).OneLine(), ui::Sized(0, 50));
+    Text& country = ui::Label(info, "", style::country, ui::Sized(0, 50));
     return {panel, defining, info, title, country, roulette};
 }
 
-MatchmakingFishOption AddFishOption(SceneObject& row, const std::string& name,
+/// The two options stand either side of the middle, and the opponent's choice takes the second's
+/// place. Not a row, so that neither moves as the other leaves.
+constexpr Vector2 optionSize{360, 420};
+constexpr float optionOffset = (optionSize.x + 30) / 2;
+
+MatchmakingFishOption AddFishOption(SceneObject& row, const std::string& name, float offset,
                                     const DuelFishMaker& liveFish) {
-    SceneObject& card = row.AddChild(name, ui::Sized(360, 420));
+    SceneObject& card =
+        row.AddChild(name, Placement::Around(anchors::center, optionSize, {offset, 0}));
     Image& background = ui::Skin(card, theme::card);
     const auto press = ui::Pressable(card);
     SceneObject& column =
@@ -162,38 +169,41 @@ MatchmakingFishOption AddFishOption(SceneObject& row, const std::string& name,
         return text;
     };
     SceneObject& place = column.AddChild("Fish", ui::Sized(0, 150));
-    Text& title = fixed(ui::Label(column, "", theme::heading.Sized(46), ui::Sized(0, 100)), 100);
-    Text& level =
-        fixed(ui::Label(column, "", theme::note.Sized(38).OneLine(), ui::Sized(0, 46)), 46);
-    SceneObject& owned = ui::Row(column, "Owned", ui::Sized(0, 50), {.spacing = 8});
-    Image& baitIcon = ui::Icon(owned, "icons/bait", ui::Sized(60, 60));
-    Text& amount = ui::Label(owned, "", theme::body.Sized(42).OneLine(), ui::Sized(120, 50));
-    Text& choice = fixed(
-        ui::Label(column, matchmaking_your_choice,
-                  theme::heading.Sized(42).OneLine().Colored(theme::green.color), ui::Sized(0, 50)),
-        50);
-    return {press, background, liveFish(place), baitIcon, title, level, amount, choice};
+    Text& title = fixed(ui::Label(column, "", style::fishName, ui::Sized(0, 100)), 100);
+    Text& level = fixed(ui::Label(column, "", style::level, ui::Sized(0, 46)), 46);
+    SceneObject& owned = ui::Row(column, "Owned", ui::Sized(0, style::baitRow), {.spacing = 8});
+    Image& baitIcon =
+        ui::Icon(owned, "icons/bait", ui::Sized(style::baitIcon.x, style::baitIcon.y));
+    Text& amount = ui::Label(owned, "", style::ownBaitCount,
+                             ui::Sized(style::baitCount.x, style::baitCount.y));
+    Text& choice =
+        fixed(ui::Label(column, matchmaking_your_choice, style::yourChoice, ui::Sized(0, 50)), 50);
+    return {press, Moving(card, {}), background, liveFish(place), baitIcon, title,
+            level, amount,           choice};
 }
 
 MatchmakingFishesPanel AddFishes(SceneObject& stage, const DuelFishMaker& liveFish) {
     SceneObject& panel = ui::Column(stage, "DuelFishes", Placement::Top(fishesHeight),
                                     {.spacing = 10, .stretch = true});
-    Text& heading = ui::Label(panel, "", onSea.Sized(54).OneLine(), ui::Sized(0, 70));
-    SceneObject& row = ui::Row(panel, "Options", ui::Sized(0, 420), {.spacing = 30});
-    const MatchmakingFishOption first = AddFishOption(row, "FishOption0", liveFish);
-    const MatchmakingFishOption second = AddFishOption(row, "FishOption1", liveFish);
-    SceneObject& opponent =
-        ui::Panel(row, "OpponentsChoice", theme::rounded, ui::Sized(320, 420), glass);
-    SceneObject& side = ui::Column(opponent, "Side", Placement::Fill(Insets::All(20)));
-    Text& choiceText = ui::Label(side, "", onSea.Sized(40), ui::Sized(0, 100));
+    Text& heading = ui::Label(panel, "", style::heading, ui::Sized(0, 70));
+    SceneObject& row = panel.AddChild("Options", ui::Sized(0, optionSize.y));
+    const MatchmakingFishOption first = AddFishOption(row, "FishOption0", -optionOffset, liveFish);
+    const MatchmakingFishOption second = AddFishOption(row, "FishOption1", optionOffset, liveFish);
+    SceneObject& opponent = ui::Panel(
+        row, "OpponentsChoice", theme::rounded,
+        Placement::Around(anchors::center, {320, optionSize.y}, {optionOffset, 0}), style::glass);
+    SceneObject& side = ui::Column(opponent, "Side", Placement::Fill(style::cardPadding));
+    Text& choiceText = ui::Label(side, "", style::opponentsChoice, ui::Sized(0, 100));
     SceneObject& loading = ui::LoadingIcon(side, 120);
     SceneObject& bait = ui::Column(side, "Bait", ui::Sized(0, 230));
     SceneObject& place = bait.AddChild("Fish", ui::Sized(0, 170));
-    SceneObject& owned = ui::Row(bait, "Owned", ui::Sized(0, 50), {.spacing = 8});
-    Image& baitIcon = ui::Icon(owned, "icons/bait", ui::Sized(60, 60));
-    Text& baitAmount = ui::Label(owned, "", onSea.Sized(42).OneLine(), ui::Sized(120, 50));
-    Text& note = ui::Label(panel, matchmaking_your_opponent_can_choose_another_fish,
-                           onSea.Sized(38).OneLine(), ui::Sized(0, 50));
+    SceneObject& owned = ui::Row(bait, "Owned", ui::Sized(0, style::baitRow), {.spacing = 8});
+    Image& baitIcon =
+        ui::Icon(owned, "icons/bait", ui::Sized(style::baitIcon.x, style::baitIcon.y));
+    Text& baitAmount = ui::Label(owned, "", style::opponentsBaitCount,
+                                 ui::Sized(style::baitCount.x, style::baitCount.y));
+    Text& note = ui::Label(panel, matchmaking_your_opponent_can_choose_another_fish, style::note,
+                           ui::Sized(0, 50));
     return {panel, heading,         note,     {first, second}, opponent, choiceText, loading,
             bait,  liveFish(place), baitIcon, baitAmount};
 }
@@ -204,10 +214,10 @@ MatchmakingBaitOffer AddBaitOffer(SceneObject& panel, const std::string& name) {
     SceneObject& texts = ui::Column(band, "Texts", Placement::Fill({190, 12, 500, 12}),
                                     {.spacing = 0, .stretch = true});
     // A long fish name takes a second line rather than shrinking.
-    Text& title = ui::Label(texts, "", theme::heading.Sized(42), ui::Sized(0, 104));
+    Text& title = ui::Label(texts, "", style::baitName, ui::Sized(0, 104));
     SceneObject& uses = ui::Row(texts, "Durability", ui::Sized(0, 56), {.spacing = 10});
     ui::Icon(uses, "icons/bait", ui::Sized(54, 54));
-    Text& durability = ui::Label(uses, "", theme::body.Sized(40).OneLine(), ui::Sized(100, 56));
+    Text& durability = ui::Label(uses, "", style::durability, ui::Sized(100, 56));
     SceneObject& prices = ui::Row(band, "Prices", Placement::Right(500, {0, 20, 24, 20}),
                                   {.spacing = 16, .alignment = anchors::right});
     const auto bucks =
@@ -244,8 +254,8 @@ MatchmakingScreen& BuildMatchmaking(SceneObject& canvas, const DuelsNeeds& data,
 
     SceneObject& remaining =
         ui::Row(stage, "RemainingSeconds", Placement::Top(countdownHeight), {.spacing = 20});
-    Text& description = ui::Label(remaining, "", onSea.Sized(48).OneLine(), ui::Sized(600, 80));
-    Text& seconds = ui::Label(remaining, "", theme::shout.Sized(72).OneLine(), ui::Sized(220, 90));
+    Text& description = ui::Label(remaining, "", style::countdown, ui::Sized(600, 80));
+    Text& seconds = ui::Label(remaining, "", style::seconds, ui::Sized(220, 90));
     seconds.Object().name = "Seconds";
     auto& timer = remaining.Add<MatchmakingRemainingSecondsTimer>(
         {seconds, description, data.foundation.language});
@@ -257,56 +267,80 @@ MatchmakingScreen& BuildMatchmaking(SceneObject& canvas, const DuelsNeeds& data,
                                       ui::Sized(520, 170));
     auto& confirmation = BuildConfirmationText(popUp, {0, -200});
 
-    *screen = &holder.Add<MatchmakingScreen>({
+    const MatchmakingMotion motion{
+        .screen = Moving(popUp, {}),
+        .cards = Moving(cards.panel, cardsPlaces),
+        .location = Moving(location.panel, locationPlaces),
+        .fishes = Moving(fishes.panel, fishesPlaces),
+        .baits = Moving(baits.panel, baitsPlaces),
+        .remainingSeconds = Moving(remaining, countdownPlaces),
+        .topLine = AddLine(stage, "TopLine", topLinePlaces),
+        .bottomLine = AddLine(stage, "BottomLine", bottomLinePlaces),
+        .cancelBtn = Moving(cancel.object, {}),
+        .imReadyBtn = Moving(ready.object, {}),
+    };
+    auto& search = holder.Add<MatchmakingSearch>({
+        .data = data,
+        .server = services.duels,
+        .resources = services.resources,
+        .showOpponentProfile = std::move(services.showOpponentProfile),
+        .cards = cards,
+        .cancelBtn = cancel,
+        .cardsMotion = motion.cards,
+        .cancelMotion = motion.cancelBtn,
+    });
+    auto& place = holder.Add<MatchmakingLocation>({data, location, motion.location});
+    auto& fishChoice = holder.Add<MatchmakingFishChoice>({
+        .data = data,
+        .server = services.duels,
+        .resources = services.resources,
+        .askCatalogue = std::move(services.askCatalogue),
+        .fishes = fishes,
+        .motion = motion.fishes,
+    });
+    auto& purchase = holder.Add<MatchmakingBaitPurchase>({
         .data = data,
         .server = services.duels,
         .shop = services.shop,
         .resources = services.resources,
+        .baits = baits,
+        .imReadyBtn = ready,
+        .timer = timer,
+        .confirmation = confirmation,
+        .fishChoice = fishChoice,
+        .baitsMotion = motion.baits,
+        .readyMotion = motion.imReadyBtn,
+    });
+    *screen = &holder.Add<MatchmakingScreen>({
+        .data = data,
         .loadDuelScene = std::move(services.loadDuelScene),
         .signIn = std::move(services.signIn),
-        .askCatalogue = std::move(services.askCatalogue),
-        .showOpponentProfile = std::move(services.showOpponentProfile),
         .popUp = popUp,
         .generalCanvasGroup = group,
-        .cards = cards,
-        .location = location,
-        .fishes = fishes,
-        .baits = baits,
-        .remainingSecondsPanel = remaining,
+        .search = search,
+        .location = place,
+        .fishChoice = fishChoice,
+        .baitPurchase = purchase,
         .timer = timer,
-        .cancelBtn = cancel,
-        .imReadyBtn = ready,
         .confirmation = confirmation,
-        .motion =
-            {
-                .screen = Moving(popUp, {}),
-                .cards = Moving(cards.panel, cardsPlaces),
-                .location = Moving(location.panel, locationPlaces),
-                .fishes = Moving(fishes.panel, fishesPlaces),
-                .baits = Moving(baits.panel, baitsPlaces),
-                .remainingSeconds = Moving(remaining, countdownPlaces),
-                .topLine = AddLine(stage, "TopLine", topLinePlaces),
-                .bottomLine = AddLine(stage, "BottomLine", bottomLinePlaces),
-                .cancelBtn = Moving(cancel.object, {}),
-                .imReadyBtn = Moving(ready.object, {}),
-            },
+        .motion = motion,
     });
     MatchmakingScreen& matchmaking = **screen;
     for (SceneObject* panel :
          {&location.panel, &fishes.panel, &cards.opponentData, &fishes.opponentsChoice}) {
         duel_clips::Intro(*panel);
     }
-    cancel.onClick.Add(matchmaking, &MatchmakingScreen::CancelBtnClicked);
-    cards.onProfileClicked.Add(matchmaking, &MatchmakingScreen::ShowOpponentProfile);
-    ready.onClick.Add(matchmaking, &MatchmakingScreen::ImReadyClicked);
+    cancel.onClick.Add(search, &MatchmakingSearch::CancelBtnClicked);
+    cards.onProfileClicked.Add(search, &MatchmakingSearch::ShowOpponentProfile);
+    ready.onClick.Add(purchase, &MatchmakingBaitPurchase::ImReadyClicked);
     for (int i = 0; i < 2; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        fishes.options[at].press.onClick.Add(
-            matchmaking, [&matchmaking, i] { matchmaking.FishPanelClicked(i); });
-        baits.offers[at].bucks.onClick.Add(
-            matchmaking, [&matchmaking, i] { matchmaking.PurchaseBaitWithBucks(i); });
-        baits.offers[at].gold.onClick.Add(
-            matchmaking, [&matchmaking, i] { matchmaking.PurchaseBaitWithGold(i); });
+        fishes.options[at].press.onClick.Add(fishChoice,
+                                             [&fishChoice, i] { fishChoice.FishPanelClicked(i); });
+        baits.offers[at].bucks.onClick.Add(purchase,
+                                           [&purchase, i] { purchase.PurchaseBaitWithBucks(i); });
+        baits.offers[at].gold.onClick.Add(purchase,
+                                          [&purchase, i] { purchase.PurchaseBaitWithGold(i); });
     }
 
     DuelsData& duels = data.duels;
@@ -315,17 +349,18 @@ MatchmakingScreen& BuildMatchmaking(SceneObject& canvas, const DuelsNeeds& data,
     Listen(duels.onDuelFound, matchmaking, &MatchmakingScreen::OnDuelFound);
     Listen(duels.onPlayerFishChosen, matchmaking, &MatchmakingScreen::PlayerHasSelectedFish);
     Listen(duels.onOpponentFishChosen, matchmaking, &MatchmakingScreen::OpponentHasSelectedFish);
-    Listen(data.shop.purchaseDoneEvent, matchmaking, &MatchmakingScreen::PurchaseBaitConfirmation);
-    Listen(duels.onPlayerIsReadyConfirmed, matchmaking,
-           &MatchmakingScreen::OnPlayerIsReadyConfirmed);
+    Listen(data.shop.purchaseDoneEvent, purchase,
+           &MatchmakingBaitPurchase::PurchaseBaitConfirmation);
+    Listen(duels.onPlayerIsReadyConfirmed, purchase,
+           &MatchmakingBaitPurchase::OnPlayerIsReadyConfirmed);
     Listen(duels.onDuelPhaseUpdatedToLoadLocation, matchmaking,
            &MatchmakingScreen::OnStartLoadingDuelLocation);
     Listen(data.foundation.onAppLoosedFocus, matchmaking,
            &MatchmakingScreen::OnApplicationLosedFocus);
     Listen(data.foundation.onAppRegainedFocus, matchmaking,
            &MatchmakingScreen::OnApplicationHasRegainedFocus);
-    Listen(data.worldmap.onFishLabListResponseReceived, matchmaking,
-           &MatchmakingScreen::CatalogueReceived);
+    Listen(data.worldmap.onFishLabListResponseReceived, fishChoice,
+           &MatchmakingFishChoice::CatalogueReceived);
     Listen(data.connection.userDataResponseEvent, matchmaking,
            &MatchmakingScreen::StatusHasBeenReceibed);
     return matchmaking;

@@ -108,4 +108,37 @@ enum : int {
 };
 }
 
+// The duels' matchmaking screen, whose panels stand on the deep sea behind it.
+namespace matchmaking {
+/// Dark glass behind the cards and the opponent's choice.
+inline constexpr Color glass{0.06f, 0.2f, 0.33f, 0.72f};
+inline constexpr Vector2 card{400, 380};
+inline constexpr Insets cardPadding = Insets::All(20);
+inline constexpr float avatar = 200;
+/// White lettering on the sea.
+inline constexpr TextStyle onSea = caption.Sized(50);
+inline constexpr TextStyle name = onSea.OneLine();
+inline constexpr TextStyle searching = onSea.Sized(44);
+inline constexpr TextStyle stars = searching.OneLine();
+inline constexpr TextStyle locationTitle = onSea.Sized(56).OneLine();
+inline constexpr TextStyle country = onSea.Sized(40).OneLine();
+inline constexpr TextStyle heading = onSea.Sized(54).OneLine();
+inline constexpr TextStyle opponentsChoice = onSea.Sized(40);
+inline constexpr TextStyle note = onSea.Sized(38).OneLine();
+inline constexpr TextStyle countdown = onSea.Sized(48).OneLine();
+inline constexpr TextStyle seconds = shout.Sized(72).OneLine();
+/// On the fish options' and the baits' cream cards.
+inline constexpr TextStyle fishName = theme::heading.Sized(46);
+inline constexpr TextStyle level = theme::note.Sized(38).OneLine();
+inline constexpr TextStyle yourChoice = theme::heading.Sized(42).OneLine().Colored(green.color);
+inline constexpr TextStyle baitName = theme::heading.Sized(42);
+inline constexpr TextStyle durability = body.Sized(40).OneLine();
+/// A bait's icon and how many the player owns, in a row under a fish.
+inline constexpr Vector2 baitIcon{60, 60};
+inline constexpr float baitRow = 50;
+inline constexpr Vector2 baitCount{120, baitRow};
+inline constexpr TextStyle ownBaitCount = body.Sized(42).OneLine();
+inline constexpr TextStyle opponentsBaitCount = onSea.Sized(42).OneLine();
+}  // namespace matchmaking
+
 }  // namespace brinvale::theme

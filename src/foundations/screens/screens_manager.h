@@ -22,7 +22,12 @@ public:
     };
     explicit ScreensManager(Config config) : config(std::move(config)) {}
 
-    void Add(IScreenable& screen) { config.screens.push_back(&screen); }
+    /// The one way a scene registers a screen: `switcher.Add(Build…(screens, …))`.
+    template <class Screen>
+    Screen& Add(Screen& screen) {
+        config.screens.push_back(&static_cast<IScreenable&>(screen));
+        return screen;
+    }
     /// The screen of this scene with that key, or null.
     IScreenable* Find(ScreenKey screen) const;
 

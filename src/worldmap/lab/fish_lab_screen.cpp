@@ -55,14 +55,14 @@ int NumberOf(const std::string& region) {
 }  // namespace
 
 void FishLabScreen::OnStart() {
-    config.popUp.SetTouchBGDelegate([this] { CloseWindow(); });
+    config.window.popUp.SetTouchBGDelegate([this] { CloseWindow(); });
     StartAtPlayersLocation();
 }
 
 void FishLabScreen::OnAfterUpdate() {
-    const Rect visible = config.visibleArea.Frame().WorldRect();
-    config.band.minY = visible.min.y;
-    config.band.maxY = visible.max.y;
+    const Rect visible = config.grid.visibleArea.Frame().WorldRect();
+    config.grid.band.minY = visible.min.y;
+    config.grid.band.maxY = visible.max.y;
 }
 
 // The player's region by name; the catalogue may lack it, or the regions before it.
@@ -86,9 +86,10 @@ bool FishLabScreen::ContentPresent() const {
 
 void FishLabScreen::OpenPopUp() {
     ResetElements();
-    config.title.SetText(config.data.foundation.language.GetTranslation(Dk::fish_lab_screen_title));
-    config.popUp.Object().SetActive(true);
-    config.popUp.PopUp();
+    config.window.title.SetText(
+        config.data.foundation.language.GetTranslation(Dk::fish_lab_screen_title));
+    config.window.popUp.Object().SetActive(true);
+    config.window.popUp.PopUp();
     if (fishesBundlesHadBeenDownloaded) config.server.FishLabList();
 }
 
@@ -145,10 +146,10 @@ void FishLabScreen::SetLocationSelectionSection() {
         side.object.SetActive(count > 1);
         side.button.SetInteractable(enabled);
     };
-    arrow(config.left, currentLocationSelectedIndex > 0);
-    arrow(config.right, currentLocationSelectedIndex < count - 1);
+    arrow(config.window.left, currentLocationSelectedIndex > 0);
+    arrow(config.window.right, currentLocationSelectedIndex < count - 1);
     currentLocationSelectedString = regions[currentLocationSelectedIndex].region;
-    config.locationTitle.SetText(
+    config.window.locationTitle.SetText(
         std::to_string(NumberOf(currentLocationSelectedString)) + ". " +
         config.data.foundation.language.GetTranslation(currentLocationSelectedString));
 }
@@ -157,11 +158,11 @@ void FishLabScreen::MoveLocation(int step) {
     if (!fishesBundlesHadBeenDownloaded || isFishSelected) return;
     const int next = currentLocationSelectedIndex + step;
     if (next < 0 || next >= static_cast<int>(config.data.worldmap.fishLabList.list.size())) return;
-    for (FishLab_Fish_Item* item : config.items) item->Clear3dModel();
-    config.legendaryFrame.Clear3dModel();
+    for (FishLab_Fish_Item* item : config.grid.items) item->Clear3dModel();
+    config.grid.legendaryFrame.Clear3dModel();
     currentLocationSelectedIndex = next;
     SetData();
-    config.visibleArea.FindInChildren<ScrollView>()->ScrollToTop();
+    config.grid.visibleArea.FindInChildren<ScrollView>()->ScrollToTop();
 }
 
 // A region of other than nine ordinary fish and a legendary one fills what it has fish for.
@@ -179,7 +180,7 @@ void FishLabScreen::SetData() {
 
     legendaryIsUnlocked = true;
     for (std::size_t i = 0; i < tileCount; ++i) {
-        FishLab_Fish_Item& tile = *config.items[i];
+        FishLab_Fish_Item& tile = *config.grid.items[i];
         const bool present = i < ordinary;
         if (!fetchedDataForFirstTime) tile.Object().SetActive(present);
         if (!present) continue;
@@ -190,13 +191,13 @@ void FishLabScreen::SetData() {
                      language.Format(Dk::brinvale_building_level_format, fish.current_level.level),
                      fish.caught, fish.current_level.level, currentLocationSelectedString);
     }
-    config.legendaryFrame.Object().SetActive(hasLegendary);
+    config.grid.legendaryFrame.Object().SetActive(hasLegendary);
     // Without a legendary fish the grid takes its room.
-    config.visibleArea.Frame().Place(
-        Placement::Fill({.bottom = hasLegendary ? config.legendaryRoom : 0}));
+    config.grid.visibleArea.Frame().Place(
+        Placement::Fill({.bottom = hasLegendary ? config.grid.legendaryRoom : 0}));
     if (hasLegendary) {
         const LabFish& fish = currentLocationfishes.back();
-        config.legendaryFrame.SetLegendaryData(
+        config.grid.legendaryFrame.SetLegendaryData(
             language.GetTranslation("fish_" + fish.name), fish.name,
             language.Format(Dk::brinvale_building_level_format, fish.current_level.level),
             fish.caught, legendaryIsUnlocked, currentLocationSelectedString);
@@ -206,38 +207,38 @@ void FishLabScreen::SetData() {
 
 void FishLabScreen::ResetElements() {
     transition.Stop();
-    config.researchPanel.SetActive(false);
-    config.backButton.SetActive(false);
+    config.research.researchPanel.SetActive(false);
+    config.research.backButton.SetActive(false);
     SetAllTilesEnabled(true);
-    config.fishSelectionGroup.SetAlpha(1);
-    config.fishSelectionGroup.SetInteractable(true);
-    config.researchGroup.SetAlpha(0);
-    config.backGroup.SetAlpha(0);
-    config.general.SetAlpha(1);
-    config.general.SetInteractable(true);
-    config.researchFishObject.SetActive(false);
-    if (isFishSelected) config.items[currentSelectedFishIndex]->Fishunclicked();
+    config.research.fishSelectionGroup.SetAlpha(1);
+    config.research.fishSelectionGroup.SetInteractable(true);
+    config.research.researchGroup.SetAlpha(0);
+    config.research.backGroup.SetAlpha(0);
+    config.window.general.SetAlpha(1);
+    config.window.general.SetInteractable(true);
+    config.fish.researchFishObject.SetActive(false);
+    if (isFishSelected) config.grid.items[currentSelectedFishIndex]->Fishunclicked();
     isFishSelected = false;
-    config.fishSelectionPanel.SetActive(true);
+    config.research.fishSelectionPanel.SetActive(true);
 }
 
 void FishLabScreen::SetAllTilesEnabled(bool enabled) {
-    for (FishLab_Fish_Item* item : config.items) {
+    for (FishLab_Fish_Item* item : config.grid.items) {
         if (enabled) {
             item->EnableFish();
         } else {
             item->DisableFish();
         }
     }
-    enabled ? config.legendaryFrame.EnableFish() : config.legendaryFrame.DisableFish();
+    enabled ? config.grid.legendaryFrame.EnableFish() : config.grid.legendaryFrame.DisableFish();
 }
 
 void FishLabScreen::CloseWindow() {
     if (isFishSelected && transition.IsRunning()) return;
     SetAllTilesEnabled(false);
-    config.researchFishObject.SetActive(false);
-    if (config.popUp.Object().IsActive())
-        config.popUp.PopOut(true, nullptr, [this] { FinishedClosingPopUp(); });
+    config.fish.researchFishObject.SetActive(false);
+    if (config.window.popUp.Object().IsActive())
+        config.window.popUp.PopOut(true, nullptr, [this] { FinishedClosingPopUp(); });
 }
 
 void FishLabScreen::GetMoreCrystalsButtonClicked() {
@@ -263,92 +264,93 @@ void FishLabScreen::FrameClicked(std::size_t index) {
     PlaySfx(SfxKeys::sfx_001_button_press);
     currentSelectedFishIndex = index;
     isFishSelected = true;
-    FishLab_Fish_Item& tile = *config.items[index];
-    for (FishLab_Fish_Item* item : config.items)
+    FishLab_Fish_Item& tile = *config.grid.items[index];
+    for (FishLab_Fish_Item* item : config.grid.items)
         if (item != &tile) item->DisableFish();
-    config.legendaryFrame.DisableFish();
+    config.grid.legendaryFrame.DisableFish();
     tile.Fishclicked();
 
     const LabFish* fish = SelectedFish();
     if (!fish) return;
     const auto& language = config.data.foundation.language;
-    config.title.SetText(
+    config.window.title.SetText(
         fish->next_level.level != 0
             ? language.Format(Dk::fish_lab_research_screen_title, fish->next_level.level)
             : language.GetTranslation(Dk::fish_lab_research_screen_max_level));
-    config.researchScreen.SetSelectedFishInfo(*fish);
-    config.researchFishName.SetText(tile.Name());
-    config.researchFishLevel.SetText(tile.LevelText());
+    config.research.researchScreen.SetSelectedFishInfo(*fish);
+    config.research.researchFishName.SetText(tile.Name());
+    config.research.researchFishLevel.SetText(tile.LevelText());
     transition.Stop();
     transition = StartRoutine(ResearchTransition());
 }
 
 Routine FishLabScreen::ResearchTransition() {
     const LabFish* fish = SelectedFish();
-    FishLab_Fish_Item& tile = *config.items[currentSelectedFishIndex];
-    config.fishSelectionGroup.SetInteractable(false);
-    config.researchPanel.SetActive(true);
-    config.backButton.SetActive(true);
-    config.backGroup.SetInteractable(false);
-    config.researchGroup.SetInteractable(true);
+    FishLab_Fish_Item& tile = *config.grid.items[currentSelectedFishIndex];
+    config.research.fishSelectionGroup.SetInteractable(false);
+    config.research.researchPanel.SetActive(true);
+    config.research.backButton.SetActive(true);
+    config.research.backGroup.SetInteractable(false);
+    config.research.researchGroup.SetInteractable(true);
 
     // The tile's fish hands over to the research view's, which starts where the tile's swims.
-    SceneObject& model = config.researchFishObject;
+    SceneObject& model = config.fish.researchFishObject;
     const Vector3 from = tile.FishPlace().Position();
     tile.DisableFish();
     // In front of the window, which an open pop-up lifts onto the top canvas.
-    model.SetParent(*config.popUp.Object().Parent());
+    model.SetParent(*config.window.popUp.Object().Parent());
     model.SetAsLastSibling();
     model.SetActive(true);
-    config.researchFish.InstantiateDarkFish(tile.WireName(), currentLocationSelectedString,
-                                            !tile.Caught());
+    config.fish.researchFish.InstantiateDarkFish(tile.WireName(), currentLocationSelectedString,
+                                                 !tile.Caught());
     model.SetPosition(from);
     const float s0 = researchFishBaseScale;
     model.SetLocalScale(s0);
     const float target = s0 * config.sizeSystem.GetScale(fish ? fish->current_level.max_weight : 0);
     const float next = s0 * config.sizeSystem.GetScale(fish ? fish->next_level.max_weight : 0);
-    config.grow.SetParameters(target, next, model);
+    config.fish.grow.SetParameters(target, next, model);
 
     for (float t = 0; t < 1; t += transitionSpeed * DeltaTime()) {
-        config.fishSelectionGroup.SetAlpha(1 - 3 * t);
-        config.backGroup.SetAlpha(2 * t - 1);
-        config.researchGroup.SetAlpha(t);
-        model.SetPosition(Lerp(from, config.centeredFishPosition.Position(), 1.5f * t));
+        config.research.fishSelectionGroup.SetAlpha(1 - 3 * t);
+        config.research.backGroup.SetAlpha(2 * t - 1);
+        config.research.researchGroup.SetAlpha(t);
+        model.SetPosition(Lerp(from, config.fish.centeredFishPosition.Position(), 1.5f * t));
         model.SetLocalScale(LerpClamped(s0, target, 1.5f * t));
         co_await NextFrame();
     }
-    config.fishSelectionGroup.SetAlpha(0);
-    config.researchGroup.SetAlpha(1);
-    config.backGroup.SetAlpha(1);
-    model.SetPosition(config.centeredFishPosition.Position());
+    config.research.fishSelectionGroup.SetAlpha(0);
+    config.research.researchGroup.SetAlpha(1);
+    config.research.backGroup.SetAlpha(1);
+    model.SetPosition(config.fish.centeredFishPosition.Position());
     model.SetLocalScale(target);
-    config.backGroup.SetInteractable(true);
-    config.fishSelectionPanel.SetActive(false);
+    config.research.backGroup.SetInteractable(true);
+    config.research.fishSelectionPanel.SetActive(false);
 }
 
 void FishLabScreen::BackButtonPressed() {
     if (!isFishSelected || sendingCallToServer || transition.IsRunning()) return;
-    config.items[currentSelectedFishIndex]->Fishunclicked();
-    config.title.SetText(config.data.foundation.language.GetTranslation(Dk::fish_lab_screen_title));
+    config.grid.items[currentSelectedFishIndex]->Fishunclicked();
+    config.window.title.SetText(
+        config.data.foundation.language.GetTranslation(Dk::fish_lab_screen_title));
     transition = StartRoutine(SelectionTransition(false));
 }
 
 Routine FishLabScreen::SelectionTransition(bool afterResearch) {
-    FishLab_Fish_Item& tile = *config.items[currentSelectedFishIndex];
-    SceneObject& model = config.researchFishObject;
-    config.researchGroup.SetInteractable(false);
-    config.fishSelectionPanel.SetActive(true);
-    config.backGroup.SetInteractable(false);
+    FishLab_Fish_Item& tile = *config.grid.items[currentSelectedFishIndex];
+    SceneObject& model = config.fish.researchFishObject;
+    config.research.researchGroup.SetInteractable(false);
+    config.research.fishSelectionPanel.SetActive(true);
+    config.research.backGroup.SetInteractable(false);
     const Vector3 from = model.Position();
     const float big = model.LocalScale().x;
     const Vector3 home = tile.FishPlace().Position();
     bool enabled = false;
     for (float t = 0; t < 1; t += transitionSpeed * DeltaTime()) {
-        config.fishSelectionGroup.SetAlpha(t);
+        config.research.fishSelectionGroup.SetAlpha(t);
         const float research = 1 - 1.5f * t;
-        config.researchGroup.SetAlpha(std::max(research, 0.0f));
-        if (research <= 0) config.researchPanel.SetActive(false);
-        config.backGroup.SetAlpha(1 - 2.5f * t);
+        config.research.researchGroup.SetAlpha(std::max(research, 0.0f));
+        if (research <= 0) config.research.researchPanel.SetActive(false);
+        config.research.backGroup.SetAlpha(1 - 2.5f * t);
         model.SetPosition(Lerp(from, home, 1.5f * t));
         model.SetLocalScale(LerpClamped(big, researchFishBaseScale, 1.5f * t));
         if (t > 0.15f && !std::exchange(enabled, true)) SetAllTilesEnabled(true);
@@ -356,10 +358,10 @@ Routine FishLabScreen::SelectionTransition(bool afterResearch) {
     }
     SetAllTilesEnabled(true);
     model.SetActive(false);
-    config.researchPanel.SetActive(false);
-    config.fishSelectionGroup.SetAlpha(1);
-    config.backButton.SetActive(false);
-    config.fishSelectionGroup.SetInteractable(true);
+    config.research.researchPanel.SetActive(false);
+    config.research.fishSelectionGroup.SetAlpha(1);
+    config.research.backButton.SetActive(false);
+    config.research.fishSelectionGroup.SetInteractable(true);
     isFishSelected = false;
     if (afterResearch) tile.Fishunclicked();
 }
@@ -387,8 +389,8 @@ void FishLabScreen::PerformResearchAction() {
 
 void FishLabScreen::CustomOpenGoldStoreOpening() {
     SetAllTilesEnabled(false);
-    config.researchFishObject.SetActive(false);
-    config.popUp.PopOut(true, &config.openGoldStoreEvent);
+    config.fish.researchFishObject.SetActive(false);
+    config.window.popUp.PopOut(true, &config.openGoldStoreEvent);
 }
 
 void FishLabScreen::OnResearchFishresponseReceived() {
@@ -400,23 +402,24 @@ void FishLabScreen::OnResearchFishresponseReceived() {
 }
 
 Routine FishLabScreen::FadeOut() {
-    config.general.SetInteractable(false);
-    SceneObject& model = config.researchFishObject;
+    config.window.general.SetInteractable(false);
+    SceneObject& model = config.fish.researchFishObject;
     const Vector3 from = model.Position();
     for (float t = 0; t < 1; t += fadeSpeed * DeltaTime()) {
-        config.general.SetAlpha(1 - t);
-        const Vector3 shine = config.backgroundShine.Position();
+        config.window.general.SetAlpha(1 - t);
+        const Vector3 shine = config.fish.backgroundShine.Position();
         model.SetPosition(Lerp(from, {shine.x, shine.y, from.z}, t));
         co_await NextFrame();
     }
-    config.general.SetAlpha(0);
+    config.window.general.SetAlpha(0);
 }
 
 void FishLabScreen::OnProceedButtonPressed() {
     if (!isFishSelected) return;
     SetAllTilesEnabled(false);
     SetData();
-    config.title.SetText(config.data.foundation.language.GetTranslation(Dk::fish_lab_screen_title));
+    config.window.title.SetText(
+        config.data.foundation.language.GetTranslation(Dk::fish_lab_screen_title));
     transition.Stop();
     transition = StartRoutine(SelectionTransition(true));
     StartRoutine(FadeIn());
@@ -424,11 +427,11 @@ void FishLabScreen::OnProceedButtonPressed() {
 
 Routine FishLabScreen::FadeIn() {
     for (float t = 0; t < 1; t += fadeSpeed * DeltaTime()) {
-        config.general.SetAlpha(t);
+        config.window.general.SetAlpha(t);
         co_await NextFrame();
     }
-    config.general.SetAlpha(1);
-    config.general.SetInteractable(true);
+    config.window.general.SetAlpha(1);
+    config.window.general.SetInteractable(true);
 }
 
 }  // namespace brinvale

@@ -38,15 +38,8 @@ public:
         Image& image;
     };
 
-    struct Config {
-        WorldMapNeeds data;
-        WorldMapOperations& server;
-        CurrenciesExchanger& exchanger;
-        const FishLabSizeSystem& sizeSystem;
-        /// Opens the shop on its crystals.
-        GameEvent& openShopEvent;
-        GameEvent& openGoldStoreEvent;
-
+    /// The window around the lab, with its location switch.
+    struct Window {
         UIAnimations& popUp;
         /// Fades the whole window out for the result and back in after it.
         CanvasGroup& general;
@@ -54,14 +47,22 @@ public:
         Text& locationTitle;
         Arrow left;
         Arrow right;
+    };
 
+    /// The location's fish to choose from.
+    struct Grid {
         std::array<FishLab_Fish_Item*, tileCount> items;
         FishLab_Fish_Item& legendaryFrame;
         SceneObject& getMoreCrystalsButton;
         /// The grid's window, whose heights bound where models show.
         SceneObject& visibleArea;
         VisibleBand& band;
+        /// What the grid leaves free at its foot for the legendary fish, when there is one.
+        float legendaryRoom = 0;
+    };
 
+    /// The research of the chosen fish, which takes the grid's place.
+    struct Research {
         SceneObject& fishSelectionPanel;
         CanvasGroup& fishSelectionGroup;
         SceneObject& researchPanel;
@@ -71,16 +72,30 @@ public:
         Text& researchFishName;
         Text& researchFishLevel;
         FishLabResearchScreen& researchScreen;
+    };
 
-        /// The selected fish flies to the middle of the research view and grows to its size.
+    /// The selected fish flies to the middle of the research view and grows to its size.
+    struct ResearchFish {
         SceneObject& researchFishObject;
         FishUIInstancer& researchFish;
         SceneObject& centeredFishPosition;
         /// Where it flies once researched: the shine behind the result.
         SceneObject& backgroundShine;
         FishResearchedGrowEffect& grow;
-        /// What the grid leaves free at its foot for the legendary fish, when there is one.
-        float legendaryRoom = 0;
+    };
+
+    struct Config {
+        WorldMapNeeds data;
+        WorldMapOperations& server;
+        CurrenciesExchanger& exchanger;
+        const FishLabSizeSystem& sizeSystem;
+        /// Opens the shop on its crystals.
+        GameEvent& openShopEvent;
+        GameEvent& openGoldStoreEvent;
+        Window window;
+        Grid grid;
+        Research research;
+        ResearchFish fish;
     };
     explicit FishLabScreen(Config config) : config(config) {}
 
