@@ -192,6 +192,8 @@ MatchmakingFishesPanel AddFishes(SceneObject& stage, const DuelFishMaker& liveFi
     SceneObject& opponent = ui::Panel(
         row, "OpponentsChoice", theme::rounded,
         Placement::Around(anchors::center, {320, optionSize.y}, {optionOffset, 0}), style::glass);
+    // Under the options, so that the second uncovers it as it fades or glides away.
+    opponent.SetSiblingIndex(0);
     SceneObject& side = ui::Column(opponent, "Side", Placement::Fill(style::cardPadding));
     Text& choiceText = ui::Label(side, "", style::opponentsChoice, ui::Sized(0, 100));
     SceneObject& loading = ui::LoadingIcon(side, 120);
