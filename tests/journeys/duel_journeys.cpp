@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundations/kit/theme.h"
+#include "foundations/popups/ui_animations.h"
 #include "model/dates.h"
 #include "model/game_data.h"
 #include "rules/game_server.h"
@@ -301,7 +302,15 @@ TEST(Duels, TheFishNotChosenFadesAndASecondChoiceGlidesToTheFirstsPlace) {
         SceneObject& other = Option(journey, 1 - chosen);
         const float first = CenterX(Option(journey, 0));
         const float second = CenterX(Option(journey, 1));
+        const auto background = [](SceneObject& option) {
+            return option.Get<Image>().GetSprite()->name;
+        };
+        EXPECT_EQ(background(choice), "ui/card");
+        EXPECT_EQ(background(other), "ui/card");
         journey.Tap(choice.name);
+        EXPECT_EQ(background(choice), "ui/card_selected");
+        // The one left behind no longer dips under a finger as it fades.
+        EXPECT_FALSE(other.Get<UIAnimations>().IsEnabled());
         bool fading = false;
         bool gliding = false;
         for (int frames = 0; frames < 60; ++frames) {

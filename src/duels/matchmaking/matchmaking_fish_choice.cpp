@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundations/foundation_data.h"
+#include "foundations/popups/ui_animations.h"
 #include "foundations/text/number_formater.h"
 #include "model/duels/duels_data.h"
 #include "model/worldmap/worldmap_data.h"
@@ -21,6 +22,9 @@ using enum DictionaryKeys;
 
 constexpr std::string_view fishIndexKey = "PlayerFishSelectionIndex";
 constexpr float unchosenFishFadeSpeed = 2.5f;
+/// A card still to be chosen, and one chosen.
+constexpr const char* selectingBackground = "ui/card";
+constexpr const char* selectedBackground = "ui/card_selected";
 
 }  // namespace
 
@@ -69,6 +73,8 @@ void MatchmakingFishChoice::FillFishChoice() {
         const DuelFish& fish = offered[i];
         const LabFish* known = config.data.worldmap.fishLabList.GetFish(fish.fish_name);
         option.press.button.SetInteractable(true);
+        option.press.animations.SetEnabled(true);
+        option.background.SetSprite(config.resources.GetSprite(selectingBackground));
         option.yourChoice.Object().SetActive(false);
         option.level.Object().SetActive(true);
         option.baitAmount.Object().SetActive(true);
@@ -103,7 +109,9 @@ void MatchmakingFishChoice::FishPanelClicked(int index) {
     const MatchmakingFishOption& chosen = fishes.options[static_cast<std::size_t>(index)];
     const MatchmakingFishOption& other = fishes.options[static_cast<std::size_t>(1 - index)];
     chosen.yourChoice.Object().SetActive(true);
+    chosen.background.SetSprite(config.resources.GetSprite(selectedBackground));
     other.yourChoice.Object().SetActive(false);
+    other.press.animations.SetEnabled(false);
     other.model.destroyAfter(0);
     other.motion.FadeTo(0, unchosenFishFadeSpeed);
     if (index == 1) chosen.motion.GlideOnto(other.motion);
@@ -155,6 +163,8 @@ void MatchmakingFishChoice::OpponentHasSelectedFish() {
 
 void MatchmakingFishChoice::DisplayOpponentsSelectedFish() {
     const MatchmakingFishesPanel& fishes = config.fishes;
+    for (const MatchmakingFishOption& option : fishes.options)
+        option.background.SetSprite(config.resources.GetSprite(selectedBackground));
     const SODuelFound& duel = config.data.duels.duelFound;
     const auto& language = config.data.foundation.language;
     fishes.opponentsChoice.SetActive(true);
