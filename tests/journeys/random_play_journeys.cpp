@@ -1,9 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "driver/angling.h"
 #include "driver/journey.h"
@@ -15,9 +23,15 @@ namespace brinvale {
 namespace {
 
 /// The seeds that every run plays in full: 222, 235, 245, 354 and 30094 reach every place between
-/// them, and the others once found a fault. BRINVALE_SEED plays another in their place, and
-/// BRINVALE_MINUTES sets how long, so that a sweep can try many.
-constexpr std::uint64_t keptSeeds[] = {20, 44, 66, 133, 222, 235, 245, 354, 30094};
+/// them, and the others once found a fault. Each is a test of its own, so that ctest plays them
+/// side by side; they are listed longest first, the order in which ctest starts them, and a last
+/// test checks, from the places that each seed's test records, that together they reach every place
+/// (random_play_tests.cmake runs it after them).
+///
+/// BRINVALE_SEED plays another seed alone in their place, with no check of them all, and
+/// BRINVALE_MINUTES sets how long, so that a sweep can try many:
+///     BRINVALE_SEED=N build/test/bin/journeys_tests --gtest_filter='RandomPlay.*'
+constexpr std::uint64_t keptSeeds[] = {44, 20, 66, 354, 222, 30094, 245, 133, 235};
 constexpr double fullMinutes = 30;
 
 /// The places that the kept seeds reach between them, each by what shows it: an object's name,
@@ -187,16 +201,64 @@ std::set<std::string> Play(std::uint64_t seed) {
     return player.Visited();
 }
 
-TEST(RandomPlay, EndsNowhereLeavesTheCountersTheServersAndReachesEveryPlace) {
+/// Where a kept seed's test leaves the places that it reached.
+std::filesystem::path RecordOf(std::uint64_t seed) {
+    return std::filesystem::path(RANDOM_PLAY_RECORDS) / fmt::format("{}.places", seed);
+}
+
+void PlayAndRecord(std::uint64_t seed) {
+    const std::filesystem::path record = RecordOf(seed);
+    std::filesystem::create_directories(record.parent_path());
+    // A seed that dies on the way leaves no record rather than an old one.
+    std::filesystem::remove(record);
+    const std::set<std::string> visited = Play(seed);
+    std::ofstream out(record);
+    for (const std::string& place : visited) out << place << '\n';
+}
+
+void ExpectTheKeptSeedsToReachEveryPlace() {
     std::set<std::string> visited;
-    for (const std::uint64_t seed : Seeds()) visited.merge(Play(seed));
-    // One seed of a sweep need not go everywhere.
-    if (std::getenv("BRINVALE_SEED")) return;
+    for (const std::uint64_t seed : keptSeeds) {
+        std::ifstream in(RecordOf(seed));
+        if (!in) {
+            ADD_FAILURE() << "BRINVALE_SEED=" << seed
+                          << " recorded no places: its test did not run to its end";
+            continue;
+        }
+        for (std::string place; std::getline(in, place);) visited.insert(place);
+    }
     std::vector<std::string> missed;
     for (const auto& [place, shows] : places)
         if (!visited.contains(place)) missed.push_back(place);
     EXPECT_THAT(missed, testing::IsEmpty()) << "No kept seed reached these places";
 }
+
+class RandomPlay : public testing::Test {
+public:
+    explicit RandomPlay(std::function<void()> body) : body(std::move(body)) {}
+
+private:
+    void TestBody() override { body(); }
+
+    std::function<void()> body;
+};
+
+void Register(const std::string& name, std::function<void()> body) {
+    testing::RegisterTest(
+        "RandomPlay", name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
+        [body = std::move(body)]() -> RandomPlay* { return new RandomPlay(body); });
+}
+
+/// In this order, so that a run of the whole program checks the seeds after playing them.
+[[maybe_unused]] const bool registered = [] {
+    // One seed of a sweep need not go everywhere.
+    const bool sweep = std::getenv("BRINVALE_SEED");
+    for (const std::uint64_t seed : Seeds())
+        Register(fmt::format("EndsNowhereAndLeavesTheCountersTheServers/{}", seed),
+                 [seed, sweep] { sweep ? void(Play(seed)) : PlayAndRecord(seed); });
+    if (!sweep) Register("TheKeptSeedsReachEveryPlace", ExpectTheKeptSeedsToReachEveryPlace);
+    return true;
+}();
 
 }  // namespace
 }  // namespace brinvale
