@@ -74,8 +74,9 @@ struct SessionOwner : Component {
 /// flies for it: its counters take the new totals at once.
 void SettleLateTownReplies(SceneObject& owner, GameData& data) {
     TownData& town = data.town;
-    for (GameEvent* reply : {&town.onBuildingLootCollected, &town.onBuildingUpgradeConfirmed,
-                             &town.onBuildingUpgradedInstantaneously, &town.onFishTankSellDone}) {
+    for (GameEvent* reply : std::initializer_list<GameEvent*>{
+             &town.onBuildingLootCollected, &town.onBuildingUpgradeConfirmed,
+             &town.onBuildingUpgradedInstantaneously, &town.onFishTankSellDone}) {
         Listen(*reply, owner, [&currencies = data.currencies] {
             for (const Currencies currency : {Currencies::FishBuck, Currencies::ResearchCrystal,
                                               Currencies::Star, Currencies::Wood})

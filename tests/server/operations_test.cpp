@@ -35,6 +35,9 @@ struct Row {
 
 constexpr const char* socketOnly = nullptr;
 
+/// The building that the last reply of the town named.
+BuildingsEnum announced = BuildingsEnum::None;
+
 std::string Words(const auto&... values) {
     return fmt::format("{}", fmt::join(std::array{fmt::to_string(values)...}, " "));
 }
@@ -347,7 +350,7 @@ const Row rows[] = {
      "building_upgrade_instant_2", "/building_upgrade_instant",
      "building=wood_storage&time_left=60&gold_cost=2", R"("stars":103,"gold":1)",
      RAISES(town.onBuildingUpgradedInstantaneously), "gold 1/1 stars 100/103",
-     WRITES(WireName(d.town.justBuildingUpgradeInstantaneously.Value)), "wood_storage"},
+     [](const GameData&) { return std::string(WireName(announced)); }, "wood_storage"},
     {CALL(Operations<TownOperations>().EquipmentInfo()), "equipment_info", "/equipment_info", "",
      R"("current":{"level":1},"upgrade":{"level":2,"requirement":"{\"pearls\":3}"})",
      RAISES(town.equipmentInfoResponseReceivedEvent), "",
@@ -517,6 +520,12 @@ void Prepare(Gateway& gateway) {
     data.worldmap.fishLabList.list = {
         {"belize", {{.name = "pike", .current_level = {.max_stars = 5}}}}};
     data.duels.duelFound.duel_id = "d1";
+    announced = BuildingsEnum::None;
+    for (BuildingEvent* event :
+         {&data.town.onBuildingJustStartedUpgradeProgress, &data.town.onBuildingLootCollected,
+          &data.town.onBuildingUpgradeConfirmed, &data.town.onBuildingUpgradedInstantaneously,
+          &data.town.onBuildingUpgradeCanceled})
+        Listen(*event, gateway.stage.scene, [](BuildingsEnum building) { announced = building; });
 }
 
 void ExpectReplyApplied(const Row& row, Gateway& gateway, const std::function<void()>& answer) {
