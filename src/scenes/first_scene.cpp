@@ -178,8 +178,12 @@ void BuildFirstScene(SceneObject& scene, const SceneContext& context) {
     BuildAdverts(scene, context);
 
     ServerConnectionManager& gateway = BuildGateway(scene, context, recorder);
-    BuildCurrenciesExchanger(scene, data.currencies, data.foundation, data.shop,
-                             gateway.Operations<ShopOperations>());
+    auto& shop = gateway.Operations<ShopOperations>();
+    BuildCurrenciesExchanger(
+        scene, data.currencies, data.foundation,
+        {.askPrice = std::bind_front(&ShopOperations::CurrenyExchange, &shop),
+         .buy = std::bind_front(&ShopOperations::CurrencyExchange_Confirmation, &shop),
+         .openGoldStore = [&opening = data.shop.openGoldStore] { opening.Raise(); }});
     BuildFileDownloads(gateway, data);
     BuildStore(gateway, context);
     BuildPush(gateway, context);

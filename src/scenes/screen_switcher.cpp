@@ -12,6 +12,7 @@
 #include "services/crash_reporter.h"
 #include "shop/gold_store/gold_store_screen.h"
 #include "shop/screen/shop_screen.h"
+#include "town/buildings/building.h"
 
 namespace brinvale {
 
@@ -37,7 +38,10 @@ ScreenCatalogue PlayableScreens(const SceneContext& context, const Economy& econ
     ScreenCatalogue catalogue;
     auto& shop = gateway.Operations<ShopOperations>();
     catalogue.Register(shopScreen, [&context, economy, &shop](SceneObject& canvas) -> IScreenable& {
-        return BuildShopScreen(canvas, context.data, economy, shop, context.resourcesLoader);
+        return BuildShopScreen(canvas, context.data, economy, shop, context.resourcesLoader,
+                               [&fog = context.data.town.fogInfo] {
+                                   return fog.fog_layer >= FogLayerOf(BuildingsEnum::sawmill);
+                               });
     });
     catalogue.Register(goldStoreScreen, [&context, economy](SceneObject& canvas) -> IScreenable& {
         return BuildGoldStore(canvas, context.data, economy);

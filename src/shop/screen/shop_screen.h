@@ -64,6 +64,8 @@ public:
         WoodShopItemDisplayer& halfWood;
         WoodShopItemDisplayer& fullWood;
         Membrane woodMembrane;
+        /// Whether the town's sawmill is out of the fog, so that wood is sold.
+        std::function<bool()> woodUnlocked;
     };
     explicit ShopScreen(Config config) : IScreenable(shopScreen), config(config) {}
 
@@ -94,7 +96,8 @@ private:
 
 /// It needs the scene's Flying3dManager.
 ShopScreen& BuildShopScreen(SceneObject& canvas, const ShopNeeds& data, const Economy& economy,
-                            ShopOperations& server, ResourcesLoader& resources);
+                            ShopOperations& server, ResourcesLoader& resources,
+                            std::function<bool()> woodUnlocked);
 /// The main interface's way to the shop, with a dot for unseen deals. Gives back its click.
 Signal<>& BuildShopButton(SceneObject& menu, const ShopNeeds& data);
 
