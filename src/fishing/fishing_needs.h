@@ -5,8 +5,7 @@
 namespace brinvale {
 
 /// What fishing reads and writes of the game's data.
-using FishingNeeds =
-    Needs<FoundationData, ConnectionData, StartupData, CurrenciesData, ShopData, AccountData,
-          FishingData, WorldMapData, DuelsData, SODuelFound, TownData>;
+using FishingNeeds = Needs<FoundationData, ConnectionData, StartupData, CurrenciesData, ShopData,
+                           AccountData, FishingData, WorldMapData, TownData>;
 
 }  // namespace brinvale

@@ -37,6 +37,7 @@
 #include "meta/records/fish_records_screen.h"
 #include "model/game_data.h"
 #include "scenes/fishing_duels.h"
+#include "scenes/fishing_place.h"
 #include "scenes/game.h"
 #include "scenes/meta_screens.h"
 #include "scenes/scene_context.h"
@@ -175,7 +176,9 @@ void AddProfile(SceneObject& scene, SceneObject& popUps, const MainMenu& menu,
 
 void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     GameData& data = context.data;
-    FishingSession& session = scene.AddChild("Session").Add<SessionOwner>().session;
+    auto& owner = scene.AddChild("Session").Add<SessionOwner>();
+    FishingSession& session = owner.session;
+    FollowTheDuel(session.place, owner.Object(), data);
     ServerConnectionManager& gateway = *ServerConnectionManager::Instance;
     auto& fishing = gateway.Operations<FishingOperations>();
     auto& shop = gateway.Operations<ShopOperations>();
@@ -194,7 +197,7 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
 
     // The world.
     Camera& camera = BuildFishingCamera(scene, data, session);
-    BuildFishingLights(scene, data);
+    BuildFishingLights(scene, data, session.place);
     BuildWaterCollider(scene);
     scene.AddChild("LocationLoader").Add<LocationLoader>({data, context.bundles});
     BuildTackle(scene, data, session, context.resourcesLoader);
@@ -213,7 +216,7 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     BuildExplainer(popUps, session);
     AddTensionBarMinigameTest(popUps);
 
-    BuildCatchResult(main, flying, data, session);
+    AddDuelCatchNotices(BuildCatchResult(main, flying, data, session), session.place, data);
 
     // The interface around it.
     const StatusBar bar = BuildStatusBar(statusBar, data, flying, WoodCounter::WhenEarned);
