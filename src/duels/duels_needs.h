@@ -5,7 +5,7 @@
 namespace brinvale {
 
 /// What the duels read and write of the game's data.
-using DuelsNeeds = Needs<FoundationData, ConnectionData, StartupData, CurrenciesData, ShopData,
-                         AccountData, FishingData, WorldMapData, DuelsData>;
+using DuelsNeeds = Needs<FoundationData, ConnectionData, CurrenciesData, ShopData, AccountData,
+                         FishingData, WorldMapData, DuelsData>;
 
 }  // namespace brinvale

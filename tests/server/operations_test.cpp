@@ -37,6 +37,8 @@ constexpr const char* socketOnly = nullptr;
 
 /// The building that the last reply of the town named.
 BuildingsEnum announced = BuildingsEnum::None;
+/// The server's word for the last refusal of an address or a code.
+std::string refusal;
 
 std::string Words(const auto&... values) {
     return fmt::format("{}", fmt::join(std::array{fmt::to_string(values)...}, " "));
@@ -125,8 +127,8 @@ const Row rows[] = {
      "Ann true maggot 7 3 40 2 true l1 false d7 4 true 30 3 5 2 true true -1"},
     {CALL(Operations<AccountOperations>().AccountSecure("a@b.c")), "account_secure",
      "/account_secure", "email=a@b.c", R"("secure_error":"email_in_use","username":"Bo")",
-     RAISES(account.onSecureAccountError), "",
-     WRITES(d.account.errorType.Value, d.account.usedUsername.Value), "email_in_use Bo"},
+     RAISES(account.onSecureAccountError), "", WRITES(refusal, d.account.usedUsername.Value),
+     "email_in_use Bo"},
     {CALL(Operations<AccountOperations>().AccountSecure("a@b.c")), "account_secure",
      "/account_secure", "email=a@b.c", R"("secure_ok":"verification_sent")",
      RAISES(account.onSecureAccountVerificationSent)},
@@ -144,7 +146,7 @@ const Row rows[] = {
      RAISES(account.onRecoverAccountVerificationSent)},
     {CALL(Operations<AccountOperations>().AccountRecover("a@b.c")), "account_recover",
      "/account_recover", "email=a@b.c", R"("recover_error":"email_not_found")",
-     RAISES(account.onRecoverAccountError), "", WRITES(d.account.errorType.Value),
+     RAISES(account.onRecoverAccountError), "", [](const GameData&) { return refusal; },
      "email_not_found"},
     {CALL(Operations<AccountOperations>().AccountRecoverVerify("a@b.c", "secret")),
      "account_recover_verify", "/account_recover_verify", "email=a@b.c&code=secret",
@@ -154,7 +156,7 @@ const Row rows[] = {
     {CALL(Operations<AccountOperations>().AccountRecoverVerifyConfirm("a@b.c", "secret")),
      "account_recover_verify", "/account_recover_verify", "email=a@b.c&code=secret&confirm=1",
      R"("recover_error":"invalid_code")", RAISES(account.onRecoverAccountVerifyError), "",
-     WRITES(d.account.errorType.Value), "invalid_code"},
+     [](const GameData&) { return refusal; }, "invalid_code"},
     {CALL(Operations<AccountOperations>().PlayerFeedback("Fun")), "player_feedback",
      "/player_feedback", "feedback=Fun", R"("feedback":"saved")",
      RAISES(account.onPlayerFeedbackReceived)},
@@ -521,6 +523,11 @@ void Prepare(Gateway& gateway) {
         {"belize", {{.name = "pike", .current_level = {.max_stars = 5}}}}};
     data.duels.duelFound.duel_id = "d1";
     announced = BuildingsEnum::None;
+    refusal.clear();
+    for (GameEventOf<std::string>* event :
+         {&data.account.onSecureAccountError, &data.account.onSecureAccountVerifyError,
+          &data.account.onRecoverAccountError, &data.account.onRecoverAccountVerifyError})
+        Listen(*event, gateway.stage.scene, [](const std::string& word) { refusal = word; });
     for (BuildingEvent* event :
          {&data.town.onBuildingJustStartedUpgradeProgress, &data.town.onBuildingLootCollected,
           &data.town.onBuildingUpgradeConfirmed, &data.town.onBuildingUpgradedInstantaneously,
