@@ -28,3 +28,37 @@ function(brinvale_layer name)
     target_include_directories(${name} PUBLIC ${headers})
     target_link_libraries(${name} PUBLIC ${layer_USES} PRIVATE ${layer_LIBRARIES})
 endfunction()
+
+# One part of the game's data, `src/model/PART/`, as the library `model_PART`. Its headers are
+# reachable as "model/PART/..." only through a link to it. USES names the parts whose records its
+# own headers hold.
+function(brinvale_model_part part)
+    cmake_parse_arguments(PARSE_ARGV 1 part "" "" "USES")
+    set(folder ${CMAKE_CURRENT_SOURCE_DIR}/model/${part})
+    set(headers ${CMAKE_BINARY_DIR}/include/model_${part})
+    file(MAKE_DIRECTORY ${headers}/model)
+    file(CREATE_LINK ${folder} ${headers}/model/${part} SYMBOLIC)
+
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    add_library(model_${part} STATIC ${sources} ${CMAKE_BINARY_DIR}/precompiled.cpp)
+    brinvale_target(model_${part})
+    target_include_directories(model_${part} PUBLIC ${headers})
+    list(TRANSFORM part_USES PREPEND model_)
+    target_link_libraries(model_${part} PUBLIC model_common ${part_USES})
+    set_property(GLOBAL APPEND PROPERTY brinvale_model_parts ${part})
+endfunction()
+
+# The files of `src/model/` itself, each reachable as "model/FILE" through a link to LIBRARY.
+function(brinvale_model_files library)
+    set(headers ${CMAKE_BINARY_DIR}/include/${library}_files)
+    file(MAKE_DIRECTORY ${headers}/model)
+    foreach(file IN LISTS ARGN)
+        file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/model/${file} ${headers}/model/${file} SYMBOLIC)
+    endforeach()
+    get_target_property(type ${library} TYPE)
+    if(type STREQUAL INTERFACE_LIBRARY)
+        target_include_directories(${library} INTERFACE ${headers})
+    else()
+        target_include_directories(${library} PUBLIC ${headers})
+    endif()
+endfunction()

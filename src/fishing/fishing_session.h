@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/maths/maths.h"
+#include "fishing/fishing_place.h"
 #include "foundations/data/game_event.h"
 #include "foundations/data/variable.h"
 
@@ -11,6 +12,9 @@ namespace brinvale {
 ///
 /// The server's replies, `onFishCatched` and `onProceedButtonPressed` are in GameData::fishing.
 struct FishingSession {
+    /// Where the scene fishes, and for which duel: the scenes fill it.
+    FishingPlace place;
+
     // Aiming: written by the aim pointer.
 
     /// Where the float will land. During the fight the fish moves it as its own target.

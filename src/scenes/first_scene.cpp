@@ -189,10 +189,14 @@ void BuildFirstScene(SceneObject& scene, const SceneContext& context) {
     BuildAdverts(scene, context);
 
     ServerConnectionManager& gateway = BuildGateway(scene, context, loader, recorder);
+    auto& shop = gateway.Operations<ShopOperations>();
     // A restart's exchanger replaces the last, with whatever exchange that one was showing.
     if (context.services.exchanger) context.services.exchanger->Object().Destroy();
     context.services.exchanger = BuildCurrenciesExchanger(
-        scene, data.currencies, data.foundation, data.shop, gateway.Operations<ShopOperations>());
+        scene, data.currencies, data.foundation,
+        {.askPrice = std::bind_front(&ShopOperations::CurrenyExchange, &shop),
+         .buy = std::bind_front(&ShopOperations::CurrencyExchange_Confirmation, &shop),
+         .openGoldStore = [&opening = data.shop.openGoldStore] { opening.Raise(); }});
     BuildFileDownloads(gateway, data);
     BuildStore(gateway, context);
     BuildPush(gateway, context);

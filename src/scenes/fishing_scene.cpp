@@ -37,6 +37,7 @@
 #include "meta/records/fish_records_screen.h"
 #include "model/game_data.h"
 #include "scenes/fishing_duels.h"
+#include "scenes/fishing_place.h"
 #include "scenes/game.h"
 #include "scenes/meta_screens.h"
 #include "scenes/scene_context.h"
@@ -74,8 +75,9 @@ struct SessionOwner : Component {
 /// flies for it: its counters take the new totals at once.
 void SettleLateTownReplies(SceneObject& owner, GameData& data) {
     TownData& town = data.town;
-    for (GameEvent* reply : {&town.onBuildingLootCollected, &town.onBuildingUpgradeConfirmed,
-                             &town.onBuildingUpgradedInstantaneously, &town.onFishTankSellDone}) {
+    for (GameEvent* reply : std::initializer_list<GameEvent*>{
+             &town.onBuildingLootCollected, &town.onBuildingUpgradeConfirmed,
+             &town.onBuildingUpgradedInstantaneously, &town.onFishTankSellDone}) {
         Listen(*reply, owner, [&currencies = data.currencies] {
             for (const Currencies currency : {Currencies::FishBuck, Currencies::ResearchCrystal,
                                               Currencies::Star, Currencies::Wood})
@@ -177,7 +179,9 @@ void AddProfile(SceneObject& scene, SceneObject& popUps, const MainMenu& menu,
 
 void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     GameData& data = context.data;
-    FishingSession& session = scene.AddChild("Session").Add<SessionOwner>().session;
+    auto& owner = scene.AddChild("Session").Add<SessionOwner>();
+    FishingSession& session = owner.session;
+    FollowTheDuel(session.place, owner.Object(), data);
     ServerConnectionManager& gateway = *context.services.gateway;
     auto& fishing = gateway.Operations<FishingOperations>();
     auto& shop = gateway.Operations<ShopOperations>();
@@ -196,7 +200,7 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
 
     // The world.
     Camera& camera = BuildFishingCamera(scene, data, session);
-    BuildFishingLights(scene, data);
+    BuildFishingLights(scene, data, session.place);
     BuildWaterCollider(scene);
     scene.AddChild("LocationLoader")
         .Add<LocationLoader>(
@@ -218,7 +222,7 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
     BuildExplainer(popUps, session);
     AddTensionBarMinigameTest(popUps);
 
-    BuildCatchResult(main, flying, data, session);
+    AddDuelCatchNotices(BuildCatchResult(main, flying, data, session), session.place, data);
 
     // The interface around it.
     const StatusBar bar = BuildStatusBar(statusBar, data, flying, WoodCounter::WhenEarned);
@@ -235,7 +239,7 @@ void BuildFishingScene(SceneObject& scene, const SceneContext& context) {
 
     ScreensManager& switcher = BuildScreenSwitcher(scene, data);
     switcher.Add(BuildShopScreen(screens, data, economy, shop, context.resourcesLoader,
-                                 *context.services.adverts));
+                                 *context.services.adverts, WoodUnlocked(data)));
     BuildShopButton(menu.screens, data).Add(switcher, [&switcher] {
         switcher.OpenFromButton(shopScreen);
     });

@@ -9,6 +9,7 @@
 #include "services/crash_reporter.h"
 #include "shop/gold_store/gold_store_screen.h"
 #include "shop/screen/shop_screen.h"
+#include "town/buildings/building.h"
 
 namespace brinvale {
 
@@ -27,6 +28,11 @@ ScreensManager& BuildScreenSwitcher(SceneObject& scene, GameData& data) {
     Listen(data.shop.showShopEvent, switcher, &ScreensManager::Open, shopScreen);
     Listen(data.shop.openGoldStore, switcher, &ScreensManager::Open, goldStoreScreen);
     return switcher;
+}
+
+std::function<bool()> WoodUnlocked(const GameData& data) {
+    return
+        [&fog = data.town.fogInfo] { return fog.fog_layer >= FogLayerOf(BuildingsEnum::sawmill); };
 }
 
 namespace {

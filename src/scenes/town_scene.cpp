@@ -70,7 +70,8 @@ void BuildTownScene(SceneObject& scene, const SceneContext& context) {
     // What is spent in the town may be bought here: too little gold opens the store.
     ScreensManager& switcher = BuildScreenSwitcher(scene, data);
     switcher.Add(BuildShopScreen(screens, data, economy, gateway.Operations<ShopOperations>(),
-                                 context.resourcesLoader, *context.services.adverts));
+                                 context.resourcesLoader, *context.services.adverts,
+                                 WoodUnlocked(data)));
     switcher.Add(BuildGoldStore(screens, data, economy, *context.services.store));
     SceneObject& popUps = canvas("PopUpsCanvas", theme::order::PopUps);
     AddMetaToTown(screens, popUps, switcher, context, gateway);

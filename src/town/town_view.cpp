@@ -200,20 +200,17 @@ void BuildBuildings(SceneObject& ground, const TownNeeds& data, TownSignals& sig
             .notificationTransform = bubble ? *bubble : body,
             .dustTransform = dust ? *dust : body,
             .zzz = bubble ? &AddZzz(*bubble) : nullptr,
-            .buildingWhoseUpgradeHasBeenConfirmed = &town.justBuildingUpgradeConfimed,
-            .buildingThatHasBeenInstantaneouslyUpgraded = &town.justBuildingUpgradeInstantaneously,
         });
         Listen(town.onUserBuildingsResponseReceived, building,
                &Building::SetThisBuildingTransformInList);
         Listen(signals.onSelectedBuilding, building, &Building::SelectBuilding);
         Listen(town.onBuildingUpgradedInstantaneously, building,
-               &Building::DelayedCheckZzzStatusOnInstant);
-        Listen(town.onBuildingUpgradeConfirmed, building,
-               &Building::DelayedCheckZzzStatusOnConfirm);
-        for (GameEvent* changed :
-             {&town.onBuildingJustStartedUpgradeProgress, &town.onBuildingUpgradeConfirmed,
-              &town.onBuildingUpgradedInstantaneously, &town.onBuildingUpgradeCanceled,
-              &town.onFishTankSellDone, &data.meta.onOrderDeliverResponseReceived})
+               &Building::DelayedCheckZzzStatusOf);
+        Listen(town.onBuildingUpgradeConfirmed, building, &Building::DelayedCheckZzzStatusOf);
+        for (GameEvent* changed : std::initializer_list<GameEvent*>{
+                 &town.onBuildingJustStartedUpgradeProgress, &town.onBuildingUpgradeConfirmed,
+                 &town.onBuildingUpgradedInstantaneously, &town.onBuildingUpgradeCanceled,
+                 &town.onFishTankSellDone, &data.meta.onOrderDeliverResponseReceived})
             Listen(*changed, building, &Building::ShowLevel);
         if (id == BuildingsEnum::fish_tank) AddSwimmers(body);
         if (id != BuildingsEnum::restaurant) continue;
@@ -250,11 +247,11 @@ Text* AddLabel(SceneObject& ground, SceneObject& world, Camera& camera, TownData
                          town.buildings.GetUpgradeTimeLeftOf(id) < 0);
     };
     show();
-    for (GameEvent* changed :
-         {&town.onFogInfoReceived, &town.onFogHasBeenRemoved, &town.onUserBuildingsResponseReceived,
-          &town.onBuildingJustStartedUpgradeProgress, &town.onBuildingUpgradeConfirmed,
-          &town.onBuildingUpgradedInstantaneously, &town.onBuildingUpgradeCanceled,
-          &signals.onSelectedBuilding})
+    for (GameEvent* changed : std::initializer_list<GameEvent*>{
+             &town.onFogInfoReceived, &town.onFogHasBeenRemoved,
+             &town.onUserBuildingsResponseReceived, &town.onBuildingJustStartedUpgradeProgress,
+             &town.onBuildingUpgradeConfirmed, &town.onBuildingUpgradedInstantaneously,
+             &town.onBuildingUpgradeCanceled, &signals.onSelectedBuilding})
         Listen(*changed, world, show);
     return &text;
 }
@@ -264,19 +261,19 @@ void AddLabels(SceneObject& ground, SceneObject& world, Camera& camera, const To
     TownData& town = data.town;
     if (Text* text = AddLabel(ground, world, camera, town, signals, BuildingsEnum::fish_tank)) {
         auto& counter = text->Object().Add<FishTankFishCounter>({*text, town.buildings});
-        for (GameEvent* changed :
-             {&town.onUserBuildingsResponseReceived, &town.onFishTankSellDone,
-              &town.onBuildingUpgradeConfirmed, &town.onBuildingUpgradedInstantaneously,
-              &data.meta.onOrderDeliverResponseReceived})
+        for (GameEvent* changed : std::initializer_list<GameEvent*>{
+                 &town.onUserBuildingsResponseReceived, &town.onFishTankSellDone,
+                 &town.onBuildingUpgradeConfirmed, &town.onBuildingUpgradedInstantaneously,
+                 &data.meta.onOrderDeliverResponseReceived})
             Listen(*changed, world, [&counter] { counter.FishesNumberChanged(); });
     }
     if (Text* text = AddLabel(ground, world, camera, town, signals, BuildingsEnum::wood_storage)) {
         auto& display = text->Object().Add<WoodStorageAmountMapDisplay>(
             {*text, data.currencies.playerWood, town.buildings});
-        for (GameEvent* changed :
-             {&data.currencies.playerWood.onIntVariableChanged,
-              &town.onUserBuildingsResponseReceived, &town.onBuildingUpgradeConfirmed,
-              &town.onBuildingUpgradedInstantaneously})
+        for (GameEvent* changed : std::initializer_list<GameEvent*>{
+                 &data.currencies.playerWood.onIntVariableChanged,
+                 &town.onUserBuildingsResponseReceived, &town.onBuildingUpgradeConfirmed,
+                 &town.onBuildingUpgradedInstantaneously})
             Listen(*changed, world, [&display] { display.UpdateStorage(); });
     }
 }
@@ -328,7 +325,6 @@ TownView BuildTown(SceneObject& scene, const TownCanvases& canvases, const TownN
     auto& touch =
         scene.AddChild("TouchInput")
             .Add<TouchInput>({
-                .buildingInUpgradeProcess = town.justSetToUpgradeProcessBuilding,
                 .selectedBuilding = signals.selectedBuilding,
                 .selectedBuildingEnum = town.selectedBuildingEnum,
                 .onSelectedBuilding = signals.onSelectedBuilding,
@@ -371,14 +367,12 @@ TownView BuildTown(SceneObject& scene, const TownCanvases& canvases, const TownN
     Listen(town.onUserBuildingsResponseReceived, manager, &M::SetNotifications);
     Listen(town.onBuildingJustStartedUpgradeProgress, manager,
            &M::RemoveBuildingsFromWaitingListIfStartUpgrading);
-    Listen(town.onBuildingUpgradeCanceled, manager, &M::AddBuildingToWaitingListIfCanceled);
+    Listen(town.onBuildingUpgradeCanceled, manager, &M::RestartCountdownOf);
     Listen(town.onBuildingUpgradeCanceled, manager, &M::ShowFlyingCurrenciesOnCancelUpgrade);
-    Listen(town.onBuildingUpgradedInstantaneously, manager,
-           &M::AddBuildingToWaitingListIfInstantUpgraded);
+    Listen(town.onBuildingUpgradedInstantaneously, manager, &M::RestartCountdownOf);
     Listen(town.onBuildingUpgradedInstantaneously, manager,
            &M::ShowFlyingCurrenciesOnInstantUpgrade);
-    Listen(town.onBuildingUpgradeConfirmed, manager,
-           &M::AddBuildingToWaitingListIfBuildingHasBeenConfirmed);
+    Listen(town.onBuildingUpgradeConfirmed, manager, &M::RestartCountdownOf);
     Listen(town.onBuildingUpgradeConfirmed, manager, &M::FinishConfirmProcess);
     Listen(town.onBuildingLootCollected, manager, &M::UpdateJustCollectedBuildingNextCollectTimer);
     Listen(town.onBuildingLootCollected, manager, &M::ConcludeNotificationProcess);

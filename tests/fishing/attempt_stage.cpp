@@ -7,6 +7,7 @@
 #include "fishing/flow/flow_view.h"
 #include "foundations/data/listen.h"
 #include "foundations/kit/kit.h"
+#include "scenes/fishing_place.h"
 
 namespace brinvale {
 
@@ -16,6 +17,7 @@ AttemptStage::AttemptStage() {
     data.worldmap.playerLocationName.Value = "pond";
     device.content.files["Shapes/pond"] =
         R"({"points": [[0.3,0.35],[0.3,0.5],[0.7,0.5],[0.7,0.35]]})";
+    FollowTheDuel(session.place, scene, data);
 }
 
 void AttemptStage::Build(ThrowInShapeMode shapeMode) {

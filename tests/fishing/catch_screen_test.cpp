@@ -8,6 +8,7 @@
 #include "foundations/data/listen.h"
 #include "foundations/kit/kit.h"
 #include "foundations/sound/sound_player.h"
+#include "scenes/fishing_place.h"
 
 namespace brinvale {
 namespace {
@@ -38,7 +39,8 @@ struct CatchScreenTest : testing::Test, AttemptStage {
             flying = &BuildFlyingCurrency(main);
             flying->targets[Currencies::Star] = main;
             flying->pearlTargets = {main, main};
-            BuildCatchResult(main, *flying, data, session, ribbon);
+            AddDuelCatchNotices(BuildCatchResult(main, *flying, data, session, ribbon),
+                                session.place, data);
         });
         flying->onLaunched[Currencies::Star].Add(scene, [this] { tokens += '*'; });
         flying->onLaunched[Currencies::LegendaryPearl].Add(scene, [this] { tokens += 'o'; });

@@ -16,12 +16,15 @@
 #include "fishing/fishing_session.h"
 #include "foundations/data/listen.h"
 #include "model/game_data.h"
+#include "scenes/fishing_place.h"
 #include "support/stage.h"
 
 namespace brinvale {
 namespace {
 
 struct OnTheWater : testing::Test {
+    OnTheWater() { FollowTheDuel(session.place, stage.scene, data); }
+
     Camera& BuildCamera() {
         stage.scene.Build("World",
                           [this](SceneObject& root) { BuildFishingCamera(root, data, session); });
@@ -195,7 +198,7 @@ TEST_F(OnTheWater, ADuelTakesTheLookOfItsOwnLocation) {
 TEST_F(OnTheWater, TheFishingLightsReplaceThoseOfALocationThatHasThem) {
     data.startup.loadedLocation.playerLocation = Locations::tokyo_bay;
     data.duels.duelFound.location = "dalalven";
-    FishingModeLightsManager& manager = BuildFishingLights(stage.scene, data);
+    FishingModeLightsManager& manager = BuildFishingLights(stage.scene, data, session.place);
     const Light& light = stage.scene.FindDescendant("InterfaceLight")->Get<Light>();
 
     manager.SwitchToFishingModeLights();

@@ -1,3 +1,4 @@
+#include "foundations/data/game_event_of.h"
 #include "foundations/data/listen.h"
 #include "foundations/data/variable.h"
 #include "support/stage.h"
@@ -52,6 +53,23 @@ TEST(GameEvent, ListenersThatComeToLifeTogetherHearInTheOrderOfTheWiring) {
     EXPECT_EQ(heard,
               "ABC"
               "ABCDE");
+}
+
+TEST(GameEventOf, HandsItsSubjectToListenersThatAskAndIsPlainToTheRest) {
+    GameEventOf<int> event;
+    std::string heard;
+    Stage stage;
+    Listen(event, stage.scene, [&](int subject) {
+        heard += fmt::format("{} ", subject);
+        if (subject == 1) event.Raise(2);
+    });
+    Listen(event, stage.scene, [&] { heard += "plain "; });
+    Listen(event, stage.scene, [&](int subject) { heard += fmt::format("after {} ", subject); });
+
+    event.Raise(1);
+    static_cast<GameEvent&>(event).Raise();
+    EXPECT_EQ(heard, "1 2 plain after 2 plain after 1 plain ");
+    EXPECT_EQ(event.Raising(), nullptr);
 }
 
 TEST(Variable, CountersWrapAndNotifyEvenWhenUnchanged) {

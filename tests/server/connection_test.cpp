@@ -215,9 +215,12 @@ TEST(Reconnect, RepliesPairWithRequestsInTheOrderTheNewSocketSawThem) {
     gateway->Operations<TownOperations>().BuildingCollect(BuildingsEnum::fish_lab);
     gateway.Push("user_auth");
     gateway.Push("user_data");
+    BuildingsEnum collected = BuildingsEnum::None;
+    Listen(gateway.data.town.onBuildingLootCollected, gateway.stage.scene,
+           [&collected](BuildingsEnum building) { collected = building; });
     for (const BuildingsEnum building : {BuildingsEnum::fish_lab, BuildingsEnum::home}) {
         gateway.Push("building_collect_2");
-        EXPECT_EQ(gateway.data.town.justCollectedBuilding.Value, building);
+        EXPECT_EQ(collected, building);
     }
 }
 

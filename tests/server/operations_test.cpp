@@ -35,6 +35,11 @@ struct Row {
 
 constexpr const char* socketOnly = nullptr;
 
+/// The building that the last reply of the town named.
+BuildingsEnum announced = BuildingsEnum::None;
+/// The server's word for the last refusal of an address or a code.
+std::string refusal;
+
 std::string Words(const auto&... values) {
     return fmt::format("{}", fmt::join(std::array{fmt::to_string(values)...}, " "));
 }
@@ -122,8 +127,8 @@ const Row rows[] = {
      "Ann true maggot 7 3 40 2 true l1 false d7 4 true 30 3 5 2 true true -1"},
     {CALL(Operations<AccountOperations>().AccountSecure("a@b.c")), "account_secure",
      "/account_secure", "email=a@b.c", R"("secure_error":"email_in_use","username":"Bo")",
-     RAISES(account.onSecureAccountError), "",
-     WRITES(d.account.errorType.Value, d.account.usedUsername.Value), "email_in_use Bo"},
+     RAISES(account.onSecureAccountError), "", WRITES(refusal, d.account.usedUsername.Value),
+     "email_in_use Bo"},
     {CALL(Operations<AccountOperations>().AccountSecure("a@b.c")), "account_secure",
      "/account_secure", "email=a@b.c", R"("secure_ok":"verification_sent")",
      RAISES(account.onSecureAccountVerificationSent)},
@@ -141,7 +146,7 @@ const Row rows[] = {
      RAISES(account.onRecoverAccountVerificationSent)},
     {CALL(Operations<AccountOperations>().AccountRecover("a@b.c")), "account_recover",
      "/account_recover", "email=a@b.c", R"("recover_error":"email_not_found")",
-     RAISES(account.onRecoverAccountError), "", WRITES(d.account.errorType.Value),
+     RAISES(account.onRecoverAccountError), "", [](const GameData&) { return refusal; },
      "email_not_found"},
     {CALL(Operations<AccountOperations>().AccountRecoverVerify("a@b.c", "secret")),
      "account_recover_verify", "/account_recover_verify", "email=a@b.c&code=secret",
@@ -151,7 +156,7 @@ const Row rows[] = {
     {CALL(Operations<AccountOperations>().AccountRecoverVerifyConfirm("a@b.c", "secret")),
      "account_recover_verify", "/account_recover_verify", "email=a@b.c&code=secret&confirm=1",
      R"("recover_error":"invalid_code")", RAISES(account.onRecoverAccountVerifyError), "",
-     WRITES(d.account.errorType.Value), "invalid_code"},
+     [](const GameData&) { return refusal; }, "invalid_code"},
     {CALL(Operations<AccountOperations>().PlayerFeedback("Fun")), "player_feedback",
      "/player_feedback", "feedback=Fun", R"("feedback":"saved")",
      RAISES(account.onPlayerFeedbackReceived)},
@@ -347,7 +352,7 @@ const Row rows[] = {
      "building_upgrade_instant_2", "/building_upgrade_instant",
      "building=wood_storage&time_left=60&gold_cost=2", R"("stars":103,"gold":1)",
      RAISES(town.onBuildingUpgradedInstantaneously), "gold 1/1 stars 100/103",
-     WRITES(WireName(d.town.justBuildingUpgradeInstantaneously.Value)), "wood_storage"},
+     [](const GameData&) { return std::string(WireName(announced)); }, "wood_storage"},
     {CALL(Operations<TownOperations>().EquipmentInfo()), "equipment_info", "/equipment_info", "",
      R"("current":{"level":1},"upgrade":{"level":2,"requirement":"{\"pearls\":3}"})",
      RAISES(town.equipmentInfoResponseReceivedEvent), "",
@@ -517,6 +522,17 @@ void Prepare(Gateway& gateway) {
     data.worldmap.fishLabList.list = {
         {"belize", {{.name = "pike", .current_level = {.max_stars = 5}}}}};
     data.duels.duelFound.duel_id = "d1";
+    announced = BuildingsEnum::None;
+    refusal.clear();
+    for (GameEventOf<std::string>* event :
+         {&data.account.onSecureAccountError, &data.account.onSecureAccountVerifyError,
+          &data.account.onRecoverAccountError, &data.account.onRecoverAccountVerifyError})
+        Listen(*event, gateway.stage.scene, [](const std::string& word) { refusal = word; });
+    for (BuildingEvent* event :
+         {&data.town.onBuildingJustStartedUpgradeProgress, &data.town.onBuildingLootCollected,
+          &data.town.onBuildingUpgradeConfirmed, &data.town.onBuildingUpgradedInstantaneously,
+          &data.town.onBuildingUpgradeCanceled})
+        Listen(*event, gateway.stage.scene, [](BuildingsEnum building) { announced = building; });
 }
 
 void ExpectReplyApplied(const Row& row, Gateway& gateway, const std::function<void()>& answer) {

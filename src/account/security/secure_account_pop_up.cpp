@@ -171,9 +171,8 @@ void SecureAccountPopUp::AccountSecureResponseSuccess() {
     CodeSent(SecureAccountStep::Secure_verificationCode, secureSentAt, secureEmail, secureWrongAt);
 }
 
-void SecureAccountPopUp::AccountSecureResponseError() {
+void SecureAccountPopUp::AccountSecureResponseError(const std::string& word) {
     buttonBlocked = false;
-    const std::string& word = config.data.account.errorType.Value;
     if (word == "email_in_use") return ShowEmailInUseSD();
     if (word == "email_invalid") ShowInvalidEmail();
 }
@@ -187,9 +186,8 @@ void SecureAccountPopUp::EnterCodeSuccess() {
     ShowAccountSecured();
 }
 
-void SecureAccountPopUp::EnterCodeError() {
+void SecureAccountPopUp::EnterCodeError(const std::string& word) {
     buttonBlocked = false;
-    const std::string& word = config.data.account.errorType.Value;
     if (word == "invalid_code") return ShowInvalidCode();
     if (word != "too_many_failures") return;
     ShowTryAgainLater();
@@ -202,9 +200,8 @@ void SecureAccountPopUp::RecoverAccountSuccess() {
              recoverWrongAt);
 }
 
-void SecureAccountPopUp::RecoverAccountError() {
+void SecureAccountPopUp::RecoverAccountError(const std::string& word) {
     buttonBlocked = false;
-    const std::string& word = config.data.account.errorType.Value;
     if (word == "email_not_found") return ShowNoAccountFound();
     if (word == "email_invalid") ShowInvalidEmail();
 }
@@ -214,9 +211,8 @@ void SecureAccountPopUp::CodeRecoverAccountSuccess() {
     ShowAreYouSure();
 }
 
-void SecureAccountPopUp::CodeRecoverAccountError() {
+void SecureAccountPopUp::CodeRecoverAccountError(const std::string& word) {
     buttonBlocked = false;
-    const std::string& word = config.data.account.errorType.Value;
     if (word == "invalid_code") return ShowInvalidCode();
     if (word != "too_many_failures") return;
     ShowTryAgainLater();

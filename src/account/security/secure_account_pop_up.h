@@ -44,13 +44,13 @@ public:
     void ButtonClicked();
 
     void AccountSecureResponseSuccess();
-    void AccountSecureResponseError();
+    void AccountSecureResponseError(const std::string& word);
     void EnterCodeSuccess();
-    void EnterCodeError();
+    void EnterCodeError(const std::string& word);
     void RecoverAccountSuccess();
-    void RecoverAccountError();
+    void RecoverAccountError(const std::string& word);
     void CodeRecoverAccountSuccess();
-    void CodeRecoverAccountError();
+    void CodeRecoverAccountError(const std::string& word);
 
     void CloseDialog() override;
     SecureAccountStep Step() const { return currentStep; }

@@ -6,8 +6,6 @@
 #include "foundations/foundation_data.h"
 #include "foundations/text/number_formater.h"
 #include "model/currencies/currencies_data.h"
-#include "model/shop/shop_data.h"
-#include "server/operations/shop.h"
 
 namespace brinvale {
 
@@ -23,7 +21,7 @@ void CurrenciesExchanger::MissingCurrencyCallback(const Tracked& caller,
     actionToPerform = std::move(action);
     customGoldStoreOpening = std::move(goldStoreOpening);
     missingCurrencies = std::move(missing);
-    config.server.CurrenyExchange(missingCurrencies);
+    config.calls.askPrice(missingCurrencies);
     Await(waitingGoldPriceForBuyMissingCurrency);
 }
 
@@ -45,9 +43,9 @@ void CurrenciesExchanger::ConfirmBuyingMissingCurrency() {
     if (std::cmp_less(config.playerGold.Value, price)) {
         // A copy, here and below: the callback may start the next exchange.
         if (const ActionToPerform opening = customGoldStoreOpening) return opening();
-        return config.openGoldStore.Raise();
+        return config.calls.openGoldStore();
     }
-    config.server.CurrencyExchange_Confirmation(missingCurrencies, price);
+    config.calls.buy(missingCurrencies, price);
     Await(waitingConfirmationToPerformAction);
 }
 
@@ -85,16 +83,14 @@ std::string CurrenciesExchanger::Message() const {
 }
 
 CurrenciesExchanger& BuildCurrenciesExchanger(SceneObject& scene, CurrenciesData& currencies,
-                                              FoundationData& foundation, ShopData& shop,
-                                              ShopOperations& server) {
+                                              FoundationData& foundation, ExchangeCalls calls) {
     auto& exchanger = scene.AddChild("CurrenciesExchanger")
                           .Add<CurrenciesExchanger>({
                               .playerGold = currencies.playerGold,
                               .simpleDialog = foundation.simpleDialogData,
                               .currentLanguage = foundation.language,
                               .calculatedGoldPrice = currencies.calculatedGoldPrice,
-                              .openGoldStore = shop.openGoldStore,
-                              .server = server,
+                              .calls = std::move(calls),
                           });
     Listen(currencies.onCurrencyExchangeResponseReceived, exchanger,
            &CurrenciesExchanger::ShowBuyMissingCurrencyPopUp);

@@ -11,13 +11,20 @@
 
 namespace brinvale {
 
-class ShopOperations;
-
 class LanguageDictionaryDefinition;
 class SimpleDialogData;
 struct CurrenciesData;
 struct FoundationData;
-struct ShopData;
+
+/// What an exchange asks of the server and of the scene, handed in by the scenes.
+struct ExchangeCalls {
+    /// Asks the gold price of what is missing.
+    std::function<void(const std::vector<MissingCurrency>&)> askPrice;
+    /// Buys what is missing for that price.
+    std::function<void(const std::vector<MissingCurrency>&, int gold)> buy;
+    /// Opens the scene's gold store, for a player with too little gold.
+    std::function<void()> openGoldStore;
+};
 
 /// Lets the player pay in gold for the bucks, crystals or wood that an operation lacks, and then
 /// runs that operation. It outlives scenes; a new one replaces the old.
@@ -30,8 +37,7 @@ public:
         SimpleDialogData& simpleDialog;
         const LanguageDictionaryDefinition& currentLanguage;
         const IntVariable& calculatedGoldPrice;
-        const GameEvent& openGoldStore;
-        ShopOperations& server;
+        ExchangeCalls calls;
     };
     explicit CurrenciesExchanger(Config config) : config(config) {}
 
@@ -64,7 +70,6 @@ private:
 };
 
 CurrenciesExchanger& BuildCurrenciesExchanger(SceneObject& scene, CurrenciesData& currencies,
-                                              FoundationData& foundation, ShopData& shop,
-                                              ShopOperations& server);
+                                              FoundationData& foundation, ExchangeCalls calls);
 
 }  // namespace brinvale

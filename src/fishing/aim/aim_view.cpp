@@ -11,7 +11,6 @@
 #include "foundations/data/listen.h"
 #include "foundations/foundation_data.h"
 #include "foundations/kit/kit.h"
-#include "model/duels/duel_found.h"
 #include "model/worldmap/worldmap_data.h"
 
 namespace brinvale {
@@ -99,9 +98,7 @@ void BuildAim(SceneObject& canvas, const Camera& camera, const FishingNeeds& dat
         .ring = target,
         .minScale = 0.6f,
         .maxScale = 1.4f,
-        .playerLocationName = data.worldmap.playerLocationName,
-        .fishingGameStatusReference = data.foundation.fishingGameStatus,
-        .currentDuel = data.duelFound,
+        .place = session.place,
         .throwInDeviation = session.throwInDeviation,
         .throwInPosition = session.throwInPosition,
         .fishPosNormalized = session.fishPosNormalized,

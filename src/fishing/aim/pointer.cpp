@@ -6,8 +6,8 @@
 #include "engine/world/camera.h"
 #include "engine/world/collider.h"
 #include "fishing/aim/pointer_3d.h"
+#include "fishing/fishing_place.h"
 #include "foundations/util/poly.h"
-#include "model/duels/duel_found.h"
 
 namespace brinvale {
 namespace {
@@ -34,9 +34,7 @@ void Pointer::OnStart() {
 }
 
 void Pointer::CalculatePanelCorners3DPositions() {
-    const bool inDuel = config.fishingGameStatusReference.Value() == FishingGameStatus::Duel;
-    const std::string location =
-        inDuel ? config.currentDuel.location : config.playerLocationName.Value();
+    const std::string location = config.place.location();
     const Resources& resources = GetEngine().resources;
     const Rect container = config.shapeContainer.WorldRect();
     const Rect panel = Object().Parent()->Frame().WorldRect();

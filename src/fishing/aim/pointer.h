@@ -15,7 +15,7 @@ class Camera;
 class Graphic;
 class Pointer3D;
 class RectTransform;
-struct SODuelFound;
+struct FishingPlace;
 
 /// The aim pointer, which the player drags over the water to choose where the float lands.
 class Pointer : public Component, public DragHandler {
@@ -38,9 +38,7 @@ public:
         float maxScale = 1;
         bool fitWithPointerSize = false;
 
-        StringReference playerLocationName;
-        FishingGameStatusReference fishingGameStatusReference;
-        const SODuelFound& currentDuel;
+        const FishingPlace& place;
         FloatReference throwInDeviation;
 
         Vector3Variable& throwInPosition;

@@ -4,9 +4,9 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "fishing/fishing_place.h"
 #include "foundations/language/language_dictionary_definition.h"
 #include "foundations/text/number_formater.h"
-#include "model/duels/duel_found.h"
 #include "model/fishing/bait.h"
 #include "startup/content/resources_loader.h"
 
@@ -17,8 +17,7 @@ SpritePtr BaitLooks::Picture(const std::string& baitName) const {
 }
 
 std::string BaitLooks::Subject(const std::string& baitName) const {
-    if (IsLocationBait(baitName))
-        return language.GetTranslation(InDuel() ? currentDuel.location : playerLocation.Value());
+    if (IsLocationBait(baitName)) return language.GetTranslation(place.location());
     return language.GetTranslation(FishKeyOfBait(baitName));
 }
 
@@ -27,7 +26,7 @@ void MainUI_BaitBtn::DisplaySelectedBait() {
     const BaitLooks& looks = config.looks;
     const bool none = bait.bait_name.empty() || bait.amount == 0;
     const bool endless =
-        looks.InDuel() && bait.bait_name == "bait_location_" + looks.currentDuel.location;
+        looks.place.duel() && bait.bait_name == "bait_location_" + looks.place.location();
 
     config.plusIcon.SetActive(none);
     config.baitAmountFrame.SetActive(!none && !endless);

@@ -12,11 +12,10 @@ class ResourcesLoader;
 class Text;
 struct Bait;
 struct SelectedBait;
-struct SODuelFound;
+struct FishingPlace;
 
 /// How baits are pictured and named where the player is fishing: at home, or in a duel.
 struct BaitLooks {
-    bool InDuel() const { return fishingGameStatusReference.Value() == FishingGameStatus::Duel; }
     /// For an empty name, a bare hook.
     SpritePtr Picture(const std::string& baitName) const;
     /// The fish that the bait is for, or the location.
@@ -24,8 +23,7 @@ struct BaitLooks {
 
     ResourcesLoader& resourcesLoader;
     const LanguageDictionaryDefinition& language;
-    StringReference playerLocation;
-    const SODuelFound& currentDuel;
+    const FishingPlace& place;
     FishingGameStatusReference fishingGameStatusReference;
 };
 

@@ -9,7 +9,6 @@
 #include "foundations/kit/kit.h"
 #include "foundations/kit/tags.h"
 #include "foundations/util/pool.h"
-#include "model/duels/duels_data.h"
 #include "model/fishing/fishing_data.h"
 #include "model/shop/shop_data.h"
 #include "model/worldmap/worldmap_data.h"
@@ -140,8 +139,8 @@ PopUp_BaitSelection& AddSelectionPopUp(SceneObject& canvas, const FishingNeeds& 
 void BuildBaits(SceneObject& buttonPlace, SceneObject& popUpCanvas, const FishingNeeds& data,
                 FishingOperations& server, FishingSession& session, ResourcesLoader& resources) {
     using Selection = PopUp_BaitSelection;
-    const BaitLooks looks{resources, data.foundation.language, data.worldmap.playerLocationName,
-                          data.duelFound, data.foundation.fishingGameStatus};
+    const BaitLooks looks{resources, data.foundation.language, session.place,
+                          data.foundation.fishingGameStatus};
     Selection& selection = AddSelectionPopUp(popUpCanvas, data, server, session, looks);
     AddBaitButton(buttonPlace, data.fishing.playerSelectedBait, looks)
         .onClick.Add(selection, &Selection::OpenBaitSelection);
@@ -150,7 +149,7 @@ void BuildBaits(SceneObject& buttonPlace, SceneObject& popUpCanvas, const Fishin
            &Selection::OpenBaitSelection);
     Listen(data.fishing.fetchedBaitListEvent, selection, &Selection::DisplayBaits);
     Listen(data.fishing.fetchedBaitListEvent, selection, &Selection::FetchListResponse);
-    Listen(data.duels.onDuelHasFinished, selection, &Selection::CloseIfDuelFinished);
+    Listen(session.place.duelFinished, selection, &Selection::CloseIfDuelFinished);
 }
 
 }  // namespace brinvale

@@ -7,13 +7,13 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "fishing/baits/bait_item.h"
+#include "fishing/fishing_place.h"
 #include "foundations/kit/theme.h"
 #include "foundations/language/language_dictionary_definition.h"
 #include "foundations/popups/ui_animations.h"
 #include "foundations/sound/sound_manager.h"
 #include "foundations/text/number_formater.h"
 #include "foundations/util/pool.h"
-#include "model/duels/duel_found.h"
 #include "server/operations/fishing.h"
 
 namespace brinvale {
@@ -46,7 +46,7 @@ void PopUp_BaitSelection::OpenBaitSelection() {
 void PopUp_BaitSelection::DisplaySelectedBait(const Bait& bait) {
     const Header& header = config.header;
     const BaitLooks& looks = config.looks;
-    const bool endless = looks.InDuel() && IsLocationBait(bait.bait_name);
+    const bool endless = looks.place.duel() && IsLocationBait(bait.bait_name);
     const bool none = !endless && (bait.bait_name.empty() || bait.amount <= 0);
 
     header.questionMark.SetActive(none);
@@ -147,8 +147,9 @@ bool PopUp_BaitSelection::MustRestoreBait() const {
            Prefs().HasKey(baitBeforeDuelKey);
 }
 
-std::string_view PopUp_BaitSelection::DuelId() const {
-    return config.looks.InDuel() ? config.looks.currentDuel.duel_id : std::string_view();
+std::string PopUp_BaitSelection::DuelId() const {
+    const std::optional<FishingDuel> duel = config.looks.place.duel();
+    return duel ? duel->id : "";
 }
 
 }  // namespace brinvale

@@ -61,7 +61,7 @@ private:
 
     void OnStart() override;
     bool MustRestoreBait() const;
-    std::string_view DuelId() const;
+    std::string DuelId() const;
     void DisplaySelectedBait(const Bait& bait);
     void UpdateBaitsPanelSelection();
     void ScrollTo(const SceneObject& entry);

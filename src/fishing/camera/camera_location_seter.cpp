@@ -2,7 +2,7 @@
 
 #include "engine/world/camera.h"
 #include "engine/world/lens_flare.h"
-#include "model/duels/duel_found.h"
+#include "fishing/fishing_place.h"
 #include "model/worldmap/locations.h"
 
 namespace brinvale {
@@ -34,9 +34,8 @@ void CameraLocationSeter::OnCreate() {
     const FishingGameStatus status = config.fishingGameStatus;
     if (status == FishingGameStatus::Matchmaking) return;
     const Locations location =
-        status == FishingGameStatus::Duel
-            ? PlayerLocationEnumScriptable::GetLocationEnum(config.duelFound.location)
-            : config.playerLocation.playerLocation;
+        config.place.duel() ? PlayerLocationEnumScriptable::GetLocationEnum(config.place.location())
+                            : config.playerLocation.playerLocation;
 
     const CameraLocationProperties& look = cameraLocations[static_cast<int>(location)];
     config.cam.background = look.backgroundColor;

@@ -10,7 +10,7 @@ namespace brinvale {
 class Camera;
 class LensFlare;
 struct PlayerLocationEnumScriptable;
-struct SODuelFound;
+struct FishingPlace;
 
 /// Lets the camera's clips make the sun glare, through `brightNessLevel`. Disabled, it stays dark.
 class FlareControl : public Component {
@@ -36,7 +36,7 @@ public:
         std::vector<LensFlare*> lensFlares;
         const PlayerLocationEnumScriptable& playerLocation;
         FishingGameStatusReference fishingGameStatus;
-        const SODuelFound& duelFound;
+        const FishingPlace& place;
     };
     explicit CameraLocationSeter(Config config) : config(std::move(config)) {}
 

@@ -13,7 +13,6 @@
 #include "fishing/tackle/tackle_layers.h"
 #include "foundations/data/listen.h"
 #include "foundations/foundation_data.h"
-#include "model/duels/duel_found.h"
 #include "model/startup/startup_data.h"
 #include "model/worldmap/worldmap_data.h"
 
@@ -87,7 +86,7 @@ Camera& BuildFishingCamera(SceneObject& scene, const FishingNeeds& data, Fishing
                         AddFlare(scene, {0.07f, 0.095f, 1}, Color::Hex(0xFFB98A))},
          .playerLocation = data.worldmap.playerLocationEnum,
          .fishingGameStatus = data.foundation.fishingGameStatus,
-         .duelFound = data.duelFound});
+         .place = session.place});
     auto& behaviour = eye.Add<CameraBehaviour>({.myCam = camera,
                                                 .anim = AddMoves(camera, flare),
                                                 .fishNormalizedPos = session.fishPosNormalized,
@@ -101,7 +100,8 @@ Camera& BuildFishingCamera(SceneObject& scene, const FishingNeeds& data, Fishing
     return camera;
 }
 
-FishingModeLightsManager& BuildFishingLights(SceneObject& scene, const FishingNeeds& data) {
+FishingModeLightsManager& BuildFishingLights(SceneObject& scene, const FishingNeeds& data,
+                                             const FishingPlace& place) {
     SceneObject& holder = scene.AddChild("Lights");
     SceneObject& lights = holder.AddChild("FishingLights");
     lights.SetActive(false);
@@ -115,7 +115,7 @@ FishingModeLightsManager& BuildFishingLights(SceneObject& scene, const FishingNe
          .fishesLight = AddFillLight(lights, "FishesLight", tackle),
          .light3dUI = AddFillLight(lights, "InterfaceLight", ~tackle),
          .loadedLocation = data.startup.loadedLocation,
-         .duelInfo = data.duelFound});
+         .place = place});
 
     scene.GetEngine().scenes.onLoaded.Add(manager, [&manager](const std::string&, LoadMode mode) {
         if (mode == LoadMode::Additive) manager.SwitchToFishingModeLights();

@@ -3,7 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/world/light.h"
-#include "model/duels/duel_found.h"
+#include "fishing/fishing_place.h"
 
 namespace brinvale {
 namespace {
@@ -38,7 +38,7 @@ void FishingModeLightsManager::SetLightProperties(Locations location) {
 
 void FishingModeLightsManager::SetMatchmakingLights() {
     const Locations location =
-        PlayerLocationEnumScriptable::GetLocationEnum(config.duelInfo.location);
+        PlayerLocationEnumScriptable::GetLocationEnum(config.place.duelLocation());
     config.light3dUI.intensity = IntensitiesAt(location).matchmaking;
 }
 

@@ -8,7 +8,7 @@
 namespace brinvale {
 
 class Light;
-struct SODuelFound;
+struct FishingPlace;
 
 /// Swaps a location's own fill lights for the fishing scene's, at that location's strength.
 class FishingModeLightsManager : public Component {
@@ -19,7 +19,7 @@ public:
         /// Shines on the models inside the interface.
         Light& light3dUI;
         const PlayerLocationEnumScriptable& loadedLocation;
-        const SODuelFound& duelInfo;
+        const FishingPlace& place;
     };
     explicit FishingModeLightsManager(Config config) : config(config) {}
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/engine.h"
 #include "engine/device/shell.h"
+#include "fishing/fishing_place.h"
 #include "foundations/sound/sound_manager.h"
 #include "model/account/settings.h"
-#include "model/duels/duel_found.h"
 #include "model/fishing/boosters.h"
 
 namespace brinvale {
@@ -60,9 +60,9 @@ void CastIndicator::StopSwingAndSaveIndicatorLocation() {
     Judge(NeedleAngle());
     config.castMinigameResultsReadyEvent.Raise();
 
-    const bool inDuel = config.fishingGameStatus.Value() == FishingGameStatus::Duel;
+    const std::optional<FishingDuel> duel = config.place.duel();
     config.sendCast(config.extraChanceOnBiggerFish.Value, ActiveBoosters(config.boostersData),
-                    inDuel ? config.currentDuel.duel_id : "");
+                    duel ? duel->id : "");
 }
 
 // Above -60 and up to 300, so that the swing has no seam in it.

@@ -10,7 +10,7 @@
 namespace brinvale {
 
 struct SOBoosters;
-struct SODuelFound;
+struct FishingPlace;
 struct SOSettings;
 
 /// The needle of the cast gauge: it swings until Cast, is judged against the target zone, and sends
@@ -44,8 +44,7 @@ public:
 
         const SOSettings& settings;
         const SOBoosters& boostersData;
-        const SODuelFound& currentDuel;
-        FishingGameStatusReference fishingGameStatus;
+        const FishingPlace& place;
         SendCast sendCast;
     };
     explicit CastIndicator(Config config) : config(std::move(config)) {}

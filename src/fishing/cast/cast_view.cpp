@@ -11,7 +11,6 @@
 #include "foundations/foundation_data.h"
 #include "foundations/kit/kit.h"
 #include "model/account/account_data.h"
-#include "model/duels/duel_found.h"
 #include "model/fishing/fishing_data.h"
 #include "model/worldmap/worldmap_data.h"
 
@@ -80,8 +79,7 @@ void BuildGauge(SceneObject& canvas, const FishingNeeds& data, FishingSession& s
                 .castMinigameResultsReadyEvent = session.castMinigameResultsReadyEvent,
                 .settings = data.account.playerSettings,
                 .boostersData = data.fishing.playerBoosters,
-                .currentDuel = data.duelFound,
-                .fishingGameStatus = data.foundation.fishingGameStatus,
+                .place = session.place,
                 .sendCast = std::move(sendCast),
             });
 

@@ -19,7 +19,6 @@
 #include "foundations/sound/audio_source_control.h"
 #include "foundations/sound/sound_manager.h"
 #include "model/account/account_data.h"
-#include "model/duels/duel_found.h"
 #include "model/fishing/fishing_data.h"
 #include "model/town/town_data.h"
 #include "model/worldmap/worldmap_data.h"
@@ -97,8 +96,7 @@ GradientBarPointer& AddMinigame(SceneObject& pointer, const FishingNeeds& data,
         .cursor = cursor,
         .stars = data.fishing.fishCastStars,
         .equipment = data.town.playerEquipment,
-        .currentDuel = data.duelFound,
-        .fishingGameStatusRef = data.foundation.fishingGameStatus,
+        .place = session.place,
         .fishCastSBoosterSpeedResult = data.fishing.castResultBoosterSpeed,
         .normalizedTensionBarPointerPosition = session.normalizedTensionBarPointerPosition,
         .hPrestore = state.hPrestore,

@@ -6,8 +6,8 @@
 #include "fishing/fight/cursor.h"
 #include "fishing/fight/fish_escape.h"
 #include "fishing/fight/logger.h"
+#include "fishing/fishing_place.h"
 #include "foundations/sound/audio_source_control.h"
-#include "model/duels/duel_found.h"
 #include "model/town/equipment.h"
 
 namespace brinvale {
@@ -77,9 +77,10 @@ void GradientBarPointer::OnAfterUpdate() {
 }
 
 int GradientBarPointer::MaxPower() const {
-    const std::optional<Equipment>& lent = config.currentDuel.equipment;
-    const bool ofDuel = config.fishingGameStatusRef.Value() == FishingGameStatus::Duel && lent;
-    const int power = static_cast<int>((ofDuel ? *lent : config.equipment.equipment).max_power);
+    const std::optional<FishingDuel> duel = config.place.duel();
+    const bool ofDuel = duel && duel->lentGear;
+    const int power =
+        static_cast<int>((ofDuel ? *duel->lentGear : config.equipment.equipment).max_power);
     Log("Taking in consideration the {}: {}",
         ofDuel ? "equipment of the duel" : "regular equipment of the player", power);
     return power;

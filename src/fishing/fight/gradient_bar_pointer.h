@@ -11,7 +11,7 @@ class Cursor;
 class FishEscape;
 class Logger;
 struct ScriptableEquipment;
-struct SODuelFound;
+struct FishingPlace;
 
 /// Runs the tension minigame. Its object is the pointer, and that one's parent the gauge.
 class GradientBarPointer : public Component {
@@ -20,8 +20,7 @@ public:
         const Cursor& cursor;
         IntReference stars;
         const ScriptableEquipment& equipment;
-        const SODuelFound& currentDuel;
-        FishingGameStatusReference fishingGameStatusRef;
+        const FishingPlace& place;
         FloatReference fishCastSBoosterSpeedResult;
         /// From -1 at the left edge to 1.
         FloatVariable& normalizedTensionBarPointerPosition;

@@ -16,7 +16,6 @@ void brinvale::AddTensionBarMinigameTest(SceneObject&) {}
 #include "foundations/kit/kit.h"
 #include "model/account/account_data.h"
 #include "model/currencies/currencies_data.h"
-#include "model/duels/duels_data.h"
 #include "model/fishing/fishing_data.h"
 #include "model/shop/shop_data.h"
 #include "model/startup/startup_data.h"
@@ -91,7 +90,6 @@ class TensionBarMinigameTest : public Component {
         AccountData account;
         FishingData fishing;
         WorldMapData worldmap;
-        DuelsData duels;
         TownData town;
     } data;
     FishingSession session;

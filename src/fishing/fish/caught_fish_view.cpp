@@ -16,7 +16,6 @@
 #include "fishing/tackle/water_effects.h"
 #include "foundations/data/listen.h"
 #include "foundations/foundation_data.h"
-#include "model/duels/duel_found.h"
 #include "model/fishing/fishing_data.h"
 #include "model/worldmap/worldmap_data.h"
 
@@ -182,8 +181,7 @@ void BuildCaughtFish(SceneObject& parent, const FishingNeeds& data, FishingSessi
         rig.fishParent.Add<FishInstancer>({.fishName = data.fishing.fishCaughtName,
                                            .loader = loader,
                                            .fishingGameStatus = data.foundation.fishingGameStatus,
-                                           .duelInfo = data.duelFound,
-                                           .playerLocation = data.worldmap.playerLocationName});
+                                           .place = session.place});
     auto& interaction = rig.spin.Add<HangingFishInteraction>(
         {.rotationSpeed = 7,
          .splash = AddShedWater(rig.spin, {.burst = 36, .speed = {0.5f, 1.5f}})});

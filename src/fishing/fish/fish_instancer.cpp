@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/world/model/model.h"
-#include "model/duels/duel_found.h"
+#include "fishing/fishing_place.h"
 #include "startup/content/resources_loader.h"
 
 namespace brinvale {
@@ -18,14 +18,13 @@ void FishInstancer::HangCurrentFish() {
     const std::string& name = config.fishName;
     const FishingGameStatus status = config.fishingGameStatus;
     Log("Trying to instance fish {} player loc {} fishagame stats {}", name,
-        config.playerLocation.Value(), NameOf(status));
+        config.place.location(), NameOf(status));
     if (name.empty() || name == currentFishName) return;
     currentFishName = name;
     Object().DestroyChildren();
 
-    const std::string& location = status == FishingGameStatus::Normal
-                                      ? config.playerLocation.Value()
-                                      : config.duelInfo.location;
+    const std::string location =
+        status == FishingGameStatus::Normal ? config.place.location() : config.place.duelLocation();
     const ModelPtr model = config.loader.GetFishFromBundle(location, "Fishes/fish_" + name);
     if (!model) return;
     SceneObject& newFish = model->Instantiate(Object());

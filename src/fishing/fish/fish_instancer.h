@@ -9,7 +9,7 @@ namespace brinvale {
 
 class Animator;
 class ResourcesLoader;
-struct SODuelFound;
+struct FishingPlace;
 
 /// The animator of the fish model below an object; null when there is none.
 Animator* FindFishAnimator(const SceneObject& holder);
@@ -21,8 +21,7 @@ public:
         StringReference fishName;
         ResourcesLoader& loader;
         FishingGameStatusReference fishingGameStatus;
-        const SODuelFound& duelInfo;
-        StringReference playerLocation;
+        const FishingPlace& place;
     };
     explicit FishInstancer(Config config) : config(std::move(config)) {}
 

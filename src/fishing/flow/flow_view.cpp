@@ -10,7 +10,6 @@
 #include "foundations/foundation_data.h"
 #include "foundations/kit/kit.h"
 #include "model/currencies/currencies_data.h"
-#include "model/duels/duels_data.h"
 #include "model/fishing/fishing_data.h"
 
 namespace brinvale {
@@ -79,8 +78,7 @@ StartCastButton& BuildFishingFlow(SceneObject& canvas, const FishingNeeds& data,
         .castMessages = BuildHint(canvas),
         .selectedBait = data.fishing.playerSelectedBait,
         .playerStars = data.currencies.playerStars,
-        .playerFreeDuels = data.duels.playerFreeDuels,
-        .duelInfo = data.duelFound,
+        .place = session.place,
         .fishingGameStatusReference = data.foundation.fishingGameStatus,
         .simpleDialogData = data.foundation.simpleDialogData,
         .languageDefinition = data.foundation.language,
@@ -91,7 +89,7 @@ StartCastButton& BuildFishingFlow(SceneObject& canvas, const FishingNeeds& data,
         .showMainUIButtonsNowEvent = session.showMainUIButtonsNowEvent,
         .onNoBaitSellectedOpenBaitScreenButtonPressed =
             session.onNoBaitSellectedOpenBaitScreenButtonPressed,
-        .onOpenDuelsPopUpEvent = data.duels.onOpenDuelsPopUpEvent,
+        .onOpenDuelsPopUpEvent = session.place.openDuels,
     });
 
     single.onClick.Add(button, &StartCastButton::PushedButton);

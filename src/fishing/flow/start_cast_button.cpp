@@ -4,12 +4,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/shine_effect.h"
 #include "engine/ui/text.h"
+#include "fishing/fishing_place.h"
 #include "fishing/flow/start_cast_messages.h"
 #include "foundations/dialog/simple_dialog_data.h"
 #include "foundations/language/language_dictionary_definition.h"
 #include "foundations/popups/ui_animations.h"
-#include "model/duels/duel_found.h"
-#include "model/duels/duel_status.h"
+#include "model/fishing/bait.h"
 
 namespace brinvale {
 
@@ -96,8 +96,8 @@ void StartCastButton::ProceedButtonDelayed() {
 
 void StartCastButton::UnhideWhenWeKnowTheBiteResults() {
     const FishingGameStatus play = config.fishingGameStatusReference;
-    const bool duelGoesOn = play == FishingGameStatus::Duel &&
-                            config.duelInfo.asyncStatus != AsyncDuelMessage::duel_finished;
+    const std::optional<FishingDuel> duel = config.place.duel();
+    const bool duelGoesOn = duel && duel->goesOn;
     if (play != FishingGameStatus::Normal && !duelGoesOn) return;
     SetLabel(DictionaryKeys::mainUI_start_btn);
     config.showMainUIButtonsNowEvent.Raise();
@@ -144,7 +144,7 @@ void StartCastButton::SetButtonsSetup(std::string_view fishingGameType) {
     if (fishingGameType.empty()) Log("This should be a really really strange case");
 
     if (fishingGameType.empty() || fishingGameType == "duel_unlocked")
-        ShowPair(StartButtonsSetup::duel_unlocked, true, config.playerFreeDuels.free >= 1);
+        ShowPair(StartButtonsSetup::duel_unlocked, true, config.place.freeDuels() >= 1);
     else if (fishingGameType == "duel_locked")
         GroupBConfiguration();
     else if (fishingGameType == "duel_only")

@@ -16,8 +16,7 @@ class StartCastMessages;
 class Text;
 class UIAnimations;
 struct SelectedBait;
-struct SODuelFound;
-struct SODuels;
+struct FishingPlace;
 
 enum class ButtonCastSequence { Idle, WaitingToCast, WaitingToProceed };
 enum class StartButtonsSetup { duel_unlocked, duel_locked, duel_only, cast_only };
@@ -44,8 +43,7 @@ public:
 
         const SelectedBait& selectedBait;
         UintReference playerStars;
-        const SODuels& playerFreeDuels;
-        const SODuelFound& duelInfo;
+        const FishingPlace& place;
         FishingGameStatusReference fishingGameStatusReference;
         SimpleDialogData& simpleDialogData;
         const LanguageDictionaryDefinition& languageDefinition;

@@ -9,7 +9,6 @@
 #include "foundations/foundation_data.h"
 #include "foundations/kit/kit.h"
 #include "foundations/screens/main_ui_options_displayer.h"
-#include "model/duels/duels_data.h"
 #include "model/worldmap/worldmap_data.h"
 
 namespace brinvale {
@@ -88,8 +87,7 @@ MainMenu BuildMainMenu(SceneObject& canvas, const FishingNeeds& data, FishingSes
         .boostersContainer = menu.boosters.Frame(),
         .fishingGameStatusReference = data.foundation.fishingGameStatus,
     });
-    Listen(data.duels.onFishingGameStatusHasBeenUpdated, options,
-           &MainUI_Options_Displayer::UpdateSetup);
+    Listen(session.place.playChanged, options, &MainUI_Options_Displayer::UpdateSetup);
     return menu;
 }
 

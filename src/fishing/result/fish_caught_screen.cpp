@@ -5,10 +5,10 @@
 #include "engine/core/scene_object.h"
 #include "engine/device/preferences.h"
 #include "engine/ui/text.h"
+#include "fishing/fishing_place.h"
 #include "fishing/result/fish_caught_screen_animations.h"
 #include "foundations/language/language_dictionary_definition.h"
 #include "foundations/sound/sound_manager.h"
-#include "model/duels/duel_found.h"
 
 namespace brinvale {
 namespace {
@@ -38,7 +38,6 @@ FishCaughtScreen::FishCaughtScreen(Config config)
 void FishCaughtScreen::OnCreate() {
     SetReceivedValues();
     config.skipButton.SetActive(false);
-    duelActive = config.duelFound.phase == DuelPhase::fishing;
 }
 
 void FishCaughtScreen::SetReceivedValues() {
@@ -53,43 +52,9 @@ void FishCaughtScreen::StartAnimation() {
     config.releasedFish.SetActive(!config.fishInTank);
     fishCaughtAnim.SetBool("isLegendary", config.isLegendary);
 
-    const bool inDuel = config.fishingGameStatusReference == FishingGameStatus::Duel && duelActive;
-    config.duel.duelButtonsContainer.SetActive(inDuel);
-    if (inDuel) ShowDuelPart();
-    fishCaughtAnim.SetTrigger("show");
-}
-
-void FishCaughtScreen::ShowDuelPart() {
-    const DuelNotices& notices = config.duel;
-    const SOPlayerDuelCatch& result = config.playerDuelCatch;
-    if (result.duel_status == "regular_fish") {
-        notices.notADuelFish.SetActive(true);
-        notices.noNewStarsForDuel.SetActive(false);
-        notices.newStarsForFuelObtained.SetActive(false);
-    }
-    if (result.duel_status != "duel_fish") return;
-
-    notices.notADuelFish.SetActive(false);
-    const std::string& slug = config.fishNameSlug;
-    const bool isOwnPick = slug == config.duelFound.your_fish;
-    if (!isOwnPick && slug != config.duelFound.opponent_fish) return;
-
-    const int duelStars = isOwnPick ? result.your_stars_1 : result.your_stars_2;
-    if (result.duel_last_record < duelStars) {
+    if (config.place.showDuelCatch && config.place.showDuelCatch())
         fishCaughtScreenAnimations.newStarsObtainedInDuel = true;
-        ShowNewStarsInDuel(duelStars);
-    } else {
-        notices.noNewStarsForDuel.SetActive(true);
-        notices.newStarsForFuelObtained.SetActive(false);
-    }
-}
-
-void FishCaughtScreen::ShowNewStarsInDuel(int duelStars) {
-    config.duel.noNewStarsForDuel.SetActive(false);
-    config.duel.newStarsForFuelObtained.SetActive(true);
-    const auto gain = std::int64_t{duelStars} - config.playerDuelCatch.duel_last_record;
-    config.duel.newStarsForDuelText.SetText(config.language.Format(
-        DictionaryKeys::fish_caught_duel_new_stars, StarCountText(config.language, gain)));
+    fishCaughtAnim.SetTrigger("show");
 }
 
 void FishCaughtScreen::FlyingCurrencies() {

@@ -2,7 +2,6 @@
 
 #include "engine/core/component.h"
 #include "foundations/data/fishing_game_status.h"
-#include "model/duels/duel_status.h"
 
 namespace brinvale {
 
@@ -11,13 +10,13 @@ class FishCaughtScreenAnimations;
 class Flying3dManager;
 class LanguageDictionaryDefinition;
 class Text;
-struct SODuelFound;
+struct FishingPlace;
 
 /// Presents what the server decided about a catch, pays its pearl and stars into the counters, and
 /// waits for the player to proceed. It stays active while the screen's root is switched off.
 class FishCaughtScreen : public Component {
 public:
-    /// Whether the catch counted for the duel. One of the three notices shows at a time.
+    /// Whether the catch counted for the duel, which the scenes show through `FishingPlace`.
     struct DuelNotices {
         SceneObject& duelButtonsContainer;
         SceneObject& notADuelFish;
@@ -33,7 +32,6 @@ public:
         SceneObject& inTankBtn;
         SceneObject& releasedFish;
         SceneObject& skipButton;
-        DuelNotices duel;
         Flying3dManager& flying3dManager;
         const LanguageDictionaryDefinition& language;
 
@@ -48,8 +46,7 @@ public:
         UintReference playerPearlsAfterCatch;
 
         FishingGameStatusReference fishingGameStatusReference;
-        const SOPlayerDuelCatch& playerDuelCatch;
-        const SODuelFound& duelFound;
+        const FishingPlace& place;
 
         const GameEvent& onTapToContinue;
         const GameEvent& showProceedBtnAfterFlyingCurrencies;
@@ -65,14 +62,9 @@ public:
     void Skip();
     void ProceedButtonPressed();
 
-    void EnableDuel() { duelActive = true; }
-    void DuelHasFinished() { duelActive = false; }
-
 private:
     void OnCreate() override;
 
-    void ShowDuelPart();
-    void ShowNewStarsInDuel(int duelStars);
     /// False when the counter had nothing to gain.
     bool PayStars();
     bool PayPearls();
@@ -86,7 +78,6 @@ private:
     RoutineHandle flight;
     bool applyingStarsChange = false;
     bool applyingPearlsChange = false;
-    bool duelActive = false;
 };
 
 }  // namespace brinvale

@@ -1,5 +1,6 @@
 #include "fishing/result/fish_caught_screen_animations.h"
 
+#include "economy/currency/star_count_text.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/text.h"
 #include "engine/world/particle_effect.h"
@@ -19,12 +20,6 @@ int Points(std::uint32_t stars) {
 }
 
 }  // namespace
-
-std::string StarCountText(const LanguageDictionaryDefinition& language, std::int64_t stars) {
-    return language.Format(stars == 1 ? DictionaryKeys::fish_caught_new_stars_one_star_format
-                                      : DictionaryKeys::fish_caught_new_stars_format,
-                           stars);
-}
 
 void FishCaughtScreenAnimations::OnEnable() {
     ShowStartOfCount();

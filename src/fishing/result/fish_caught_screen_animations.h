@@ -15,9 +15,6 @@ class WeightIncremental;
 /// When a new record is announced: as the count passes the old one, or once it has ended.
 enum class RedRibbonAppearance { ShowAfterLimit, ShowAfterAll };
 
-/// "1 star", "37 stars"
-std::string StarCountText(const LanguageDictionaryDefinition& language, std::int64_t stars);
-
 /// Counts up the weight and the stars of a catch. It sits on the catch screen's root and starts
 /// afresh whenever that is activated.
 class FishCaughtScreenAnimations : public Component {

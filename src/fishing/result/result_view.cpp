@@ -13,7 +13,6 @@
 #include "foundations/sound/sound_manager.h"
 #include "model/account/account_data.h"
 #include "model/currencies/currencies_data.h"
-#include "model/duels/duels_data.h"
 #include "model/fishing/fishing_data.h"
 #include "model/worldmap/worldmap_data.h"
 
@@ -116,9 +115,6 @@ void Wire(FishCaughtScreen& screen, SceneObject& root, Flying3dManager& flying,
     Listen(session.onFishPresented, screen, &FishCaughtScreen::StartAnimation);
     Listen(session.fishCaughtAnimationsEndedEvent, screen, &FishCaughtScreen::FlyingCurrencies);
     Listen(data.fishing.onProceedButtonPressed, screen, &FishCaughtScreen::ProceedButtonPressed);
-    Listen(data.duels.onDuelPhaseUpdatedToFishing, screen, &FishCaughtScreen::EnableDuel);
-    Listen(data.duels.onDuelActiveReceived, screen, &FishCaughtScreen::EnableDuel);
-    Listen(data.duels.onDuelHasFinished, screen, &FishCaughtScreen::DuelHasFinished);
 
     // Tokens that fly while the screen is closed are another's, and its totals are out of date.
     flying.onArrived[Currencies::Star].Add(screen, [&screen, &root] {
@@ -131,9 +127,8 @@ void Wire(FishCaughtScreen& screen, SceneObject& root, Flying3dManager& flying,
 
 }  // namespace
 
-FishCaughtScreen& BuildCatchResult(SceneObject& canvas, Flying3dManager& flying,
-                                   const FishingNeeds& data, FishingSession& session,
-                                   RedRibbonAppearance ribbon) {
+CatchResult BuildCatchResult(SceneObject& canvas, Flying3dManager& flying, const FishingNeeds& data,
+                             FishingSession& session, RedRibbonAppearance ribbon) {
     const FishingData& caught = data.fishing;
     SceneObject& holder = canvas.AddChild("CatchResult", Placement::Fill());
     SceneObject& root = holder.AddChild("FishCaughtScreen", Placement::Fill());
@@ -175,7 +170,6 @@ FishCaughtScreen& BuildCatchResult(SceneObject& canvas, Flying3dManager& flying,
         .inTankBtn = card.inTank,
         .releasedFish = card.released,
         .skipButton = skip.object,
-        .duel = card.duel,
         .flying3dManager = flying,
         .language = data.foundation.language,
         .fishNameSlug = caught.fishCaughtName,
@@ -188,8 +182,7 @@ FishCaughtScreen& BuildCatchResult(SceneObject& canvas, Flying3dManager& flying,
         .playerPearls = data.currencies.playerPearls,
         .playerPearlsAfterCatch = caught.fishCatchStatsPearls,
         .fishingGameStatusReference = data.foundation.fishingGameStatus,
-        .playerDuelCatch = data.duels.playerDuelCatch,
-        .duelFound = data.duelFound,
+        .place = session.place,
         .onTapToContinue = session.onTapToContinue,
         .showProceedBtnAfterFlyingCurrencies = session.showProceedBtnAfterFlyingCurrencies,
     });
@@ -199,7 +192,7 @@ FishCaughtScreen& BuildCatchResult(SceneObject& canvas, Flying3dManager& flying,
         tag.SetActive(caught.fishCaughtStarsLastRecord.Value == 0);
     });
     Wire(screen, root, flying, data, session);
-    return screen;
+    return {screen, card.duel};
 }
 
 }  // namespace brinvale

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundations/data/game_event.h"
+#include "foundations/data/game_event_of.h"
 #include "foundations/data/variable.h"
 #include "model/account/profile.h"
 #include "model/account/settings.h"
@@ -47,17 +48,16 @@ struct AccountData {
     GameEvent onShowChangeAvatarPopUp;
     GameEvent onOpenChangeLanguagePopUp;
 
-    /// The server's word for why an address or a code was refused.
-    StringVariable errorType;
     /// The player whom an address belongs to.
     StringVariable usedUsername;
-    GameEvent onSecureAccountError;
+    /// The `...Error` events hand over the server's word for why an address or a code was refused.
+    GameEventOf<std::string> onSecureAccountError;
     GameEvent onSecureAccountVerificationSent;
-    GameEvent onSecureAccountVerifyError;
+    GameEventOf<std::string> onSecureAccountVerifyError;
     GameEvent onSecureAccountVerifySecured;
-    GameEvent onRecoverAccountError;
+    GameEventOf<std::string> onRecoverAccountError;
     GameEvent onRecoverAccountVerificationSent;
-    GameEvent onRecoverAccountVerifyError;
+    GameEventOf<std::string> onRecoverAccountVerifyError;
     GameEvent onRecoverAccountVerifyPleaseConfirm;
     GameEvent onRecoverAccountVerifyRecovered;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundations/data/game_event.h"
+#include "foundations/data/game_event_of.h"
 #include "foundations/data/variable.h"
 #include "model/town/buildings.h"
 #include "model/town/equipment.h"
@@ -8,6 +9,9 @@
 #include "model/town/fog_info.h"
 
 namespace brinvale {
+
+/// Raised with the building that it is about.
+using BuildingEvent = GameEventOf<BuildingsEnum>;
 
 /// The building the player tapped last.
 struct SelectedBuildingEnum {
@@ -28,17 +32,12 @@ struct TownData {
     SelectedBuildingEnum selectedBuildingEnum;
     GameEvent onUserBuildingsResponseReceived;
 
-    // Each of these names the building that the event below it is about.
-    BuildingVariable justSetToUpgradeProcessBuilding{BuildingsEnum::None};
-    GameEvent onBuildingJustStartedUpgradeProgress;
-    BuildingVariable justCollectedBuilding{BuildingsEnum::None};
-    GameEvent onBuildingLootCollected;
-    BuildingVariable justBuildingUpgradeConfimed{BuildingsEnum::None};
-    GameEvent onBuildingUpgradeConfirmed;
-    BuildingVariable justBuildingUpgradeInstantaneously{BuildingsEnum::None};
-    GameEvent onBuildingUpgradedInstantaneously;
-    BuildingVariable justBuildingUpgradeCanceled{BuildingsEnum::None};
-    GameEvent onBuildingUpgradeCanceled;
+    // Each names the building that it is about.
+    BuildingEvent onBuildingJustStartedUpgradeProgress;
+    BuildingEvent onBuildingLootCollected;
+    BuildingEvent onBuildingUpgradeConfirmed;
+    BuildingEvent onBuildingUpgradedInstantaneously;
+    BuildingEvent onBuildingUpgradeCanceled;
 
     /// The loot of the last collect, or the stars of the last finished upgrade.
     IntVariable amountCollected;

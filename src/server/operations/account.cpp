@@ -26,17 +26,12 @@ bool IsCodeError(std::string_view word) {
     return word == "invalid_code" || word == "too_many_failures";
 }
 
-void Refuse(AccountData& account, const std::string& word, GameEvent& refused) {
-    account.errorType.SetValue(word);
-    refused.Raise();
-}
-
 void SetAccountSecureResponse(GameData& data, const Message& message) {
     const auto reply = message.Read<SecureAccountResponse>();
     AccountData& account = data.account;
     if (reply.secure_error == "email_in_use" || reply.secure_error == "email_invalid") {
         if (!reply.username.empty()) account.usedUsername.SetValue(reply.username);
-        Refuse(account, reply.secure_error, account.onSecureAccountError);
+        account.onSecureAccountError.Raise(reply.secure_error);
     } else if (reply.secure_ok == "verification_sent") {
         account.onSecureAccountVerificationSent.Raise();
     }
@@ -46,7 +41,7 @@ void SetAccountSecureVerifyResponse(GameData& data, const Message& message) {
     const auto reply = message.Read<SecureAccountResponse>();
     AccountData& account = data.account;
     if (IsCodeError(reply.secure_error)) {
-        Refuse(account, reply.secure_error, account.onSecureAccountVerifyError);
+        account.onSecureAccountVerifyError.Raise(reply.secure_error);
     } else if (reply.secure_ok == "secured") {
         account.playerSettings.SecuredAccount = true;
         account.onSecureAccountVerifySecured.Raise();
@@ -57,7 +52,7 @@ void SetAccountRecoverResponse(GameData& data, const Message& message) {
     const auto reply = message.Read<RecoverAccountResponse>();
     AccountData& account = data.account;
     if (reply.recover_error == "email_not_found" || reply.recover_error == "email_invalid") {
-        Refuse(account, reply.recover_error, account.onRecoverAccountError);
+        account.onRecoverAccountError.Raise(reply.recover_error);
     } else if (reply.recover_ok == "verification_sent" ||
                message.Mentions("verification_already_sent")) {
         account.onRecoverAccountVerificationSent.Raise();
@@ -121,7 +116,7 @@ void ServerConnectionManager::SetAccountRecoveryVerifyResponse(GameData& data,
     const auto reply = message.Read<RecoverAccountResponse>();
     AccountData& account = data.account;
     if (IsCodeError(reply.recover_error)) {
-        Refuse(account, reply.recover_error, account.onRecoverAccountVerifyError);
+        account.onRecoverAccountVerifyError.Raise(reply.recover_error);
     } else if (reply.recover_ok == "please_confirm") {
         if (!reply.username.empty()) account.usedUsername.SetValue(reply.username);
         account.onRecoverAccountVerifyPleaseConfirm.Raise();

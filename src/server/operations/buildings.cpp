@@ -49,11 +49,6 @@ Operation Collect(BuildingsEnum building, const Parameters& more = {}) {
     return About("building_collect_2", building, more);
 }
 
-void Announce(BuildingsEnum building, BuildingVariable& subject, GameEvent& event) {
-    subject.SetValue(building);
-    event.Raise();
-}
-
 void SetUserBuildingsResponse(const TownParts& data, const Message& message) {
     SOBuildings& buildings = data.town.buildings;
     buildings.SetBuildings(message.Read<UserBuildingsResponse>());
@@ -70,8 +65,7 @@ void SetBuildingUpgradeResponse(BuildingsEnum building, const TownParts& data,
                                                 reply.next_collect);
     data.currencies.SetTotal(Currencies::FishBuck, reply.bucks);
     data.currencies.SetTotal(Currencies::Wood, reply.wood);
-    Announce(building, town.justSetToUpgradeProcessBuilding,
-             town.onBuildingJustStartedUpgradeProgress);
+    town.onBuildingJustStartedUpgradeProgress.Raise(building);
 }
 
 void SetUpgradeCancelResponse(BuildingsEnum building, const TownParts& data,
@@ -84,7 +78,7 @@ void SetUpgradeCancelResponse(BuildingsEnum building, const TownParts& data,
     data.currencies.SetTotal(Currencies::FishBuck, reply.bucks);
     data.currencies.SetTotal(Currencies::Wood, reply.wood);
     town.buildings.SetBuildingUpgradeCanceledOf(building, reply.next_collect);
-    Announce(building, town.justBuildingUpgradeCanceled, town.onBuildingUpgradeCanceled);
+    town.onBuildingUpgradeCanceled.Raise(building);
 }
 
 void StoreSawmill(const TownParts& data, const BuildingCollectResponse& reply) {
@@ -111,7 +105,7 @@ void SetBuildingCollectResponse(BuildingsEnum building, const TownParts& data,
         town.buildings.Find(building)->next_collect = reply.next_collect;
         town.amountCollected.SetValue(reply.collected);
     }
-    Announce(building, town.justCollectedBuilding, town.onBuildingLootCollected);
+    town.onBuildingLootCollected.Raise(building);
 }
 
 void SetSawmillCollectCalcOnlyResponse(const TownParts& data, const Message& message) {
@@ -131,7 +125,7 @@ void StoreNewLevel(const Device& device, const TownParts& data, BuildingsEnum bu
 void SetUpgradeConfirmResponse(const Device& device, BuildingsEnum building, const TownParts& data,
                                const Message& message) {
     StoreNewLevel(device, data, building, message.Read<BuildingUpgradedResponse>());
-    Announce(building, data.town.justBuildingUpgradeConfimed, data.town.onBuildingUpgradeConfirmed);
+    data.town.onBuildingUpgradeConfirmed.Raise(building);
 }
 
 void SetBuildingUpgradeInstantResponse(const Device& device, BuildingsEnum building,
@@ -141,8 +135,7 @@ void SetBuildingUpgradeInstantResponse(const Device& device, BuildingsEnum build
     data.currencies.SetTotal(Currencies::FishGold, reply.gold);
     data.currencies.SetTotal(Currencies::FishBuck, reply.bucks);
     data.currencies.SetTotal(Currencies::Wood, reply.wood);
-    Announce(building, data.town.justBuildingUpgradeInstantaneously,
-             data.town.onBuildingUpgradedInstantaneously);
+    data.town.onBuildingUpgradedInstantaneously.Raise(building);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "foundations/sound/sound_manager.h"
 #include "model/fishing/fishing_data.h"
 #include "model/shop/shop_data.h"
-#include "model/town/town_data.h"
 #include "model/worldmap/worldmap_data.h"
 #include "server/operations/shop.h"
 #include "shop/deals/daily_deal.h"
@@ -24,8 +23,6 @@ namespace brinvale {
 namespace {
 
 using enum DictionaryKeys;
-
-constexpr int fogLayerOfSawmill = 2;
 
 template <class Item, class Build>
 void Stock(Shelf& shelf, const std::vector<Item>& items, Build build, const ShopContext& shop) {
@@ -170,7 +167,7 @@ void ShopScreen::ShowWoodShop() {
     const Membrane& membrane = config.woodMembrane;
     if (!hasRoom) {
         membrane.Show(language.GetTranslation(shop_wood_storage_full), "currencys/wood_4");
-    } else if (data.town.fogInfo.fog_layer < fogLayerOfSawmill) {
+    } else if (!config.woodUnlocked()) {
         membrane.Show(language.GetTranslation(shop_wood_locked), "icons/lock");
     } else {
         membrane.object.SetActive(false);

@@ -65,6 +65,8 @@ public:
         WoodShopItemDisplayer& halfWood;
         WoodShopItemDisplayer& fullWood;
         Membrane woodMembrane;
+        /// Whether the town's sawmill is out of the fog, so that wood is sold.
+        std::function<bool()> woodUnlocked;
     };
     explicit ShopScreen(Config config) : IScreenable(shopScreen), config(config) {}
 
@@ -97,7 +99,7 @@ private:
 /// The free deal plays its adverts on `adverts`.
 ShopScreen& BuildShopScreen(SceneObject& canvas, const ShopNeeds& data, const Economy& economy,
                             ShopOperations& server, ResourcesLoader& resources,
-                            RewardedAdsManager& adverts);
+                            RewardedAdsManager& adverts, std::function<bool()> woodUnlocked);
 /// The main interface's way to the shop, with a dot for unseen deals. Gives back its click.
 Signal<>& BuildShopButton(SceneObject& menu, const ShopNeeds& data);
 

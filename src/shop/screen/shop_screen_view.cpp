@@ -64,7 +64,7 @@ void Wire(ShopScreen& screen, const ShopScreen::Config& parts) {
 
 ShopScreen& BuildShopScreen(SceneObject& canvas, const ShopNeeds& data, const Economy& economy,
                             ShopOperations& server, ResourcesLoader& resources,
-                            RewardedAdsManager& adverts) {
+                            RewardedAdsManager& adverts, std::function<bool()> woodUnlocked) {
     const auto frame = ui::FullScreen(canvas, "Shop", DictionaryKeys::shop_screen_title);
     SceneObject& bar = ui::TabBar(frame.body);
     Text& subtitle =
@@ -109,6 +109,7 @@ ShopScreen& BuildShopScreen(SceneObject& canvas, const ShopNeeds& data, const Ec
         .halfWood = BuildWoodTile(woodGrid, shop),
         .fullWood = BuildWoodTile(woodGrid, shop),
         .woodMembrane = AddMembrane(wood.container),
+        .woodUnlocked = std::move(woodUnlocked),
     };
     auto& screen = frame.holder.Add<ShopScreen>(parts);
     Wire(screen, parts);

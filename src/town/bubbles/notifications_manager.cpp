@@ -123,8 +123,7 @@ void NotificationsManager::ConfirmCallBack(BuildingsEnum building, Notification&
     waitingConfirmation[IndexOf(building)] = bubble;
 }
 
-void NotificationsManager::RemoveBuildingsFromWaitingListIfStartUpgrading() {
-    const BuildingsEnum building = config.town.justSetToUpgradeProcessBuilding.Value;
+void NotificationsManager::RemoveBuildingsFromWaitingListIfStartUpgrading(BuildingsEnum building) {
     if (config.town.buildings.GetNextCollectOf(building) != -1) return;
     std::erase(buildingsWaitingToCollect, building);
     if (Notification* bubble = BubbleOf(building)) {
@@ -134,40 +133,25 @@ void NotificationsManager::RemoveBuildingsFromWaitingListIfStartUpgrading() {
     config.town.buildings.DisableNotificationOf(building);
 }
 
-void NotificationsManager::AddBuildingToWaitingListIfCanceled() {
-    RestartCountdownOf(config.town.justBuildingUpgradeCanceled.Value);
-}
-
-void NotificationsManager::AddBuildingToWaitingListIfInstantUpgraded() {
-    RestartCountdownOf(config.town.justBuildingUpgradeInstantaneously.Value);
-}
-
-void NotificationsManager::AddBuildingToWaitingListIfBuildingHasBeenConfirmed() {
-    RestartCountdownOf(config.town.justBuildingUpgradeConfimed.Value);
-}
-
 void NotificationsManager::RestartCountdownOf(BuildingsEnum building) {
     if (AddWaiting(building, config.town.buildings.GetNextCollectOf(building)))
         StartWaitingToCollectInvoke();
 }
 
-void NotificationsManager::UpdateJustCollectedBuildingNextCollectTimer() {
-    const BuildingsEnum building = config.town.justCollectedBuilding.Value;
+void NotificationsManager::UpdateJustCollectedBuildingNextCollectTimer(BuildingsEnum building) {
     if (!Produces(building)) return;
     const int next = config.town.buildings.GetNextCollectOf(building);
     if (next > 0 && AddWaiting(building, next)) StartWaitingToCollectInvoke();
 }
 
-void NotificationsManager::ConcludeNotificationProcess() {
-    const BuildingsEnum building = config.town.justCollectedBuilding.Value;
+void NotificationsManager::ConcludeNotificationProcess(BuildingsEnum building) {
     if (!Produces(building) || !ClosePending(building)) return;
     if (building == BuildingsEnum::sawmill && config.town.buildings.sawmill.wood_storage_full) {
         config.notices.DisplayTextAndFade(DictionaryKeys::shop_wood_storage_full);
     }
 }
 
-void NotificationsManager::FinishConfirmProcess() {
-    const BuildingsEnum building = config.town.justBuildingUpgradeConfimed.Value;
+void NotificationsManager::FinishConfirmProcess(BuildingsEnum building) {
     if (building == BuildingsEnum::None) return;
     Handle<Notification>& pending = waitingConfirmation[IndexOf(building)];
     Notification* bubble = pending.Get();
@@ -207,13 +191,12 @@ bool NotificationsManager::ClosePending(BuildingsEnum building) {
     return true;
 }
 
-void NotificationsManager::ShowFlyingCurrenciesOnInstantUpgrade() {
-    const BuildingsEnum building = config.town.justBuildingUpgradeInstantaneously.Value;
+void NotificationsManager::ShowFlyingCurrenciesOnInstantUpgrade(BuildingsEnum building) {
     if (building != BuildingsEnum::None) StartRoutine(DustThenStars(building, {}));
 }
 
-void NotificationsManager::ShowFlyingCurrenciesOnCancelUpgrade() {
-    FadeAmountOver(config.town.justBuildingUpgradeCanceled.Value, Currencies::FishBuck);
+void NotificationsManager::ShowFlyingCurrenciesOnCancelUpgrade(BuildingsEnum building) {
+    FadeAmountOver(building, Currencies::FishBuck);
 }
 
 void NotificationsManager::FadeAmountOver(BuildingsEnum building, Currencies currency) {

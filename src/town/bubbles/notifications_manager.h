@@ -39,15 +39,14 @@ public:
     explicit NotificationsManager(Config config);
 
     void SetNotifications();
-    void RemoveBuildingsFromWaitingListIfStartUpgrading();
-    void AddBuildingToWaitingListIfCanceled();
-    void AddBuildingToWaitingListIfInstantUpgraded();
-    void AddBuildingToWaitingListIfBuildingHasBeenConfirmed();
-    void UpdateJustCollectedBuildingNextCollectTimer();
-    void ConcludeNotificationProcess();
-    void FinishConfirmProcess();
-    void ShowFlyingCurrenciesOnInstantUpgrade();
-    void ShowFlyingCurrenciesOnCancelUpgrade();
+    void RemoveBuildingsFromWaitingListIfStartUpgrading(BuildingsEnum building);
+    /// After a confirm, an instant upgrade or a cancel: due now shows its bubble at once.
+    void RestartCountdownOf(BuildingsEnum building);
+    void UpdateJustCollectedBuildingNextCollectTimer(BuildingsEnum building);
+    void ConcludeNotificationProcess(BuildingsEnum building);
+    void FinishConfirmProcess(BuildingsEnum building);
+    void ShowFlyingCurrenciesOnInstantUpgrade(BuildingsEnum building);
+    void ShowFlyingCurrenciesOnCancelUpgrade(BuildingsEnum building);
     void ABuildingJustFinishedUpgrading();
     void TriggerNotification();
     void StartWaitingToCollectInvoke();
@@ -66,8 +65,6 @@ private:
     void ShowCollect(BuildingsEnum building);
     void ShowConfirm(BuildingsEnum building);
     Notification& TakeBubble(BuildingsEnum building);
-    /// After a confirm, an instant upgrade or a cancel: due now shows its bubble at once.
-    void RestartCountdownOf(BuildingsEnum building);
     /// Ends the building's pending request with its amount and tokens; false if none was pending.
     bool ClosePending(BuildingsEnum building);
     /// Whether the building's collect or confirmation awaits its reply.

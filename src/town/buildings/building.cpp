@@ -50,16 +50,8 @@ void Building::CheckForZzzStatus() {
     if (config.zzz) config.zzz->Stop();
 }
 
-void Building::DelayedCheckZzzStatusOnInstant() {
-    if (config.buildingThatHasBeenInstantaneouslyUpgraded &&
-        config.buildingThatHasBeenInstantaneouslyUpgraded->Value == config.thisBuilding)
-        DelayedCheckZzz();
-}
-
-void Building::DelayedCheckZzzStatusOnConfirm() {
-    if (config.buildingWhoseUpgradeHasBeenConfirmed &&
-        config.buildingWhoseUpgradeHasBeenConfirmed->Value == config.thisBuilding)
-        DelayedCheckZzz();
+void Building::DelayedCheckZzzStatusOf(BuildingsEnum upgraded) {
+    if (upgraded == config.thisBuilding) DelayedCheckZzz();
 }
 
 void Building::DelayedCheckZzz() {

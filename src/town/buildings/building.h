@@ -30,8 +30,6 @@ public:
         SceneObject& dustTransform;
         /// A sleeping building's snore; only ever stopped.
         ParticleEffect* zzz = nullptr;
-        const BuildingVariable* buildingWhoseUpgradeHasBeenConfirmed = nullptr;
-        const BuildingVariable* buildingThatHasBeenInstantaneouslyUpgraded = nullptr;
     };
     static constexpr float zzzCheckDelay = 3.4f;
     explicit Building(Config config);
@@ -41,8 +39,8 @@ public:
     /// The look of the level, and the scaffold while an upgrade runs or waits.
     void ShowLevel();
     void CheckForZzzStatus();
-    void DelayedCheckZzzStatusOnInstant();
-    void DelayedCheckZzzStatusOnConfirm();
+    /// After an upgrade of some building is confirmed or done at once.
+    void DelayedCheckZzzStatusOf(BuildingsEnum upgraded);
     /// Bound to the selection: hops when selected, and again when tapped to close.
     void SelectBuilding();
     bool Selected() const { return selected; }

@@ -124,9 +124,8 @@ void InfoScreen::CloseWindow() {
     config.popUp.PopOut();
 }
 
-void InfoScreen::CloseFor(const BuildingReference& building) {
-    if (building.Value() == config.selectedBuilding.selectedBuilding &&
-        config.popUp.Object().IsActive())
+void InfoScreen::CloseFor(BuildingsEnum building) {
+    if (building == config.selectedBuilding.selectedBuilding && config.popUp.Object().IsActive())
         CloseWindow();
 }
 

@@ -38,9 +38,6 @@ public:
         Image& buildingImage;
         std::array<InfoItem, itemCount> items;
         const LanguageDictionaryDefinition& language;
-        BuildingReference upgradedBuilding;
-        BuildingReference instantBuilding;
-        BuildingReference canceledBuilding;
         const UintVariable& instantPlayerWood;
         GameEvent& onInfoWindowHasBeenClosed;
         TownOperations& server;
@@ -50,13 +47,11 @@ public:
     void OpenPopUp();
     void CloseWindow();
     void SetSawmillInfo();
-    void CheckIfMustCloseForBuildingJustUpgraded() { CloseFor(config.upgradedBuilding); }
-    void CheckIfMustCloseForBuildingInstantUpgraded() { CloseFor(config.instantBuilding); }
-    void CheckIfMustCloseForBuildingCanceled() { CloseFor(config.canceledBuilding); }
+    /// After an upgrade of some building has begun, been done at once or been cancelled.
+    void CloseFor(BuildingsEnum building);
 
 private:
     void Fill();
-    void CloseFor(const BuildingReference& building);
     bool IsOpen() const;
     Routine Refresh();
 

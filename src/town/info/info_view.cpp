@@ -45,20 +45,16 @@ InfoScreen& BuildInfo(SceneObject& popUps, const TownNeeds& data, TownOperations
         .buildingImage = picture,
         .items = {Item(items, 0), Item(items, 1), Item(items, 2), Item(items, 3)},
         .language = data.foundation.language,
-        .upgradedBuilding = town.justSetToUpgradeProcessBuilding,
-        .instantBuilding = town.justBuildingUpgradeInstantaneously,
-        .canceledBuilding = town.justBuildingUpgradeCanceled,
         .instantPlayerWood = data.currencies.instantPlayerWood,
         .onInfoWindowHasBeenClosed = closing.onInfoWindowHasBeenClosed,
         .server = server,
     });
     popUp.close.onClick.Add(info, &InfoScreen::CloseWindow);
     Listen(town.onSawmillCollectForCalculationEvent, info, &InfoScreen::SetSawmillInfo);
-    Listen(town.onBuildingJustStartedUpgradeProgress, info,
-           &InfoScreen::CheckIfMustCloseForBuildingJustUpgraded);
-    Listen(town.onBuildingUpgradedInstantaneously, info,
-           &InfoScreen::CheckIfMustCloseForBuildingInstantUpgraded);
-    Listen(town.onBuildingUpgradeCanceled, info, &InfoScreen::CheckIfMustCloseForBuildingCanceled);
+    for (BuildingEvent* changed :
+         {&town.onBuildingJustStartedUpgradeProgress, &town.onBuildingUpgradedInstantaneously,
+          &town.onBuildingUpgradeCanceled})
+        Listen(*changed, info, &InfoScreen::CloseFor);
     Listen(closing.onInfoWindowHasBeenClosed, touch,
            &TouchInput::DeactivateIfBuildingHasNotifAfterCloseInfo);
     return info;

@@ -102,9 +102,8 @@ void TouchInput::TriggerNotification(BuildingsEnum building) {
     config.onNotificationTriggered.Raise();
 }
 
-void TouchInput::DeactivateIfUpgradedIsSelected() {
-    if (config.buildingInUpgradeProcess.Value() == config.selectedBuildingEnum.selectedBuilding)
-        Deselect();
+void TouchInput::DeactivateIfUpgradedIsSelected(BuildingsEnum upgraded) {
+    if (upgraded == config.selectedBuildingEnum.selectedBuilding) Deselect();
 }
 
 void TouchInput::DeactivateIfBuildingHasNotifAfterCloseInfo() {

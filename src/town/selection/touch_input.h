@@ -21,7 +21,6 @@ struct SelectedBuildingEnum;
 class TouchInput : public Component {
 public:
     struct Config {
-        BuildingReference buildingInUpgradeProcess;
         StringVariable& selectedBuilding;
         SelectedBuildingEnum& selectedBuildingEnum;
         GameEvent& onSelectedBuilding;
@@ -47,7 +46,7 @@ public:
     void SelectBuilding(BuildingsEnum building);
     void TriggerNotification(BuildingsEnum building);
     void Deselect() { SelectBuilding("ground"); }
-    void DeactivateIfUpgradedIsSelected();
+    void DeactivateIfUpgradedIsSelected(BuildingsEnum upgraded);
     void DeactivateIfBuildingHasNotifAfterCloseInfo();
     void LockSelectionOnThisBuilding(BuildingsEnum building);
     void UnlockSelection() { selectionIsLocked = false; }

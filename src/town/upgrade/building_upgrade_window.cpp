@@ -285,9 +285,9 @@ void BuildingUpgradeWindow::NoBuilderAvailable() {
         static_cast<std::uint32_t>(std::max(price, 0)), true);
 }
 
-void BuildingUpgradeWindow::WaitingInstantResponseToStartUpgrading() {
+void BuildingUpgradeWindow::WaitingInstantResponseToStartUpgrading(BuildingsEnum upgraded) {
     if (!std::exchange(waitingToInstantConfirmation, false)) return;
-    if (config.buildingJustUpgradedInstantaneously.Value() != buildingIInstantaneouslyUpgrade) {
+    if (upgraded != buildingIInstantaneouslyUpgrade) {
         Log("Another building was upgraded at once");
         return;
     }

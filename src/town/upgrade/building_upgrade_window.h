@@ -51,7 +51,6 @@ public:
         SimpleDialogData& simpleDialogData;
         const BuildingVariable& currentlyUpgradingBuilding;
         const BoolVariable& isProgressBarUpgrading;
-        BuildingReference buildingJustUpgradedInstantaneously;
         Image& buildingImage;
         Text& titleText;
         Text& remainingTimeText;
@@ -74,7 +73,7 @@ public:
     void CloseWindow();
     void NoMeetRequirementsPopUp();
     void NoBuilderAvailable();
-    void WaitingInstantResponseToStartUpgrading();
+    void WaitingInstantResponseToStartUpgrading(BuildingsEnum upgraded);
     /// The server has answered an upgrade of the building.
     void Answered(BuildingsEnum building);
 

@@ -63,15 +63,8 @@ void UpgradeBar::StopUpgradeBarWhenLoseFoucs() {
     if (inProgress) StopDecreasing();
 }
 
-void UpgradeBar::StopIfInstant() {
-    if (inProgress &&
-        config.buildingJustUpgradedInstantaneoulsy.Value() == config.buildingUpgrading.Value)
-        StopDecreasing();
-}
-
-void UpgradeBar::StopIfCancel() {
-    if (inProgress && config.buildingJustUpgradeCanceled.Value() == config.buildingUpgrading.Value)
-        StopDecreasing();
+void UpgradeBar::StopIfItsBuilding(BuildingsEnum building) {
+    if (inProgress && building == config.buildingUpgrading.Value) StopDecreasing();
 }
 
 void UpgradeBar::StopDecreasing() {

@@ -33,8 +33,6 @@ public:
         Track3dPosToUIPos& bar3DPosTracker;
         Text& progressText;
         const LanguageDictionaryDefinition& currentLanguage;
-        BuildingReference buildingJustUpgradedInstantaneoulsy;
-        BuildingReference buildingJustUpgradeCanceled;
         ui::BarFill& fillBar;
         GameEvent& onBuildingJustFinishedUpgrading;
     };
@@ -42,8 +40,8 @@ public:
 
     void CheckAtBeginning();
     void StopUpgradeBarWhenLoseFoucs();
-    void StopIfInstant();
-    void StopIfCancel();
+    /// After an upgrade is done at once or cancelled.
+    void StopIfItsBuilding(BuildingsEnum building);
     void Tick() override;
 
     bool InProgress() const { return inProgress; }

@@ -170,7 +170,6 @@ BuildingUpgradeWindow& BuildWindow(SceneObject& popUps, const TownNeeds& data,
         .simpleDialogData = data.foundation.simpleDialogData,
         .currentlyUpgradingBuilding = signals.buildingUpgrading,
         .isProgressBarUpgrading = signals.currentlyUpgrading,
-        .buildingJustUpgradedInstantaneously = town.justBuildingUpgradeInstantaneously,
         .buildingImage = picture,
         .titleText = popUp.title,
         .remainingTimeText = timeText,
@@ -189,9 +188,9 @@ BuildingUpgradeWindow& BuildWindow(SceneObject& popUps, const TownNeeds& data,
     instant.onClick.Add(window, &BuildingUpgradeWindow::UpgradeInstantaneously);
     popUp.close.onClick.Add(window, &BuildingUpgradeWindow::CloseWindow);
     Listen(town.onBuildingUpgradedInstantaneously, window.Object(),
-           [&window, &town] { window.Answered(town.justBuildingUpgradeInstantaneously.Value); });
+           [&window](BuildingsEnum building) { window.Answered(building); });
     Listen(town.onBuildingJustStartedUpgradeProgress, window.Object(),
-           [&window, &town] { window.Answered(town.justSetToUpgradeProcessBuilding.Value); });
+           [&window](BuildingsEnum building) { window.Answered(building); });
     Listen(town.onBuildingUpgradedInstantaneously, window,
            &BuildingUpgradeWindow::WaitingInstantResponseToStartUpgrading);
     return window;
@@ -218,8 +217,6 @@ UpgradeBar& BuildBar(SceneObject& world, const TownNeeds& data, TownSignals& sig
         .bar3DPosTracker = tracker,
         .progressText = progress.label,
         .currentLanguage = data.foundation.language,
-        .buildingJustUpgradedInstantaneoulsy = town.justBuildingUpgradeInstantaneously,
-        .buildingJustUpgradeCanceled = town.justBuildingUpgradeCanceled,
         .fillBar = progress.fill,
         .onBuildingJustFinishedUpgrading = signals.onBuildingJustFinishedUpgrading,
     });
@@ -234,8 +231,8 @@ void BuildUpgrade(const UpgradeCanvases& canvases, const TownNeeds& data, const 
     UpgradeBar& bar = BuildBar(canvases.world, data, signals, camera);
     Listen(town.onUserBuildingsResponseReceived, bar, &UpgradeBar::CheckAtBeginning);
     Listen(town.onBuildingJustStartedUpgradeProgress, bar, &UpgradeBar::CheckAtBeginning);
-    Listen(town.onBuildingUpgradedInstantaneously, bar, &UpgradeBar::StopIfInstant);
-    Listen(town.onBuildingUpgradeCanceled, bar, &UpgradeBar::StopIfCancel);
+    Listen(town.onBuildingUpgradedInstantaneously, bar, &UpgradeBar::StopIfItsBuilding);
+    Listen(town.onBuildingUpgradeCanceled, bar, &UpgradeBar::StopIfItsBuilding);
     Listen(data.foundation.onAppLoosedFocus, bar, &UpgradeBar::StopUpgradeBarWhenLoseFoucs);
 
     const Options options = BuildOptions(canvases.main, data, server);
@@ -255,9 +252,9 @@ void BuildUpgrade(const UpgradeCanvases& canvases, const TownNeeds& data, const 
     Listen(town.onBuildingUpgradeCanceled, touch, &TouchInput::Deselect);
     Listen(town.onBuildingJustStartedUpgradeProgress, touch,
            &TouchInput::DeactivateIfUpgradedIsSelected);
-    for (GameEvent* changed :
-         {&town.onUserBuildingsResponseReceived, &town.onBuildingJustStartedUpgradeProgress,
-          &town.onBuildingUpgradeConfirmed})
+    for (GameEvent* changed : std::initializer_list<GameEvent*>{
+             &town.onUserBuildingsResponseReceived, &town.onBuildingJustStartedUpgradeProgress,
+             &town.onBuildingUpgradeConfirmed})
         Listen(*changed, options.menu, &BuildingOptionsUI::Refresh);
 }
 
