@@ -103,7 +103,7 @@ void BuildExplainer(SceneObject& canvas, FishingSession& session) {
     const ReelWidget reel =
         ReelOnTrack(Miniature(stage, anchors::bottomLeft, {170, 325}), trackHeight);
     ui::Label(stage, DictionaryKeys::explain_controls_move_the_joystick_description,
-              theme::caption.Sized(58), Placement::Between({0.41f, 0.08f}, {0.96f, 0.62f}));
+              theme::fishing::demonstration, Placement::Between({0.41f, 0.08f}, {0.96f, 0.62f}));
     auto& demo = stage.Add<Demonstration>({gauge, reel, bar.fill});
     gauge.lamp.Object().Add<ShowCurrentSection>(demo.section);
 

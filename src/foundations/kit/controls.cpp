@@ -25,7 +25,7 @@ SwitchWidget Switch(SceneObject& parent, std::string name, Caption onCaption, Ca
     auto& track = object.Add<Image>({.sprite = offTrack, .border = Insets::All(52)});
     const PressableWidget pressable = Pressable(object);
 
-    const theme::TextStyle style = theme::caption.Sized(36).OneLine();
+    const theme::TextStyle style = theme::tinyCaption;
     Text& onLabel = Label(object, std::move(onCaption), style,
                           Placement::Between({0, 0}, {0.5f, 1}, Insets::Symmetric(14, 8)));
     Text& offLabel = Label(object, std::move(offCaption), style,

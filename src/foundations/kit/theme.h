@@ -57,6 +57,14 @@ inline constexpr TextStyle caption{
 inline constexpr TextStyle buttonText = caption.Sized(54).OneLine();
 inline constexpr TextStyle title = caption.Sized(68).OneLine();
 inline constexpr TextStyle shout = caption.Sized(110).Colored(sunshine);
+// Smaller and larger kin of the above, for roles that several screens share.
+inline constexpr TextStyle smallBody = body.Sized(42);
+/// On the kit's small widgets: bars, badges, ribbons, menu captions.
+inline constexpr TextStyle smallCaption = caption.Sized(38).OneLine();
+/// On tags and switches.
+inline constexpr TextStyle tinyCaption = caption.Sized(36).OneLine();
+/// On a button as large as the main one.
+inline constexpr TextStyle largeButtonText = buttonText.Sized(88);
 
 /// A sprite that stretches to any size and keeps its corners.
 struct Surface {
@@ -107,5 +115,37 @@ enum : int {
     Connection = 80
 };
 }
+
+// What only one feature uses, a block each. A role named here is one that repeats or that a number
+// alone would not tell.
+
+namespace fishing {
+/// A line over the water: the duel hint, the chance of a bigger fish.
+inline constexpr TextStyle callout = caption.Sized(54);
+/// The location's stars, under its name.
+inline constexpr TextStyle locationStars = caption.Sized(40).OneLine();
+/// The praise of a good cast.
+inline constexpr TextStyle praise = shout.Sized(160).OneLine();
+/// The hooked fish's hit points and stars, over the gauge.
+inline constexpr float hitPointsSize = 46;
+inline constexpr float fishStarsSize = 50;
+/// The banner under the gauge while the line is about to snap.
+inline constexpr TextStyle warning = buttonText.Sized(56).Outlined(red.outline);
+/// In the bubble beside the reel before the fight.
+inline constexpr TextStyle reelBubble = heading.Sized(50);
+/// What the controls' explainer says over its demonstration.
+inline constexpr TextStyle demonstration = caption.Sized(58);
+/// What the boosters' tutorial says.
+inline constexpr TextStyle speech = body.Sized(52);
+inline constexpr TextStyle baitName = body.Sized(33);
+// The catch screen.
+inline constexpr TextStyle fishName = title.Sized(82);
+inline constexpr TextStyle starCount = heading.Sized(70);
+inline constexpr TextStyle crowned = shout.Sized(64);
+inline constexpr TextStyle record = title.Sized(60).Outlined(red.outline);
+inline constexpr float newSpeciesSize = 46;
+/// Skips a tutorial or the catch screen's show.
+inline constexpr Vector2 skipButton{320, touchTarget};
+}  // namespace fishing
 
 }  // namespace brinvale::theme
