@@ -148,4 +148,31 @@ inline constexpr float newSpeciesSize = 46;
 inline constexpr Vector2 skipButton{320, touchTarget};
 }  // namespace fishing
 
+namespace duels {
+/// Behind a score and behind each caught fish.
+inline constexpr Surface scorePlate{"ui/score_level", {56, 56, 56, 72}};
+inline constexpr TextStyle score = title.Sized(76);
+inline constexpr TextStyle timer = title.Sized(70).OneLine();
+/// The duellists' names in the status bar.
+inline constexpr TextStyle barName = caption.Sized(42).OneLine();
+inline constexpr TextStyle fishStars = title.Sized(46).OneLine();
+inline constexpr TextStyle waiting = caption.Sized(56);
+/// A dark plate over the water, with news of the duel.
+inline constexpr Color notice{0.06f, 0.2f, 0.33f, 1};
+inline constexpr Insets noticePadding = Insets::Symmetric(30, 10);
+inline constexpr TextStyle ended = shout.Sized(64).OneLine();
+/// Give up and chat, at the left edge.
+inline constexpr Vector2 sideButton{touchTarget + 20, touchTarget + 20};
+inline constexpr TextStyle chatMessage = heading.Sized(46);
+/// Of the entry: when the next free duel comes.
+inline constexpr TextStyle nextFreeDuel = body.Sized(44).OneLine();
+/// Of the end screen: the duellists' names and the line under the result.
+inline constexpr TextStyle result = caption.Sized(50);
+inline constexpr TextStyle finalStars = title.Sized(72).OneLine();
+inline constexpr TextStyle prizeCaption = heading.Sized(52);
+inline constexpr TextStyle prizeAmount = title.Sized(90).Colored(navy).Outlined(colors::clear);
+/// A prize on the reel.
+inline constexpr TextStyle reelAmount = title.Sized(78).OneLine();
+}  // namespace duels
+
 }  // namespace brinvale::theme
