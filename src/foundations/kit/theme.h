@@ -101,21 +101,6 @@ inline constexpr float statusBarHeight = 160;
 /// 2500 high.
 inline constexpr float minCanvasHeight = 2000;
 
-/// The sort orders of the canvases, from back to front.
-namespace order {
-enum : int {
-    World,
-    Main = 10,
-    Screens = 20,
-    StatusBar = 30,
-    PopUps = 40,
-    Dialog = 50,
-    Effects = 60,
-    Cover = 70,
-    Connection = 80
-};
-}
-
 // What only one feature uses, a block each. A role named here is one that repeats or that a number
 // alone would not tell.
 
@@ -174,5 +159,20 @@ inline constexpr TextStyle prizeAmount = title.Sized(90).Colored(navy).Outlined(
 /// A prize on the reel.
 inline constexpr TextStyle reelAmount = title.Sized(78).OneLine();
 }  // namespace duels
+
+/// The sort orders of the canvases, from back to front.
+namespace order {
+enum : int {
+    World,
+    Main = 10,
+    Screens = 20,
+    StatusBar = 30,
+    PopUps = 40,
+    Dialog = 50,
+    Effects = 60,
+    Cover = 70,
+    Connection = 80
+};
+}
 
 }  // namespace brinvale::theme
