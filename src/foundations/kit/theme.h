@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/rect_transform.h"
 #include "engine/graphics/color.h"
 #include "engine/maths/maths.h"
 
@@ -159,6 +160,45 @@ inline constexpr TextStyle prizeAmount = title.Sized(90).Colored(navy).Outlined(
 /// A prize on the reel.
 inline constexpr TextStyle reelAmount = title.Sized(78).OneLine();
 }  // namespace duels
+
+namespace shop {
+inline constexpr TextStyle subtitle = heading.Sized(60).OneLine();
+/// What stands on the shop's sign while it is closed or loading.
+inline constexpr TextStyle sign = heading.Sized(50);
+// A tile of goods, upright or wide.
+inline constexpr TextStyle tileTitle = heading.Sized(50).OneLine();
+inline constexpr TextStyle wideTileTitle = heading.Sized(58).OneLine();
+inline constexpr TextStyle tileDetail = note.Sized(34).OneLine();
+inline constexpr TextStyle wideTileDetail = note.Sized(42);
+inline constexpr TextStyle showcaseAmount = caption.Sized(60).OneLine().Aligned(anchors::right);
+/// A price button shrunk to a tile's width.
+inline constexpr float compactPriceSize = 48;
+inline constexpr float baitTitleSize = 42;
+inline constexpr TextStyle legendaryChance = heading.Sized(32).Colored(sunshine).OneLine();
+inline constexpr float woodDetailSize = 64;
+// The daily deals.
+inline constexpr TextStyle dealTitle = title.Sized(58).Aligned(anchors::left);
+inline constexpr TextStyle dealTaken = body.Sized(44);
+inline constexpr float dealAmountSize = 68;
+inline constexpr TextStyle dealName = heading.Sized(46).OneLine();
+inline constexpr TextStyle freePrize = heading.Sized(56).OneLine();
+// The gold store.
+inline constexpr TextStyle extraPercent = caption.Sized(46).Outlined(red.outline).OneLine();
+inline constexpr TextStyle extraWord = extraPercent.Sized(28);
+inline constexpr TextStyle closedTitle = heading.Sized(68);
+inline constexpr float goldTitleSize = 54;
+/// The amount before the extra, struck through.
+inline constexpr TextStyle regularAmount = note.Sized(40).Colored(red.color).OneLine();
+// A pack's pop-up.
+inline constexpr TextStyle packAmount = title.Sized(72);
+inline constexpr TextStyle packGood = caption.Sized(48).OneLine();
+inline constexpr TextStyle packPitch = heading.Sized(48);
+/// Says that the store only plays at selling.
+inline constexpr TextStyle storeLabel = note.Sized(40).OneLine();
+inline constexpr TextStyle regularPrice = note.Sized(58).OneLine();
+inline constexpr float buyPackSize = 68;
+inline constexpr TextStyle closedMessage = note.Sized(42);
+}  // namespace shop
 
 /// The sort orders of the canvases, from back to front.
 namespace order {
