@@ -66,6 +66,8 @@ inline constexpr TextStyle smallCaption = caption.Sized(38).OneLine();
 inline constexpr TextStyle tinyCaption = caption.Sized(36).OneLine();
 /// On a button as large as the main one.
 inline constexpr TextStyle largeButtonText = buttonText.Sized(88);
+/// The name of a figure in a table of them, such as a player's records.
+inline constexpr TextStyle statName = body.Sized(40).Aligned(anchors::left).OneLine();
 
 /// A sprite that stretches to any size and keeps its corners.
 struct Surface {
@@ -199,6 +201,30 @@ inline constexpr TextStyle regularPrice = note.Sized(58).OneLine();
 inline constexpr float buyPackSize = 68;
 inline constexpr TextStyle closedMessage = note.Sized(42);
 }  // namespace shop
+
+namespace meta {
+inline constexpr TextStyle statValue = heading.Sized(44).Aligned(anchors::right).OneLine();
+// A row of the rankings.
+inline constexpr TextStyle medalPlace = caption.Sized(40).OneLine();
+inline constexpr TextStyle rankingName = heading.Sized(42).Aligned(anchors::left).OneLine();
+inline constexpr TextStyle rankingAmount = heading.Sized(36).Aligned(anchors::left).OneLine();
+inline constexpr TextStyle rankingWeight = heading.Sized(38).Aligned(anchors::right).OneLine();
+// The competition.
+inline constexpr TextStyle competitionFish = heading.Sized(34);
+inline constexpr TextStyle competitionStars = heading.Sized(36).OneLine();
+inline constexpr TextStyle competitionTimer = heading.Sized(40);
+inline constexpr TextStyle podiumPlace = shout.Sized(130);
+// The order board.
+inline constexpr TextStyle orderCard = caption.Sized(40).OneLine();
+inline constexpr TextStyle orderRequirement = orderCard.Sized(32);
+inline constexpr TextStyle orderLevel = orderCard.Sized(36);
+inline constexpr TextStyle orderPrize = caption.Sized(58).OneLine();
+inline constexpr TextStyle orderTimer = title.Sized(80);
+inline constexpr TextStyle pearlTutorial = body.Sized(38);
+// The golden machine.
+inline constexpr TextStyle machinePrize = caption.Sized(70).OneLine();
+inline constexpr float machineCountdownSize = 34;
+}  // namespace meta
 
 /// The sort orders of the canvases, from back to front.
 namespace order {
