@@ -226,6 +226,20 @@ inline constexpr TextStyle machinePrize = caption.Sized(70).OneLine();
 inline constexpr float machineCountdownSize = 34;
 }  // namespace meta
 
+namespace account {
+// The profile.
+inline constexpr TextStyle playerName = heading.Sized(52).Aligned(anchors::left).OneLine();
+inline constexpr TextStyle country = body.Sized(38).Aligned(anchors::left).OneLine();
+inline constexpr TextStyle statValue = heading.Sized(42).Aligned(anchors::right).OneLine();
+/// A setting's or a language's name in its row.
+inline constexpr TextStyle rowName = heading.Sized(46);
+inline constexpr float languageRowSize = 42;
+inline constexpr TextStyle settingsHeading = heading.Sized(50).OneLine();
+inline constexpr TextStyle username = heading.Sized(56).Aligned(anchors::left).OneLine();
+inline constexpr TextStyle reviewQuestion = heading.Sized(46);
+inline constexpr TextStyle securePanelTitle = heading.Sized(44).OneLine();
+}  // namespace account
+
 /// The sort orders of the canvases, from back to front.
 namespace order {
 enum : int {
