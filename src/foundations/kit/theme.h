@@ -240,6 +240,22 @@ inline constexpr TextStyle reviewQuestion = heading.Sized(46);
 inline constexpr TextStyle securePanelTitle = heading.Sized(44).OneLine();
 }  // namespace account
 
+namespace worldmap {
+inline constexpr TextStyle locationName = heading.Sized(48);
+inline constexpr float lockedRibbonSize = 46;
+/// Until a dated location opens.
+inline constexpr TextStyle remainingTime = title.Sized(60);
+inline constexpr TextStyle comingSoon = heading.Sized(28);
+/// On the small pills and bars of the map and of the fish list.
+inline constexpr TextStyle tag = caption.Sized(32).OneLine();
+inline constexpr TextStyle fishHint = body.Sized(34);
+// The fish lab: its tiles' fish and what the tiles say, and the fish being researched.
+inline constexpr TextStyle labFish = heading.Sized(38);
+inline constexpr TextStyle labNote = body.Sized(32);
+inline constexpr TextStyle researchedFish = heading.Sized(60).OneLine();
+inline constexpr TextStyle researchResult = heading.Sized(64).OneLine();
+}  // namespace worldmap
+
 /// The sort orders of the canvases, from back to front.
 namespace order {
 enum : int {
