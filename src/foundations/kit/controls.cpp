@@ -64,7 +64,7 @@ TickBoxWidget TickBox(SceneObject& parent, std::string name, Caption caption,
                                   .takesTouches = false});
     Image& tick = Icon(frame, "icons/check", Placement::Fill(Insets::All(side * 0.14f)));
     tick.Object().name = "Tick";
-    Text& label = Label(object, std::move(caption), theme::body.Sized(40).Aligned({0, 0.5f}),
+    Text& label = Label(object, std::move(caption), theme::tickBoxLabel,
                         Placement::Fill({side + theme::gap, 0, 0, 0}));
     return {pressable, box, tick, label};
 }

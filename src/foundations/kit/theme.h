@@ -66,8 +66,12 @@ inline constexpr TextStyle smallCaption = caption.Sized(38).OneLine();
 inline constexpr TextStyle tinyCaption = caption.Sized(36).OneLine();
 /// On a button as large as the main one.
 inline constexpr TextStyle largeButtonText = buttonText.Sized(88);
+/// Beside a tick box.
+inline constexpr TextStyle tickBoxLabel = body.Sized(40).Aligned(anchors::left);
 /// The name of a figure in a table of them, such as a player's records.
 inline constexpr TextStyle statName = body.Sized(40).Aligned(anchors::left).OneLine();
+/// On a button that also shows a price.
+inline constexpr TextStyle smallButtonText = buttonText.Sized(42);
 
 /// A sprite that stretches to any size and keeps its corners.
 struct Surface {
@@ -255,6 +259,16 @@ inline constexpr TextStyle labNote = body.Sized(32);
 inline constexpr TextStyle researchedFish = heading.Sized(60).OneLine();
 inline constexpr TextStyle researchResult = heading.Sized(64).OneLine();
 }  // namespace worldmap
+
+namespace startup {
+inline constexpr TextStyle loadingHint = note.Sized(32);
+inline constexpr TextStyle downloading = caption.Sized(54).OneLine();
+}  // namespace startup
+
+namespace services {
+/// The card that stands in for an advert.
+inline constexpr TextStyle sandboxAdvert = shout.Sized(96);
+}  // namespace services
 
 /// The sort orders of the canvases, from back to front.
 namespace order {

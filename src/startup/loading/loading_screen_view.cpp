@@ -59,7 +59,7 @@ void BuildLoadingScreen(SceneObject& scene, const LoadingSystem::Config& config)
     status.Add<StringTextDisplayer>({loading.loadingProgressStatus});
 
     ui::Label(canvas, scene.GetEngine().device.shell.Facts().appVersion,
-              theme::note.Sized(32).Colored(colors::white.WithAlpha(0.75f)),
+              theme::startup::loadingHint.Colored(colors::white.WithAlpha(0.75f)),
               Placement::Bottom(44, {.bottom = 16}))
         .Object()
         .name = "VersionText";

@@ -24,7 +24,7 @@ void BuildLocationDownloaderOverlay(SceneObject& canvas, const StartupNeeds& dat
 
     BuildFishBar(bg, data.startup.currentAssetBundleDownloadProgress,
                  Placement::At(anchors::center, {820, 84}, {0, -200}));
-    Text& text = ui::Label(bg, "", theme::caption.Sized(54).OneLine(),
+    Text& text = ui::Label(bg, "", theme::startup::downloading,
                            Placement::At(anchors::center, {1000, 90}, {0, -330}));
 
     auto& overlay = canvas.Add<LocationDownloaderOverlay>(
