@@ -101,7 +101,7 @@ RewardReel BuildRewardReel(SceneObject& popUps, const DuelsNeeds& data, TokenDel
     SceneObject& foot = popUp.body.AddChild("Foot", ui::Sized(0, 170));
     const auto spin = ui::TextButton(foot, premium ? "PremiumSpinStart" : "SpinReel",
                                      premium ? theme::gold : theme::green, goldmachine_just_spin,
-                                     ui::Sized(460, 160));
+                                     {.size = theme::footerButton});
     auto& component = popUp.holder.Add<SpinRewardMachinePopUp>({
         .data = data,
         .popUp = popUp.window,

@@ -109,7 +109,7 @@ void BuildExplainer(SceneObject& canvas, FishingSession& session) {
 
     SceneObject& captions = popUp.body.AddChild("Captions", ui::Sized(0, 140));
     // The slot keeps the window's height when the button leaves.
-    SceneObject& slot = popUp.footer.AddChild("ButtonSlot", ui::Sized(460, 160));
+    SceneObject& slot = popUp.footer.AddChild("ButtonSlot", {.size = theme::footerButton});
     const auto button =
         ui::TextButton(slot, "ExplainerButton", theme::green, "", Placement::Fill());
     auto& pop = slot.Add<Animator>();

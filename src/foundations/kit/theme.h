@@ -101,6 +101,8 @@ inline constexpr float gap = 24;
 inline constexpr float margin = 40;
 inline constexpr float touchTarget = 130;
 inline constexpr Vector2 buttonSize{400, 150};
+/// The one large button at a pop-up's foot.
+inline constexpr Vector2 footerButton{460, 160};
 inline constexpr float titleBarHeight = 160;
 /// Full-screen screens leave it free, so that the counters stay in view.
 inline constexpr float statusBarHeight = 160;
@@ -263,6 +265,8 @@ inline constexpr TextStyle researchResult = heading.Sized(64).OneLine();
 namespace startup {
 inline constexpr TextStyle loadingHint = note.Sized(32);
 inline constexpr TextStyle downloading = caption.Sized(54).OneLine();
+/// The fish that swims along while something loads.
+inline constexpr Vector2 fishBar{820, 84};
 }  // namespace startup
 
 namespace services {

@@ -78,7 +78,8 @@ PacksPopUp& BuildPacksPopUp(SceneObject& canvas, const ShopNeeds& data, const Ec
 
     frame.footer.Add<LayoutElement>({.height = 160});
     Text& regularPrice = ui::Label(frame.footer, "", theme::shop::regularPrice);
-    const auto buy = ui::TextButton(frame.footer, "BuyPack", theme::green, "", ui::Sized(460, 160));
+    const auto buy =
+        ui::TextButton(frame.footer, "BuyPack", theme::green, "", {.size = theme::footerButton});
     buy.label.SetFontSize(theme::shop::buyPackSize);
     SceneObject& closed =
         ui::Label(frame.footer, data.foundation.language.GetTranslation("store_closed_message"),

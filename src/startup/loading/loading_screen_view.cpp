@@ -50,7 +50,8 @@ void BuildLoadingScreen(SceneObject& scene, const LoadingSystem::Config& config)
     SceneObject& canvas =
         ui::NewCanvas(scene, "LoadingScreen", data.foundation, theme::order::Main);
     BuildTitle(canvas);
-    BuildFishBar(canvas, loading.barProgress, Placement::At(anchors::bottom, {820, 84}, {0, 230}));
+    BuildFishBar(canvas, loading.barProgress,
+                 Placement::At(anchors::bottom, theme::startup::fishBar, {0, 230}));
 
     SceneObject& status = ui::Label(canvas, "", theme::caption.OneLine(),
                                     Placement::At(anchors::bottom, {1000, 80}, {0, 115}))
