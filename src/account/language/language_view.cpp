@@ -20,7 +20,7 @@ void BuildLanguagePopUp(SceneObject& canvas, const AccountNeeds& data, AccountOp
         const std::string id(LanguagesDefinition::LanguageIDs[index]);
         SceneObject& card = list.content.AddChild("Language_" + id, ui::Sized(0, 120));
         Image& face = ui::Skin(card, theme::card);
-        Text& name = ui::Label(card, "", theme::heading.Sized(46).OneLine(),
+        Text& name = ui::Label(card, "", theme::account::rowName.OneLine(),
                                Placement::Fill(Insets::Symmetric(30, 10)));
         auto& item = card.Add<SelectLanguageItem>({name, face});
         ui::Pressable(card).onClick.Add(item, &SelectLanguageItem::Click);

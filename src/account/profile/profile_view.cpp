@@ -59,9 +59,9 @@ std::array<Text*, PlayerProfilePopUp::StatCount> AddStats(SceneObject& stats) {
     for (std::size_t stat = 0; stat < names.size(); ++stat) {
         SceneObject& row = stats.AddChild("Stat", ui::Sized(0, 72));
         // The names take most of the row, so that long ones keep the common size.
-        ui::Label(row, names[stat], theme::body.Sized(40).OneLine().Aligned({0, 0.5f}),
+        ui::Label(row, names[stat], theme::statName,
                   Placement::Between({0, 0}, {0.66f, 1}, {theme::margin, 0, 0, 0}));
-        values[stat] = &ui::Label(row, "", theme::heading.Sized(42).OneLine().Aligned({1, 0.5f}),
+        values[stat] = &ui::Label(row, "", theme::account::statValue,
                                   Placement::Between({0.66f, 0}, {1, 1}, {0, 0, theme::margin, 0}));
         values[stat]->Object().name = "Value";
     }
@@ -75,14 +75,14 @@ PlayerProfilePopUp& BuildProfilePopUp(SceneObject& canvas, const AccountNeeds& d
     SceneObject& id = ui::Panel(popUp.body, "Id", theme::card, ui::Sized(0, 230));
     Image& avatar = AvatarFace(id, Placement::At(anchors::left, {180, 180}, {30, 0}));
     const float left = 30 + 180 + theme::gap;
-    Text& name = ui::Label(id, "", theme::heading.Sized(52).OneLine().Aligned({0, 0.5f}),
-                           Placement::Top(80, {left, 24, 30, 0}));
+    Text& name =
+        ui::Label(id, "", theme::account::playerName, Placement::Top(80, {left, 24, 30, 0}));
     name.Object().name = "Username";
     name.SetLiteral(true);
     Image& flag = ui::Icon(id, "", Placement::At(anchors::bottomLeft, {72, 54}, {left, 84}));
     flag.Object().name = "Flag";
-    Text& country = ui::Label(id, "", theme::body.Sized(38).OneLine().Aligned({0, 0.5f}),
-                              Placement::Bottom(60, {left + 84, 0, 30, 80}));
+    Text& country =
+        ui::Label(id, "", theme::account::country, Placement::Bottom(60, {left + 84, 0, 30, 80}));
     country.Object().name = "Country";
     SceneObject& online =
         ui::Icon(id, "icons/online", Placement::At(anchors::bottomLeft, {40, 40}, {left, 30}))

@@ -16,7 +16,8 @@ AskForAReviewPopUp& BuildReviewPrompt(SceneObject& canvas, const AccountNeeds& d
     const LanguageDictionaryDefinition& language = data.foundation.language;
     const auto prompt = ui::PopUp(canvas, "AskForAReview", askforreview_title);
     ui::Label(prompt.body, askforreview_message, theme::body, ui::Sized(0, 110));
-    ui::Label(prompt.body, askforreview_howwouldyou, theme::heading.Sized(46), ui::Sized(0, 90));
+    ui::Label(prompt.body, askforreview_howwouldyou, theme::account::reviewQuestion,
+              ui::Sized(0, 90));
     const auto few = ui::TextButton(prompt.footer, "Stars14", theme::blue,
                                     language.Format(fish_caught_new_stars_format, "1-4"));
     const auto five = ui::TextButton(prompt.footer, "Stars5", theme::green,

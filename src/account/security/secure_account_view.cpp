@@ -25,7 +25,7 @@ void BuildSecureAccountPopUp(SceneObject& canvas, const AccountNeeds& data,
     description.Object().name = "Description";
     description.SetLiteral(true);
     Text& panelTitle =
-        ui::Label(popUp.body, "", theme::heading.Sized(44).OneLine(), ui::Sized(0, 70));
+        ui::Label(popUp.body, "", theme::account::securePanelTitle, ui::Sized(0, 70));
     const ui::TextFieldWidget field =
         ui::TextField(popUp.body, "Input", "", ui::Sized(0, 130), 120);
     const auto button =

@@ -32,8 +32,9 @@ SettingRow AddRow(SceneObject& list, std::string name, std::string_view icon, ui
                  Placement::At(anchors::left, {iconSize, iconSize}, {theme::margin, 0}));
     }
     const float left = theme::margin + (icon.empty() ? 0 : iconSize + theme::gap);
-    Text& label = ui::Label(card, std::move(caption), theme::heading.Sized(46).Aligned({0, 0.5f}),
-                            Placement::Fill({left, 10, 300, 10}));
+    Text& label =
+        ui::Label(card, std::move(caption), theme::account::rowName.Aligned(anchors::left),
+                  Placement::Fill({left, 10, 300, 10}));
     return {card, label};
 }
 
@@ -75,8 +76,7 @@ Settings_ChangeUsername& AddRename(SceneObject& list, const AccountNeeds& data,
 }
 
 Text& AddHeading(SceneObject& list, ui::Caption caption) {
-    return ui::Label(list, std::move(caption), theme::heading.Sized(50).OneLine(),
-                     ui::Sized(0, 80));
+    return ui::Label(list, std::move(caption), theme::account::settingsHeading, ui::Sized(0, 80));
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ SettingsScreen& BuildSettingsScreen(SceneObject& canvas, const AccountNeeds& dat
     SceneObject& avatarFrame =
         profile.AddChild("Avatar", Placement::At(anchors::left, {170, 170}, {theme::margin, 0}));
     Image& avatar = ui::Icon(avatarFrame, "avatars/avatar1");
-    Text& username = ui::Label(profile, "", theme::heading.Sized(56).OneLine().Aligned({0, 0.5f}),
+    Text& username = ui::Label(profile, "", theme::account::username,
                                Placement::Fill({theme::margin + 170 + theme::gap, 20, 40, 20}));
     username.Object().name = "Username";
     username.SetLiteral(true);
@@ -117,7 +117,7 @@ SettingsScreen& BuildSettingsScreen(SceneObject& canvas, const AccountNeeds& dat
         AddSwitch(column, "Weight", "icons/weight", DictionaryKeys::settings_Weight, true);
 
     const SettingRow languageRow = AddRow(column, "Language", "icons/language", "");
-    languageRow.name.SetFontSize(42);
+    languageRow.name.SetFontSize(theme::account::languageRowSize);
     const auto chooseLanguage = [&account = data.account] {
         account.onOpenChangeLanguagePopUp.Raise();
     };

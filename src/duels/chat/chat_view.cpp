@@ -23,7 +23,7 @@ ChatReceiver::Bubbles AddBubbles(SceneObject& top, const std::string& side, Vect
     Image& picture = ui::Icon(emoji, "", Placement::Fill({40, 50, 40, 24}));
     SceneObject& message = ui::Panel(top, side + "Message", globe, place);
     Text& text =
-        ui::Label(message, "", theme::heading.Sized(46), Placement::Fill({36, 54, 36, 26}));
+        ui::Label(message, "", theme::duels::chatMessage, Placement::Fill({36, 54, 36, 26}));
     emoji.SetActive(false);
     message.SetActive(false);
     return {emoji, picture, message, text};
@@ -61,8 +61,7 @@ void BuildDuelChat(SceneObject& popUps, SceneObject& top, SceneObject& bottom,
 
     const auto open = ui::RoundButton(
         bottom, "DuelChatButton", theme::blue, "icons/chat",
-        Placement::At(anchors::bottomLeft, {theme::touchTarget + 20, theme::touchTarget + 20},
-                      {theme::margin, 480}));
+        Placement::At(anchors::bottomLeft, theme::duels::sideButton, {theme::margin, 480}));
     open.onClick.Add(popUp, &PopUp_Chat::OpenChatPopUp);
 
     const ChatReceiver::Bubbles player = AddBubbles(top, "Player", anchors::topLeft, theme::margin);

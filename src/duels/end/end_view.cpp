@@ -31,10 +31,10 @@ Side AddSide(SceneObject& row, const std::string& name) {
     shine.name = "Shine";
     ui::Spin(shine, 10);
     Image& avatar = ui::Icon(portrait, "", Placement::Fill());
-    Text& label = ui::Label(column, "", theme::caption.Sized(50).OneLine(), ui::Sized(0, 70));
+    Text& label = ui::Label(column, "", theme::duels::result.OneLine(), ui::Sized(0, 70));
     SceneObject& plate = column.AddChild("Score", ui::Sized(0, 200));
     Image& frame = ui::Icon(plate, "", ui::Sized(200, 200));
-    Text& stars = ui::Label(plate, "", theme::title.Sized(72).OneLine(), Placement::Fill());
+    Text& stars = ui::Label(plate, "", theme::duels::finalStars, Placement::Fill());
     stars.Object().name = "Stars";
     SceneObject& badge = ui::Icon(plate, "icons/legendary", ui::Sized(200, 200)).Object();
     badge.name = "LegendaryBadge";
@@ -78,10 +78,10 @@ EndDuelScreen& BuildEndDuelScreen(SceneObject& canvas, const DuelsNeeds& data,
     SceneObject& confetti =
         heading.AddChild("Confetti", Placement::Around(anchors::center, {1000, 420}));
     AddConfetti(confetti);
-    Text& title = ui::Label(heading, "", theme::shout.Sized(110).OneLine(), Placement::Fill());
+    Text& title = ui::Label(heading, "", theme::shout.OneLine(), Placement::Fill());
     title.Object().name = "DuelResult";
     Animator& titleClips = duel_clips::Title(title.Object(), confetti, burst);
-    Text& description = ui::Label(column, "", theme::caption.Sized(50), ui::Sized(0, 150));
+    Text& description = ui::Label(column, "", theme::duels::result, ui::Sized(0, 150));
     description.Object().name = "DuelResultDescription";
     SceneObject& row = ui::Row(column, "Players", ui::Sized(0, 560), {.spacing = 40});
     const Side player = AddSide(row, "Player");
@@ -93,12 +93,10 @@ EndDuelScreen& BuildEndDuelScreen(SceneObject& canvas, const DuelsNeeds& data,
     duel_clips::Intro(prize);
     SceneObject& prizeColumn = ui::Column(prize, "Column", Placement::Fill(Insets::All(30)),
                                           {.spacing = 10, .stretch = true});
-    Text& caption = ui::Label(prizeColumn, "", theme::heading.Sized(52), ui::Sized(0, 80));
+    Text& caption = ui::Label(prizeColumn, "", theme::duels::prizeCaption, ui::Sized(0, 80));
     SceneObject& amountRow = ui::Row(prizeColumn, "Amount", ui::Sized(0, 170), {.spacing = 20});
     Image& icon = ui::Icon(amountRow, "", ui::Sized(160, 160));
-    Text& amount = ui::Label(amountRow, "",
-                             theme::title.Sized(90).Colored(theme::navy).Outlined(colors::clear),
-                             ui::Sized(360, 150));
+    Text& amount = ui::Label(amountRow, "", theme::duels::prizeAmount, ui::Sized(360, 150));
     amount.Object().name = "PrizeAmount";
     SceneObject& foot = column.AddChild("Foot", ui::Sized(0, 170));
     const auto claim = ui::TextButton(foot, "Claim", theme::green,

@@ -25,7 +25,7 @@ StartPVPDuel& BuildDuelEntry(SceneObject& canvas, const DuelsNeeds& data, DuelsO
     ui::Label(frame.body, pvp_popup_play_duels_against, theme::heading, ui::Sized(0, 80));
 
     const auto bar = ui::ProgressBar(frame.body, "FreeDuels", theme::green.color, ui::Sized(0, 90));
-    Text& next = ui::Label(frame.body, "", theme::body.Sized(44).OneLine(), ui::Sized(0, 64));
+    Text& next = ui::Label(frame.body, "", theme::duels::nextFreeDuel, ui::Sized(0, 64));
     next.Object().name = "NextFreeDuel";
 
     SceneObject& start = frame.body.AddChild("Start", ui::Sized(0, rowHeight + 20));
@@ -39,9 +39,9 @@ StartPVPDuel& BuildDuelEntry(SceneObject& canvas, const DuelsNeeds& data, DuelsO
     // The premium reel: a status with its countdown, the spin, or a loading ring meanwhile.
     SceneObject& premium = ui::Panel(frame.body, "PremiumSpin", theme::well, ui::Sized(0, 230));
     SceneObject& waiting = ui::Column(premium, "Waiting", Placement::Fill(Insets::All(20)));
-    Text& status = ui::Label(waiting, "", theme::body.Sized(42), ui::Sized(0, 100));
+    Text& status = ui::Label(waiting, "", theme::smallBody, ui::Sized(0, 100));
     status.Object().name = "Status";
-    Text& countdown = ui::Label(waiting, "", theme::body.Sized(42).OneLine(), ui::Sized(0, 60));
+    Text& countdown = ui::Label(waiting, "", theme::smallBody.OneLine(), ui::Sized(0, 60));
     SceneObject& spin = premium.AddChild("Available", Placement::Fill(Insets::All(20)));
     const auto spinButton = ui::TextButton(spin, "TakePremiumSpin", theme::gold,
                                            pvp_popup_premiumspin_perform, ui::Sized(700, 150));

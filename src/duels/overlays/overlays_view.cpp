@@ -23,8 +23,8 @@ struct Plate {
 
 Plate AddPlate(SceneObject& row, const std::string& name) {
     SceneObject& plate = row.AddChild(name, ui::Sized(260, 130));
-    Image& skin = ui::Skin(plate, {"ui/score_level", {56, 56, 56, 72}});
-    Text& score = ui::Label(plate, "0", theme::title.Sized(76));
+    Image& skin = ui::Skin(plate, theme::duels::scorePlate);
+    Text& score = ui::Label(plate, "0", theme::duels::score);
     score.Object().name = "Score";
     return {skin, score};
 }
@@ -32,13 +32,13 @@ Plate AddPlate(SceneObject& row, const std::string& name) {
 DuelFishRow AddFishRow(SceneObject& column, const std::string& name,
                        const DuelFishMaker& liveFish) {
     SceneObject& row = column.AddChild(name, ui::Sized(0, 118));
-    Image& plate = ui::Skin(row, {"ui/score_level", {56, 56, 56, 72}});
+    Image& plate = ui::Skin(row, theme::duels::scorePlate);
     // The fish takes no more than its room, so that long names keep a readable size.
     SceneObject& place = row.AddChild("Fish", Placement::At(anchors::left, {160, 100}, {12, 0}));
     SceneObject& texts = ui::Column(row, "Texts", Placement::Fill({170, 6, 12, 10}),
                                     {.spacing = 0, .stretch = true});
-    Text& fishName = ui::Label(texts, "", theme::caption.Sized(36).OneLine(), ui::Sized(0, 50));
-    Text& stars = ui::Label(texts, "", theme::title.Sized(46).OneLine(), ui::Sized(0, 52));
+    Text& fishName = ui::Label(texts, "", theme::tinyCaption, ui::Sized(0, 50));
+    Text& stars = ui::Label(texts, "", theme::duels::fishStars, ui::Sized(0, 52));
     stars.Object().name = "Stars";
     return {liveFish(place), plate, fishName, stars};
 }
@@ -65,7 +65,7 @@ ActiveDuelMainUIMiddleScreenManager& AddMiddlePanels(SceneObject& top, const Due
         .Frame()
         .Place(Placement::Around(anchors::top, {160, 160}, {0, -theme::statusBarHeight - 600}));
     ui::Label(waiting, DictionaryKeys::matchmaking_remaining_timer_waiting_for_opponent,
-              theme::caption.Sized(56),
+              theme::duels::waiting,
               Placement::At(anchors::top, {900, 120}, {0, -theme::statusBarHeight - 700}));
     return top.Add<ActiveDuelMainUIMiddleScreenManager>({data, rows, panels, waiting});
 }
@@ -86,7 +86,7 @@ BarSide AddBarSide(SceneObject& row, const std::string& name, bool mirrored) {
         {.spacing = 4, .alignment = mirrored ? anchors::right : anchors::left, .stretch = false});
     Image& flag = ui::Icon(texts, "", ui::Sized(78, 52));
     flag.Object().SetActive(false);
-    Text& label = ui::Label(texts, "", theme::caption.Sized(42).OneLine(), ui::Sized(340, 60));
+    Text& label = ui::Label(texts, "", theme::duels::barName, ui::Sized(340, 60));
     label.Object().name = "Name";
     if (mirrored) avatar.Object().SetSiblingIndex(1);
     return {avatar, flag, label};
@@ -137,9 +137,8 @@ void BuildDuelOverlays(SceneObject& top, SceneObject& bottom, SceneObject& overl
                 {.spacing = 30});
     const Plate player = AddPlate(bar, "PlayerScore");
     SceneObject& clock = ui::Column(bar, "DuelClock", ui::Sized(300, 150), {.spacing = 0});
-    ui::Label(clock, mainUI_active_duel_time_left, theme::caption.Sized(38).OneLine(),
-              ui::Sized(300, 50));
-    Text& timer = ui::Label(clock, "", theme::title.Sized(70).OneLine(), ui::Sized(300, 90));
+    ui::Label(clock, mainUI_active_duel_time_left, theme::smallCaption, ui::Sized(300, 50));
+    Text& timer = ui::Label(clock, "", theme::duels::timer, ui::Sized(300, 90));
     timer.Object().name = "DuelTimer";
     const Plate opponent = AddPlate(bar, "OpponentScore");
 
@@ -172,9 +171,9 @@ void BuildDuelOverlays(SceneObject& top, SceneObject& bottom, SceneObject& overl
     SceneObject& caught =
         ui::Panel(top, "OpponentCaught", theme::rounded,
                   Placement::Top(130, {120, theme::statusBarHeight + 500, 120, 0}),
-                  Color{0.06f, 0.2f, 0.33f, 0.85f});
+                  theme::duels::notice.WithAlpha(0.85f));
     Text& caughtText =
-        ui::Label(caught, "", theme::caption.Sized(44), Placement::Fill({30, 10, 30, 10}));
+        ui::Label(caught, "", theme::caption, Placement::Fill(theme::duels::noticePadding));
     duel_clips::Pop(caught);
     auto& message = top.Add<OpponentCatchMessage>({data, caught, caughtText});
     Listen(duels.onOpponentHasCaught, message, &OpponentCatchMessage::OpponentHasCaughtFish);
@@ -192,9 +191,9 @@ void BuildDuelOverlays(SceneObject& top, SceneObject& bottom, SceneObject& overl
 
     SceneObject& ended = ui::Panel(overlay, "DuelHasEnded", theme::rounded,
                                    Placement::Around(anchors::center, {820, 150}, {0, 120}),
-                                   Color{0.06f, 0.2f, 0.33f, 0.9f});
-    ui::Label(ended, EndDuelScreen_duel_has_ended, theme::shout.Sized(64).OneLine(),
-              Placement::Fill({30, 10, 30, 10}));
+                                   theme::duels::notice.WithAlpha(0.9f));
+    ui::Label(ended, EndDuelScreen_duel_has_ended, theme::duels::ended,
+              Placement::Fill(theme::duels::noticePadding));
     // Hidden before its component, which wakes only with the duel's rail.
     ended.SetActive(false);
     auto& label = top.Add<DuelHasFinishedLabel>({data, ended});
@@ -204,8 +203,7 @@ void BuildDuelOverlays(SceneObject& top, SceneObject& bottom, SceneObject& overl
 
     const auto giveUp = ui::RoundButton(
         bottom, "GiveUp", theme::red, "icons/give_up",
-        Placement::At(anchors::bottomLeft, {theme::touchTarget + 20, theme::touchTarget + 20},
-                      {theme::margin, 300}));
+        Placement::At(anchors::bottomLeft, theme::duels::sideButton, {theme::margin, 300}));
     auto& button = bottom.Add<DuelUI_GiveUpBtn>({data, server, giveUp.object});
     giveUp.onClick.Add(button, &DuelUI_GiveUpBtn::GiveUp);
     Listen(duels.onDuelTimerUpdated, button, &DuelUI_GiveUpBtn::StartChecking);

@@ -28,7 +28,7 @@ SpinRewardMachine_item& AddItem(SceneObject& mask, int index,
     SceneObject& scaler = item.AddChild("Scaler", Placement::Fill());
     SceneObject& row = ui::Row(scaler, "Row", Placement::Fill(), {.spacing = 16});
     Image& icon = ui::Icon(row, "currencys/fish_bucks_1", ui::Sized(170, 170));
-    Text& amount = ui::Label(row, "", theme::title.Sized(78).OneLine(), ui::Sized(280, 120));
+    Text& amount = ui::Label(row, "", theme::duels::reelAmount, ui::Sized(280, 120));
     amount.Object().name = "Amount";
     return item.Add<SpinRewardMachine_item>({icon, amount, scaler, std::move(release)});
 }
@@ -101,7 +101,7 @@ RewardReel BuildRewardReel(SceneObject& popUps, const DuelsNeeds& data, TokenDel
     SceneObject& foot = popUp.body.AddChild("Foot", ui::Sized(0, 170));
     const auto spin = ui::TextButton(foot, premium ? "PremiumSpinStart" : "SpinReel",
                                      premium ? theme::gold : theme::green, goldmachine_just_spin,
-                                     ui::Sized(460, 160));
+                                     {.size = theme::footerButton});
     auto& component = popUp.holder.Add<SpinRewardMachinePopUp>({
         .data = data,
         .popUp = popUp.window,

@@ -52,7 +52,7 @@ void BuildEntry(SceneObject& entry, const BaitLooks& looks) {
     Text& amount =
         ui::AmountTag(entry, Placement::Around(anchors::bottomRight, {112, 56}, {-58, 144})).text;
     Text& name =
-        ui::Label(entry, "", theme::body.Sized(33), Placement::Bottom(80, {22, 0, 22, 22}));
+        ui::Label(entry, "", theme::fishing::baitName, Placement::Bottom(80, {22, 0, 22, 22}));
 
     auto& item = entry.Add<BaitItem>({
         .ribbon = {amount, name, icon, looks},

@@ -83,7 +83,7 @@ Text& AddSpeech(SceneObject& parent) {
         ui::Row(panel, "Icons", Placement::Around(anchors::top, {600, 170}), {.spacing = 0});
     for (const char* icon : {"icons/booster_weight", "icons/booster_bite", "icons/booster_speed"})
         ui::Icon(icons, icon, ui::Sized(170, 170));
-    Text& text = ui::Label(panel, "", theme::body.Sized(52), Placement::Fill({60, 100, 60, 80}));
+    Text& text = ui::Label(panel, "", theme::fishing::speech, Placement::Fill({60, 100, 60, 80}));
     text.Object().name = "Dialog";
     // It quotes the player's name.
     text.SetLiteral(true);
@@ -100,12 +100,13 @@ BoostersMiniTutorial& AddTutorial(SceneObject& canvas, BoostersManager& manager,
     content.Add<Image>({.color = colors::black.WithAlpha(0.6f)});
 
     Text& dialog = AddSpeech(content);
-    const auto skip = ui::TextButton(*dialog.Object().Parent(), "SkipTutorial", theme::blue,
-                                     DictionaryKeys::player_profile_toturial_SKIP,
-                                     Placement::Around(anchors::bottom, {320, theme::touchTarget}));
+    const auto skip =
+        ui::TextButton(*dialog.Object().Parent(), "SkipTutorial", theme::blue,
+                       DictionaryKeys::player_profile_toturial_SKIP,
+                       Placement::Around(anchors::bottom, theme::fishing::skipButton));
     const auto start = ui::TextButton(content, "TutorialStart", theme::green,
                                       DictionaryKeys::mainUI_start_btn, fishing_layout::mainButton);
-    start.label.SetFontSize(88);
+    start.label.SetFontSize(theme::largeButtonText.size);
     Animator& arrow = AddArrow(content);
 
     const auto buttonOf = [&](int index) { return &switches[index].object.Get<Button>(); };

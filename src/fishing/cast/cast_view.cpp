@@ -117,8 +117,8 @@ Clip WaitClip(SceneObject& waiting, CastBonus& bonus) {
 void BuildBonusAndWait(SceneObject& canvas, const FishingNeeds& data, FishingSession& session) {
     SceneObject& praise =
         canvas.AddChild("CastBonus", Placement::Around({0.5f, 0.82f}, {1040, 280}));
-    Text& bonusText = ui::Label(praise, "", theme::shout.Sized(160).OneLine(), Placement::Top(200));
-    Text& chanceText = ui::Label(praise, "", theme::caption.Sized(54), Placement::Bottom(80));
+    Text& bonusText = ui::Label(praise, "", theme::fishing::praise, Placement::Top(200));
+    Text& chanceText = ui::Label(praise, "", theme::fishing::callout, Placement::Bottom(80));
 
     SceneObject& waiting = canvas.AddChild("Waiting", fishing_layout::mainButton);
     SceneObject& plate = ui::Panel(waiting, "Plate", theme::track, ui::Sized(760, 126));

@@ -103,13 +103,13 @@ void BuildExplainer(SceneObject& canvas, FishingSession& session) {
     const ReelWidget reel =
         ReelOnTrack(Miniature(stage, anchors::bottomLeft, {170, 325}), trackHeight);
     ui::Label(stage, DictionaryKeys::explain_controls_move_the_joystick_description,
-              theme::caption.Sized(58), Placement::Between({0.41f, 0.08f}, {0.96f, 0.62f}));
+              theme::fishing::demonstration, Placement::Between({0.41f, 0.08f}, {0.96f, 0.62f}));
     auto& demo = stage.Add<Demonstration>({gauge, reel, bar.fill});
     gauge.lamp.Object().Add<ShowCurrentSection>(demo.section);
 
     SceneObject& captions = popUp.body.AddChild("Captions", ui::Sized(0, 140));
     // The slot keeps the window's height when the button leaves.
-    SceneObject& slot = popUp.footer.AddChild("ButtonSlot", ui::Sized(460, 160));
+    SceneObject& slot = popUp.footer.AddChild("ButtonSlot", {.size = theme::footerButton});
     const auto button =
         ui::TextButton(slot, "ExplainerButton", theme::green, "", Placement::Fill());
     auto& pop = slot.Add<Animator>();

@@ -43,7 +43,7 @@ Fish_Hp_Bar& BuildHitPoints(SceneObject& parent, const FishingNeeds& data,
         parent.AddChild("FishStatus", Placement::Around(gaugeAnchor, {940, 80}, {24, 205}));
     const auto bar = HitPointBar(row, Placement::Fill({.right = 270}));
     const auto stars = ui::Counter(row, "FishStars", "icons/stars", Placement::Right(240));
-    stars.text.SetFontSize(50);
+    stars.text.SetFontSize(theme::fishing::fishStarsSize);
     Listen(session.reelMinigameStartedEvent, row,
            [data, stars] { stars.text.SetText(std::to_string(data.fishing.fishCastStars.Value)); });
     return row.Add<Fish_Hp_Bar>({
@@ -73,8 +73,7 @@ WarningView BuildWarning(SceneObject& gaugeContainer) {
     ui::Panel(banner, "Face", theme::fill, Placement::Fill(Insets::All(7)), theme::red.color);
     ui::Pulse(banner, 0.06f, 0.4f);
     ui::Icon(banner, "icons/warning", Placement::Around(anchors::left, {150, 150}, {24, 8}));
-    Text& text = ui::Label(banner, "", theme::buttonText.Sized(56).Outlined(theme::red.outline),
-                           Placement::Fill({110, 6, 40, 18}));
+    Text& text = ui::Label(banner, "", theme::fishing::warning, Placement::Fill({110, 6, 40, 18}));
     return {AddAppearance(warning, {"activate", "deactivate"}), text};
 }
 

@@ -50,7 +50,7 @@ SceneObject& PointingHand(SceneObject& parent) {
 ui::BarWidget HitPointBar(SceneObject& parent, const Placement& placement) {
     const auto bar =
         ui::IconBar(parent, "HitPoints", Color::Hex(0xFF5C6C), "icons/fish", placement, 136, -14);
-    bar.label.SetFontSize(46);
+    bar.label.SetFontSize(theme::fishing::hitPointsSize);
     return bar;
 }
 

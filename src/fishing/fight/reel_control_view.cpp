@@ -37,7 +37,7 @@ Animator& BuildStartLabel(SceneObject& track) {
                                      .position = {46, 0},
                                      .size = {500, 200}});
     ui::Icon(bubble, "fight/bubble_tail", Placement::Around(anchors::left, {56, 64}, {-12, 4}));
-    ui::Label(bubble, DictionaryKeys::joystick_start, theme::heading.Sized(50),
+    ui::Label(bubble, DictionaryKeys::joystick_start, theme::fishing::reelBubble,
               Placement::Fill({30, 22, 30, 30}));
 
     Animator& animator = AddAppearance(bubble, {.fromScale = 0.6f});

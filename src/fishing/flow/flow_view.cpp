@@ -22,12 +22,12 @@ ui::ButtonWidget LargeButton(SceneObject& parent, std::string name, const theme:
                              ui::Caption caption) {
     const auto widget =
         ui::TextButton(parent, std::move(name), accent, std::move(caption), Placement::Fill());
-    widget.label.SetFontSize(88);
+    widget.label.SetFontSize(theme::largeButtonText.size);
     return widget;
 }
 
 StartCastMessages& BuildHint(SceneObject& canvas) {
-    const auto hint = ui::FlyUpLabel(canvas, "DuelHint", theme::caption.Sized(54),
+    const auto hint = ui::FlyUpLabel(canvas, "DuelHint", theme::fishing::callout,
                                      Placement::Around(anchors::bottom, {1000, 140}, {0, 380}));
     return hint.text.Object().Add<StartCastMessages>({hint.text, hint.animations});
 }

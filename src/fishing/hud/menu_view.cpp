@@ -40,7 +40,7 @@ void AddLocationName(SceneObject& parent, const WorldMapData& worldmap) {
 
     SceneObject& stars = ui::Row(title, "LocationStars", {}, {.spacing = 8});
     ui::Icon(stars, "icons/stars", ui::Sized(52, 52));
-    ui::Label(stars, "", theme::caption.Sized(40).OneLine())
+    ui::Label(stars, "", theme::fishing::locationStars)
         .Object()
         .Add<UintTextDisplayer>(worldmap.playerLocationStars);
 }

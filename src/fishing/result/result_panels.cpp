@@ -26,7 +26,7 @@ struct Notice {
 
 /// An icon and a line beside it.
 Notice AddNotice(SceneObject& parent, std::string name, std::string_view icon, ui::Caption caption,
-                 const theme::TextStyle& style = theme::body.Sized(42)) {
+                 const theme::TextStyle& style = theme::smallBody) {
     SceneObject& row = ui::Row(parent, std::move(name), Placement::Fill(), {.spacing = 16});
     return {row, ui::Icon(row, icon, ui::Sized(style.size * 1.6f, style.size * 1.6f)).Object(),
             ui::Label(row, std::move(caption), style.OneLine())};
@@ -39,7 +39,7 @@ SceneObject& BuildLegendaryDress(SceneObject& banner) {
     SceneObject& title =
         dress.AddChild("Title", Placement::Around(anchors::top, {700, 90}, {0, 30}));
     AddNotice(title, "Crowned", "icons/crown", DictionaryKeys::fish_caught_fish_legendary,
-              theme::shout.Sized(64));
+              theme::fishing::crowned);
     ui::Pulse(title);
     return dress;
 }
@@ -70,7 +70,7 @@ RecordRibbon BuildRecordRibbon(SceneObject& card) {
     confetti.SetActive(false);
     ribbon.SetActive(false);
 
-    const auto style = theme::title.Sized(60).Outlined(theme::red.outline);
+    const auto style = theme::fishing::record;
     SceneObject& row = ui::Row(ribbon, "Row", Placement::Fill(Insets::Symmetric(50, 8)));
     ui::Label(row, DictionaryKeys::fish_caught_new_stars, style);
     Text& gain = ui::Label(row, "", style.Colored(theme::sunshine));
@@ -118,7 +118,7 @@ CatchHeader BuildCatchHeader(SceneObject& screen, const SOSettings& settings) {
     SceneObject& banner = ui::Panel(header, "Banner", blueBanner, Placement::Top(150));
     SceneObject& legendary = BuildLegendaryDress(banner);
     Text& name =
-        ui::Label(banner, "", theme::title.Sized(82), Placement::Fill(Insets::Symmetric(70, 14)));
+        ui::Label(banner, "", theme::fishing::fishName, Placement::Fill(Insets::Symmetric(70, 14)));
     name.Object().name = "FishName";
 
     SceneObject& scales = ui::Panel(header, "Scales", theme::track,
@@ -131,7 +131,7 @@ CatchHeader BuildCatchHeader(SceneObject& screen, const SOSettings& settings) {
         "NewSpecies", Placement::Around(anchors::bottomRight, {380, 84}, {-190, -60}));
     newSpecies.SetLocalEulerAngles({0, 0, 8});
     ui::Ribbon(newSpecies, DictionaryKeys::fish_caught_screen_new, Placement::Fill())
-        .text.SetFontSize(46);
+        .text.SetFontSize(theme::fishing::newSpeciesSize);
     ui::Pulse(newSpecies);
     return {header, name, weight, legendary, newSpecies};
 }
@@ -143,7 +143,7 @@ CatchCard BuildCatchCard(SceneObject& screen, Flying3dManager& flying) {
     ui::Skin(card, theme::panel);
     card.Add<ContentFitter>({.height = true});
 
-    const Notice count = AddNotice(card, "StarCount", "icons/stars", "", theme::heading.Sized(70));
+    const Notice count = AddNotice(card, "StarCount", "icons/stars", "", theme::fishing::starCount);
     count.icon.Add<FlyingGeneratorSuscriber>(flying, Currencies::Star);
     StarsBar& bar = BuildStarsBar(card, ui::Sized(0, 100));
 

@@ -102,7 +102,7 @@ SceneObject& BuildFireworks(SceneObject& screen) {
 
 // Beside the place of Proceed, so that a double tap does not dismiss the catch unseen.
 ui::ButtonWidget BuildSkipButton(SceneObject& screen) {
-    constexpr Vector2 size{320, theme::touchTarget};
+    constexpr Vector2 size = theme::fishing::skipButton;
     const Vector2 offset{-theme::margin, fishing_layout::mainButton.position.y - size.y / 2};
     return ui::TextButton(screen, "Skip", theme::blue, DictionaryKeys::player_profile_toturial_SKIP,
                           Placement::At(anchors::bottomRight, size, offset));

@@ -27,7 +27,7 @@ SimpleDialog& BuildSimpleDialog(SceneObject& canvas, SimpleDialogData& request,
     const auto finishNow = ui::PriceButton(popUp.footer, "FinishNow", theme::gold, "icons/gold");
     Text& finishLabel =
         ui::Label(*finishNow.label.Object().Parent(), DictionaryKeys::SimpleDialog_FinishNow,
-                  theme::buttonText.Sized(42).Outlined(theme::gold.outline));
+                  theme::smallButtonText.Outlined(theme::gold.outline));
     finishLabel.Object().SetSiblingIndex(0);
     finishNow.object.Add<LayoutElement>({.width = 580, .minWidth = 560});
     no.object.Add<LayoutElement>({.width = theme::buttonSize.x, .minWidth = 240});

@@ -82,7 +82,7 @@ MenuButtonWidget MenuButton(SceneObject& parent, std::string name, std::string_v
     SceneObject& object = parent.AddChild(std::move(name), placement);
     return {{PressableFace(AddBoxFace(object, theme::blue)),
              Icon(object, icon, Placement::Between({0.08f, 0.27f}, {0.92f, 1.03f}))},
-            Label(object, std::move(caption), theme::caption.Sized(38).OneLine(),
+            Label(object, std::move(caption), theme::smallCaption,
                   Placement::Bottom(52, {6, 0, 6, 14}))};
 }
 

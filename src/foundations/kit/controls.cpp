@@ -25,7 +25,7 @@ SwitchWidget Switch(SceneObject& parent, std::string name, Caption onCaption, Ca
     auto& track = object.Add<Image>({.sprite = offTrack, .border = Insets::All(52)});
     const PressableWidget pressable = Pressable(object);
 
-    const theme::TextStyle style = theme::caption.Sized(36).OneLine();
+    const theme::TextStyle style = theme::tinyCaption;
     Text& onLabel = Label(object, std::move(onCaption), style,
                           Placement::Between({0, 0}, {0.5f, 1}, Insets::Symmetric(14, 8)));
     Text& offLabel = Label(object, std::move(offCaption), style,
@@ -64,7 +64,7 @@ TickBoxWidget TickBox(SceneObject& parent, std::string name, Caption caption,
                                   .takesTouches = false});
     Image& tick = Icon(frame, "icons/check", Placement::Fill(Insets::All(side * 0.14f)));
     tick.Object().name = "Tick";
-    Text& label = Label(object, std::move(caption), theme::body.Sized(40).Aligned({0, 0.5f}),
+    Text& label = Label(object, std::move(caption), theme::tickBoxLabel,
                         Placement::Fill({side + theme::gap, 0, 0, 0}));
     return {pressable, box, tick, label};
 }

@@ -33,8 +33,7 @@ BarWidget ProgressBar(SceneObject& parent, std::string name, Color color,
     SceneObject& fill =
         Panel(groove, "Fill", theme::fill, Placement::At(anchors::left, {0, 0}), color);
     return {bar, fill.Add<BarFill>(),
-            Label(bar, "", theme::caption.Sized(38).OneLine(),
-                  Placement::Fill(Insets::Symmetric(24, 4)))};
+            Label(bar, "", theme::smallCaption, Placement::Fill(Insets::Symmetric(24, 4)))};
 }
 
 BarWidget IconBar(SceneObject& parent, std::string name, Color color, std::string_view icon,
@@ -64,13 +63,13 @@ TagWidget Badge(SceneObject& parent, std::string text) {
             .Object();
     badge.name = "Badge";
     LeaveOutOfLayout(badge);
-    const auto style = theme::caption.Sized(38).Outlined(theme::red.outline).OneLine();
+    const auto style = theme::smallCaption.Outlined(theme::red.outline);
     return {badge, Label(badge, std::move(text), style, Placement::Fill(Insets::All(9)))};
 }
 
 TagWidget Ribbon(SceneObject& parent, Caption caption, const Placement& placement) {
     SceneObject& ribbon = Panel(parent, "Ribbon", theme::ribbon.Scaled(0.75f), placement);
-    const auto style = theme::caption.Sized(38).Outlined(theme::red.outline).OneLine();
+    const auto style = theme::smallCaption.Outlined(theme::red.outline);
     return {ribbon,
             Label(ribbon, std::move(caption), style, Placement::Fill(Insets::Symmetric(30, 6)))};
 }

@@ -6,8 +6,7 @@ namespace brinvale::ui {
 
 TagWidget AmountTag(SceneObject& parent, const Placement& placement) {
     SceneObject& tag = Panel(parent, "Amount", theme::track, placement);
-    return {tag, Label(tag, "", theme::caption.Sized(36).OneLine(),
-                       Placement::Fill(Insets::Symmetric(12, 2)))};
+    return {tag, Label(tag, "", theme::tinyCaption, Placement::Fill(Insets::Symmetric(12, 2)))};
 }
 
 SceneObject& GreenDot(SceneObject& parent, std::string name, std::string_view glyph, float size) {

@@ -27,13 +27,13 @@ FishPanelWidget AddFishPanel(SceneObject& row, int index, const LiveFishMaker& l
     SceneObject& panel =
         ui::Panel(row, "CompetitionFish" + std::to_string(index), theme::well, ui::Sized(320, 380));
     Text& name =
-        ui::Label(panel, "", theme::heading.Sized(34), Placement::Top(100, Insets::All(10)));
+        ui::Label(panel, "", theme::meta::competitionFish, Placement::Top(100, Insets::All(10)));
     name.Object().name = "FishName";
     SceneObject& swim = panel.AddChild("LiveFish", Placement::Fill({16, 100, 16, 90}));
     SceneObject& score =
         ui::Row(panel, "Score", Placement::Bottom(80, Insets::All(6)), {.spacing = 6});
     ui::Icon(score, "icons/stars", ui::Sized(54, 54));
-    Text& stars = ui::Label(score, "", theme::heading.Sized(36).OneLine(), ui::Sized(200, 70));
+    Text& stars = ui::Label(score, "", theme::meta::competitionStars, ui::Sized(200, 70));
     stars.Object().name = "FishScore";
     return {{name, stars, liveFish(swim)}, ui::Pressable(panel).onClick};
 }
@@ -58,7 +58,7 @@ DailyCompetitionScreen& BuildCompetitionScreen(SceneObject& screens, const MetaN
     const std::array<FishPanelWidget, 3> fish{AddFishPanel(row, 0, liveFish),
                                               AddFishPanel(row, 1, liveFish),
                                               AddFishPanel(row, 2, liveFish)};
-    Text& timer = ui::Label(top, "", theme::heading.Sized(40), Placement::Bottom(76));
+    Text& timer = ui::Label(top, "", theme::meta::competitionTimer, Placement::Bottom(76));
     timer.Object().name = "CompetitionTimer";
     const auto info = ui::RoundButton(top, "Info", theme::blue, "icons/info",
                                       Placement::At(anchors::bottomRight, {90, 90}, {-30, -4}));
@@ -137,7 +137,7 @@ CompetitionResultPopUp& BuildCompetitionResult(SceneObject& popUps, const MetaNe
         ui::PopUp(popUps, "CompetitionResult", DictionaryKeys::competition_claim_reward_title, 940);
     ui::Label(popUp.body, DictionaryKeys::competition_claim_reward_congratulations_text,
               theme::heading);
-    Text& position = ui::Label(popUp.body, "", theme::shout.Sized(130));
+    Text& position = ui::Label(popUp.body, "", theme::meta::podiumPlace);
     position.Object().name = "FinalPosition";
     ui::Label(popUp.body, DictionaryKeys::competition_claim_reward_your_reward, theme::body);
     SceneObject& prizes = ui::Row(popUp.body, "Prize", ui::Sized(0, 280), {.spacing = 30});

@@ -28,7 +28,7 @@ GoldenMachine_item AddItem(SceneObject& mask, int index) {
     SceneObject& scaler = item.AddChild("Scaler", Placement::Fill());
     SceneObject& row = ui::Row(scaler, "Row", Placement::Fill(), {.spacing = 12});
     Image& icon = ui::Icon(row, "currencys/gold_pile_1", ui::Sized(130, 130));
-    Text& amount = ui::Label(row, "", theme::caption.Sized(70).OneLine(), ui::Sized(150, 100));
+    Text& amount = ui::Label(row, "", theme::meta::machinePrize, ui::Sized(150, 100));
     amount.Object().name = "Amount";
     return {item, scaler, icon, amount};
 }
@@ -56,7 +56,7 @@ void AddButton(SceneObject& column, const MetaNeeds& data, GoldenMachinePopUp& m
     SceneObject& ready = button.label.Object();
     const auto countdown = ui::Counter(button.object, "Countdown", "icons/clock",
                                        Placement::At(anchors::bottom, {210, 70}, {0, 6}));
-    countdown.text.SetFontSize(34);
+    countdown.text.SetFontSize(theme::meta::machineCountdownSize);
     SceneObject& shine =
         ui::Icon(button.object, "effects/rays", Placement::Fill(Insets::All(-30))).Object();
     shine.SetSiblingIndex(0);

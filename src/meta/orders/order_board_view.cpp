@@ -26,7 +26,6 @@ constexpr Vector2 cardSize{220, 320};
 constexpr float panelHeight = 900;
 constexpr theme::Surface orderCard{"ui/order_card", Insets::All(56)};
 constexpr theme::Surface prizeFrame{"ui/prize_frame", Insets::All(48)};
-constexpr theme::TextStyle cardText = theme::caption.Sized(40).OneLine();
 
 OrderBoard_card& AddCard(SceneObject& row, const MetaNeeds& data, int index) {
     SceneObject& card =
@@ -51,16 +50,16 @@ OrderBoard_card& AddCard(SceneObject& row, const MetaNeeds& data, int index) {
     SceneObject& prize = face.AddChild("Prize", Placement::Bottom(110));
     SceneObject& prizeRow = ui::Row(prize, "Row", Placement::Fill(), {.spacing = 6});
     Image& prizeIcon = ui::Icon(prizeRow, "icons/bucks", ui::Sized(64, 64));
-    Text& amount = ui::Label(prizeRow, "", cardText, ui::Sized(120, 64));
+    Text& amount = ui::Label(prizeRow, "", theme::meta::orderCard, ui::Sized(120, 64));
     amount.Object().name = "Reward";
 
     SceneObject& timer = face.AddChild("Timer", Placement::Bottom(110));
-    Text& timeLeft = ui::Label(timer, "", cardText, Placement::Fill());
+    Text& timeLeft = ui::Label(timer, "", theme::meta::orderCard, Placement::Fill());
     timeLeft.Object().name = "TimeLeft";
 
     SceneObject& requirement = face.AddChild("Requirement", Placement::Bottom(130));
-    Text& what = ui::Label(requirement, "", cardText.Sized(32), Placement::Top(60));
-    Text& level = ui::Label(requirement, "", cardText.Sized(36), Placement::Bottom(60));
+    Text& what = ui::Label(requirement, "", theme::meta::orderRequirement, Placement::Top(60));
+    Text& level = ui::Label(requirement, "", theme::meta::orderLevel, Placement::Bottom(60));
 
     auto& component = card.Add<OrderBoard_card>({
         .data = data,
@@ -134,7 +133,7 @@ OrderInfo AddOrderInfo(SceneObject& room, const LiveFishMaker& liveFish) {
     Image& frameImage = *frame.Find<Image>();
     SceneObject& inFrame = ui::Row(frame, "Amount", Placement::Fill(), {.spacing = 10});
     Image& icon = ui::Icon(inFrame, "icons/bucks", ui::Sized(86, 86));
-    Text& amount = ui::Label(inFrame, "", theme::caption.Sized(58).OneLine(), ui::Sized(190, 90));
+    Text& amount = ui::Label(inFrame, "", theme::meta::orderPrize, ui::Sized(190, 90));
     amount.Object().name = "OrderReward";
     const auto vip = ui::Ribbon(rewardRow, "VIP", ui::Sized(150, 70));
 
@@ -168,7 +167,7 @@ Countdown AddCountdown(SceneObject& room, std::string name,
                    {.spacing = theme::gap, .stretch = true});
     ui::Icon(panel, "icons/clock", ui::Sized(200, 200));
     for (DictionaryKeys key : above) ui::Label(panel, key, theme::heading);
-    Text& timer = ui::Label(panel, "", theme::title.Sized(80));
+    Text& timer = ui::Label(panel, "", theme::meta::orderTimer);
     timer.Object().name = "Countdown";
     if (between) ui::Label(panel, *between, theme::body);
     SceneObject& place = panel.AddChild("PayPlace", ui::Sized(0, 150));
@@ -181,7 +180,7 @@ SceneObject& AddPearlTutorial(SceneObject& room) {
     SceneObject& bubble = ui::Panel(room, "PearlTutorial", theme::card,
                                     Placement::At(anchors::bottom, {760, 210}, {0, 200}));
     ui::Label(bubble, DictionaryKeys::order_board_minitutorial_pearl_description,
-              theme::body.Sized(38), Placement::Fill(Insets::All(26)));
+              theme::meta::pearlTutorial, Placement::Fill(Insets::All(26)));
     bubble.SetActive(false);
     return bubble;
 }

@@ -18,8 +18,7 @@ PrizePart AddPrizePart(SceneObject& prize, std::string name, const Placement& pl
     // The amount follows its icon, and a dash stands where the icon would.
     Image& icon = ui::Icon(part, "", Placement::At(anchors::left, {56, 56}, {10, 0}));
     icon.Object().name = "Icon";
-    Text& amount = ui::Label(part, "", theme::heading.Sized(36).OneLine().Aligned(anchors::left),
-                             Placement::Fill({76, 0, 0, 0}));
+    Text& amount = ui::Label(part, "", theme::meta::rankingAmount, Placement::Fill({76, 0, 0, 0}));
     amount.Object().name = "Amount";
     return {icon, amount};
 }
@@ -34,14 +33,14 @@ RankingRow AddRankingRow(SceneObject& content, RowEnd kind) {
         ui::Row(row, "Line", Placement::Fill(Insets::Symmetric(20, 10)), {.spacing = 14});
     SceneObject& medalPlace = line.AddChild("Medal", ui::Sized(110, 110));
     Image& medal = ui::Icon(medalPlace, "icons/medal");
-    Text& place = ui::Label(medalPlace, "", theme::caption.Sized(40).OneLine(),
-                            Placement::Fill({0, 30, 0, 0}));
+    Text& place =
+        ui::Label(medalPlace, "", theme::meta::medalPlace, Placement::Fill({0, 30, 0, 0}));
     place.Object().name = "Place";
     Image& avatar = ui::Icon(line, "", ui::Sized(110, 110));
     SceneObject& names =
         ui::Column(line, "Names", ui::Sized(0, 120), {.spacing = 4, .stretch = true});
     names.Add<LayoutElement>({.flexibleWidth = 1});
-    Text& name = ui::Label(names, "", theme::heading.Sized(42).Aligned(anchors::left).OneLine());
+    Text& name = ui::Label(names, "", theme::meta::rankingName);
     // Players choose their names: nothing in them is markup.
     name.SetLiteral(true);
     name.Object().name = "Name";
@@ -54,13 +53,11 @@ RankingRow AddRankingRow(SceneObject& content, RowEnd kind) {
                                         ui::Sized(ended ? 170 : 260, 90));
     SceneObject& starsRow = ui::Row(starsFrame, "Row", Placement::Fill(), {.spacing = 4});
     ui::Icon(starsRow, "icons/stars", ui::Sized(50, 50));
-    Text& stars = ui::Label(starsRow, "", theme::caption.Sized(38).OneLine(),
-                            ui::Sized(ended ? 90 : 180, 60));
+    Text& stars = ui::Label(starsRow, "", theme::smallCaption, ui::Sized(ended ? 90 : 180, 60));
     stars.Object().name = "StarCount";
     SceneObject& end = line.AddChild("End", ui::Sized(210, 130));
     end.SetActive(ended);
-    Text& weight = ui::Label(end, "", theme::heading.Sized(38).OneLine().Aligned(anchors::right),
-                             Placement::Fill({0, 20, 0, 20}));
+    Text& weight = ui::Label(end, "", theme::meta::rankingWeight, Placement::Fill({0, 20, 0, 20}));
     weight.Object().name = "Weight";
     weight.Object().SetActive(kind == RowEnd::weight);
     SceneObject& prize = end.AddChild("Prize", Placement::Fill());

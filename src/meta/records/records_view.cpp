@@ -14,21 +14,19 @@ namespace brinvale {
 namespace {
 
 constexpr float statHeight = 84;
-constexpr theme::TextStyle statName = theme::body.Sized(40).Aligned(anchors::left).OneLine();
-constexpr theme::TextStyle statValue = theme::heading.Sized(44).Aligned(anchors::right).OneLine();
 
 /// Without a name, the stat is the stars.
 Text& AddStat(SceneObject& column, std::optional<DictionaryKeys> name, std::string objectName) {
     SceneObject& row = ui::Row(column, objectName, ui::Sized(0, statHeight), {.spacing = 10});
     row.Add<LayoutElement>({.height = statHeight});
     if (name) {
-        Text& label = ui::Label(row, *name, statName, ui::Sized(430, statHeight));
+        Text& label = ui::Label(row, *name, theme::statName, ui::Sized(430, statHeight));
         label.Object().Add<LayoutElement>({.flexibleWidth = 1});
     } else {
         ui::Icon(row, "icons/stars", ui::Sized(70, 70));
         ui::Spacer(row);
     }
-    Text& value = ui::Label(row, "", statValue, ui::Sized(380, statHeight));
+    Text& value = ui::Label(row, "", theme::meta::statValue, ui::Sized(380, statHeight));
     value.Object().name = "Value";
     value.SetLiteral(true);
     return value;

@@ -43,7 +43,7 @@ AdvertCard& BuildAdvertCard(SceneObject& parent, FoundationData& data) {
     SceneObject& column =
         ui::Column(canvas, "Card", ui::Sized(900, 1300), {.spacing = 56, .stretch = true});
     ui::Pulse(ui::Icon(column, "icons/advert", ui::Sized(0, 320)).Object());
-    ui::Label(column, "Sandbox Advert", theme::shout.Sized(96));
+    ui::Label(column, "Sandbox Advert", theme::services::sandboxAdvert);
     ui::Label(column,
               "This card stands in for a video. Watch it to the end to earn the reward, or close "
               "it and earn nothing.",

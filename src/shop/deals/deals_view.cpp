@@ -31,8 +31,7 @@ DealCard AddCard(SceneObject& page, std::string name, DictionaryKeys title, Colo
     Image& header = ui::Skin(card.AddChild("Header", Placement::Top(headerHeight, Insets::All(14))),
                              theme::rounded.Scaled(0.8f), color);
     header.SetBottomTint({0.9f, 0.78f, 0.72f, 1});
-    ui::Label(header.Object(), title,
-              theme::title.Sized(58).Outlined(outline).Aligned(anchors::left),
+    ui::Label(header.Object(), title, theme::shop::dealTitle.Outlined(outline),
               Placement::Fill({36, 4, 360, 4}));
     return {header.Object(),
             card.AddChild("Body", Placement::Fill({28, headerHeight + 36, 28, 34}))};
@@ -55,7 +54,7 @@ SceneObject& AddTaken(SceneObject& panel, std::string_view picture, DictionaryKe
     ui::Icon(tick, "icons/check", Placement::Between({0.2f, 0.25f}, {0.8f, 0.85f}));
 
     SceneObject& texts = Beside(panel);
-    ui::Label(texts, message, theme::body.Sized(44));
+    ui::Label(texts, message, theme::shop::dealTaken);
     return texts;
 }
 
@@ -64,10 +63,9 @@ DailyDeal::Ribbon AddRibbon(SceneObject& goods, std::string name) {
     SceneObject& ribbon = goods.AddChild(std::move(name), ui::Sized(0, 0));
     const auto showcase =
         ui::Showcase(ribbon, colors::white, Placement::Fill({.bottom = nameHeight}));
-    showcase.amount.SetFontSize(68);
-    return {
-        ribbon, showcase,
-        ui::Label(ribbon, "", theme::heading.Sized(46).OneLine(), Placement::Bottom(nameHeight))};
+    showcase.amount.SetFontSize(theme::shop::dealAmountSize);
+    return {ribbon, showcase,
+            ui::Label(ribbon, "", theme::shop::dealName, Placement::Bottom(nameHeight))};
 }
 
 FreeDealPanel& BuildFreeDeal(SceneObject& page, SceneObject& holder, const ShopContext& shop,
@@ -80,7 +78,7 @@ FreeDealPanel& BuildFreeDeal(SceneObject& page, SceneObject& holder, const ShopC
     SceneObject& ready = card.body.AddChild("Ready", Placement::Fill());
     const auto reward = ui::Showcase(ready, colors::white, pictureSide);
     SceneObject& offer = Beside(ready);
-    Text& prize = ui::Label(offer, "", theme::heading.Sized(56).OneLine());
+    Text& prize = ui::Label(offer, "", theme::shop::freePrize);
     prize.Object().name = "Prize";
     const Placement button = ui::Sized(0, buttonHeight);
     const auto claim =

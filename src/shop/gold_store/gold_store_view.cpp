@@ -23,10 +23,9 @@ ui::TagWidget AddExtraValue(SceneObject& picture) {
             .Object();
     seal.name = "ExtraValue";
     seal.SetLocalEulerAngles({0, 0, -12});
-    const auto style = theme::caption.Outlined(theme::red.outline).OneLine();
-    Text& percent =
-        ui::Label(seal, "", style.Sized(46), Placement::Between({0.14f, 0.43f}, {0.86f, 0.8f}));
-    ui::Label(seal, DictionaryKeys::gold_store_item_extra_lbl, style.Sized(28),
+    Text& percent = ui::Label(seal, "", theme::shop::extraPercent,
+                              Placement::Between({0.14f, 0.43f}, {0.86f, 0.8f}));
+    ui::Label(seal, DictionaryKeys::gold_store_item_extra_lbl, theme::shop::extraWord,
               Placement::Between({0.2f, 0.24f}, {0.8f, 0.48f}));
     return {seal, percent};
 }
@@ -35,7 +34,7 @@ SceneObject& AddStoreClosed(SceneObject& body, const LanguageDictionaryDefinitio
     SceneObject& sign =
         ui::Column(body, "StoreClosed", ui::Sized(860, 1000), {.spacing = 40, .stretch = true});
     ui::Icon(sign, "currencys/fish_gold_4", ui::Sized(0, 420)).SetAlpha(0.6f);
-    ui::Label(sign, language.GetTranslation("store_closed_title"), theme::heading.Sized(68));
+    ui::Label(sign, language.GetTranslation("store_closed_title"), theme::shop::closedTitle);
     ui::Label(sign, language.GetTranslation("store_closed_message"),
               theme::body.Colored(theme::slate));
     return sign;
@@ -52,12 +51,11 @@ SceneObject& AddWaitingCover(SceneObject& body) {
 
 GoldStoreItem& BuildGoldStoreItem(SceneObject& grid, FishGoldStoreScreen& screen) {
     const auto tile = ui::OfferTile(grid, ui::TileShape::Upright, ui::backdrop::gold);
-    tile.title.SetFontSize(54);
+    tile.title.SetFontSize(theme::shop::goldTitleSize);
     SceneObject& amounts =
         ui::Row(*tile.prices.Parent(), "Amounts", ui::Sized(0, 0), {.spacing = 14});
     amounts.SetSiblingIndex(0);
-    Text& realAmount =
-        ui::Label(amounts, "", theme::note.Colored(theme::red.color).Sized(40).OneLine());
+    Text& realAmount = ui::Label(amounts, "", theme::shop::regularAmount);
     realAmount.Object().name = "RealAmount";
     tile.title.Object().SetParent(amounts, SceneObject::Keep::LocalPlace);
 

@@ -40,8 +40,7 @@ ShowcaseWidget Showcase(SceneObject& parent, Color color, const Placement& place
     const ShowcaseWidget widget{
         object, back, Icon(object, "", Placement::Between({0.1f, 0.06f}, {0.9f, 0.94f})),
         LoadingIcon(object),
-        Label(object, "", theme::caption.Sized(60).OneLine().Aligned(anchors::right),
-              Placement::Bottom(76, {20, 0, 20, 8}))};
+        Label(object, "", theme::shop::showcaseAmount, Placement::Bottom(76, {20, 0, 20, 8}))};
     widget.SetBackdrop(color);
     widget.Show(nullptr);
     return widget;
@@ -67,8 +66,9 @@ OfferTileWidget OfferTile(SceneObject& grid, TileShape shape, Color color) {
 
     SceneObject& texts = TextColumn(card, shape);
     const OfferTileWidget tile{
-        card, showcase, Label(texts, "", theme::heading.Sized(wide ? 58 : 50).OneLine()),
-        Label(texts, "", wide ? theme::note.Sized(42) : theme::note.Sized(34).OneLine()),
+        card, showcase,
+        Label(texts, "", wide ? theme::shop::wideTileTitle : theme::shop::tileTitle),
+        Label(texts, "", wide ? theme::shop::wideTileDetail : theme::shop::tileDetail),
         Row(texts, "Prices", Sized(0, 0), {.spacing = 12, .stretch = true, .equalShares = true})};
     tile.title.Object().name = "Title";
     tile.detail.Object().name = "Detail";

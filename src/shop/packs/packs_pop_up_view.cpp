@@ -37,9 +37,9 @@ PacksPopUp::Ribbon AddRibbon(SceneObject& goods, int index) {
     }
 
     SceneObject& texts = ui::Row(object, "Texts", Placement::Fill({230, 10, 36, 6}));
-    Text& amount = ui::Label(texts, "", theme::title.Sized(72));
+    Text& amount = ui::Label(texts, "", theme::shop::packAmount);
     ui::Spacer(texts);
-    return {band, icon, amount, ui::Label(texts, "", theme::caption.Sized(48).OneLine())};
+    return {band, icon, amount, ui::Label(texts, "", theme::shop::packGood)};
 }
 
 std::vector<PacksPopUp::Ribbon> AddRibbons(SceneObject& body) {
@@ -65,24 +65,25 @@ PacksPopUp& BuildPacksPopUp(SceneObject& canvas, const ShopNeeds& data, const Ec
     ui::Pulse(picture.icon.Object(), 0.06f, 2);
     SceneObject& pitch = ui::Column(header, "Pitch", Placement::Fill({.left = pictureSize.x + 32}));
     Text& redButton = ui::Ribbon(pitch, "", ui::Sized(0, 80)).text;
-    Text& subtitle = ui::Label(pitch, "", theme::heading.Sized(48));
+    Text& subtitle = ui::Label(pitch, "", theme::shop::packPitch);
 
     std::vector<PacksPopUp::Ribbon> ribbons = AddRibbons(frame.body);
     const auto expiry = ui::ProgressBar(frame.body, "Expiry", theme::red.color, ui::Sized(0, 68));
     // Says so beside the purchase when the store only plays at selling.
     if (!store.Label().empty()) {
-        ui::Label(frame.body, store.Label(), theme::note.Sized(40).OneLine(), ui::Sized(0, 56))
+        ui::Label(frame.body, store.Label(), theme::shop::storeLabel, ui::Sized(0, 56))
             .Object()
             .name = "SandboxLabel";
     }
 
     frame.footer.Add<LayoutElement>({.height = 160});
-    Text& regularPrice = ui::Label(frame.footer, "", theme::note.Sized(58).OneLine());
-    const auto buy = ui::TextButton(frame.footer, "BuyPack", theme::green, "", ui::Sized(460, 160));
-    buy.label.SetFontSize(68);
+    Text& regularPrice = ui::Label(frame.footer, "", theme::shop::regularPrice);
+    const auto buy =
+        ui::TextButton(frame.footer, "BuyPack", theme::green, "", {.size = theme::footerButton});
+    buy.label.SetFontSize(theme::shop::buyPackSize);
     SceneObject& closed =
         ui::Label(frame.footer, data.foundation.language.GetTranslation("store_closed_message"),
-                  theme::note.Sized(42))
+                  theme::shop::closedMessage)
             .Object();
     closed.name = "StoreClosed";
     auto& confirmation = BuildConfirmationText(frame.footer);

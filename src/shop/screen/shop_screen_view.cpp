@@ -37,7 +37,7 @@ Membrane AddMembrane(SceneObject& page) {
     cover.Add<Image>({.color = theme::cream.WithAlpha(0.72f)});
     SceneObject& sign = ui::Panel(cover, "Sign", theme::panel, ui::Sized(860, 560), colors::white);
     return {cover, ui::Icon(sign, "", Placement::Top(240, {.top = 56})),
-            ui::Label(sign, "", theme::heading.Sized(50), Placement::Fill({60, 310, 60, 56}))};
+            ui::Label(sign, "", theme::shop::sign, Placement::Fill({60, 310, 60, 56}))};
 }
 
 void Wire(ShopScreen& screen, const ShopScreen::Config& parts) {
@@ -68,7 +68,7 @@ ShopScreen& BuildShopScreen(SceneObject& canvas, const ShopNeeds& data, const Ec
     const auto frame = ui::FullScreen(canvas, "Shop", DictionaryKeys::shop_screen_title);
     SceneObject& bar = ui::TabBar(frame.body);
     Text& subtitle =
-        ui::Label(frame.body, "", theme::heading.Sized(60).OneLine(),
+        ui::Label(frame.body, "", theme::shop::subtitle,
                   Placement::Top(subtitleHeight, {theme::margin, ui::tabBarHeight, theme::margin}));
     subtitle.Object().name = "Subtitle";
     frame.body.AddChild("Rule", Placement::Top(5, {.top = ui::tabBarHeight + subtitleHeight - 5}))

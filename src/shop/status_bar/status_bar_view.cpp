@@ -37,7 +37,7 @@ SceneObject& AddCounter(SceneObject& parent, std::string name, Currencies curren
     amount.name = "Amount";
     const float iconRight = iconSize * 0.42f + iconSize / 2;
     amount.Frame().Place(Placement::Fill({iconRight + amountGap, 4, 16, 4}));
-    counter.text.SetFontSize(38);
+    counter.text.SetFontSize(theme::smallCaption.size);
     amount.Add<NumberTextDisplayer<Number>>(balance);
     return counter.object;
 }

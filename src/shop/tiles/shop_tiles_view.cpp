@@ -20,7 +20,7 @@ Displayer& GoldTile(const ui::OfferTileWidget& tile, const ShopContext& shop,
 ui::ButtonWidget Compact(const ui::ButtonWidget& price) {
     price.row.Frame().Place(Placement::Fill({14, 6, 16, 22}));
     price.row.Child(0).Frame().SetSize({66, 66});
-    price.label.SetFontSize(48);
+    price.label.SetFontSize(theme::shop::compactPriceSize);
     return price;
 }
 
@@ -28,14 +28,14 @@ ui::ButtonWidget Compact(const ui::ButtonWidget& price) {
 
 BaitShopItemDisplayer& BuildBaitTile(SceneObject& grid, const ShopContext& shop) {
     const auto tile = ui::OfferTile(grid, TileShape::Upright, ui::backdrop::bait);
-    tile.title.SetFontSize(42);
+    tile.title.SetFontSize(theme::shop::baitTitleSize);
     tile.showcase.icon.Object().Frame().Place(
         Placement::Between({0.1f, 0.03f}, {0.9f, 1}, {.top = 66}));
 
     SceneObject& tag = ui::Panel(tile.showcase.object, "LegendaryChance", theme::track,
                                  Placement::Top(58, {10, 10, 10, 0}));
-    Text& chance = ui::Label(tag, "", theme::heading.Sized(32).Colored(theme::sunshine).OneLine(),
-                             Placement::Fill(Insets::Symmetric(22, 2)));
+    Text& chance =
+        ui::Label(tag, "", theme::shop::legendaryChance, Placement::Fill(Insets::Symmetric(22, 2)));
 
     const auto bucks =
         Compact(ui::PriceButton(tile.prices, "BuyWithBucks", theme::green, "icons/bucks"));
@@ -64,7 +64,7 @@ BoosterShopItemDisplayer& BuildBoosterTile(SceneObject& grid, const ShopContext&
 WoodShopItemDisplayer& BuildWoodTile(SceneObject& grid, const ShopContext& shop) {
     const auto tile = ui::OfferTile(grid, TileShape::Wide, ui::backdrop::wood);
     // The new amount is written in a light green, which needs an outline on white.
-    tile.detail.SetFontSize(64);
+    tile.detail.SetFontSize(theme::shop::woodDetailSize);
     tile.detail.SetColor(colors::white);
     tile.detail.SetOutline(theme::navy);
     return GoldTile(tile, shop, &WoodShopItemDisplayer::GoldButtonPressed);

@@ -50,7 +50,8 @@ void BuildLoadingScreen(SceneObject& scene, const LoadingSystem::Config& config)
     SceneObject& canvas =
         ui::NewCanvas(scene, "LoadingScreen", data.foundation, theme::order::Main);
     BuildTitle(canvas);
-    BuildFishBar(canvas, loading.barProgress, Placement::At(anchors::bottom, {820, 84}, {0, 230}));
+    BuildFishBar(canvas, loading.barProgress,
+                 Placement::At(anchors::bottom, theme::startup::fishBar, {0, 230}));
 
     SceneObject& status = ui::Label(canvas, "", theme::caption.OneLine(),
                                     Placement::At(anchors::bottom, {1000, 80}, {0, 115}))
@@ -59,7 +60,7 @@ void BuildLoadingScreen(SceneObject& scene, const LoadingSystem::Config& config)
     status.Add<StringTextDisplayer>({loading.loadingProgressStatus});
 
     ui::Label(canvas, scene.GetEngine().device.shell.Facts().appVersion,
-              theme::note.Sized(32).Colored(colors::white.WithAlpha(0.75f)),
+              theme::startup::loadingHint.Colored(colors::white.WithAlpha(0.75f)),
               Placement::Bottom(44, {.bottom = 16}))
         .Object()
         .name = "VersionText";

@@ -23,8 +23,8 @@ void BuildLocationDownloaderOverlay(SceneObject& canvas, const StartupNeeds& dat
     ui::Pulse(ui::Icon(emblem, "icons/world_map", ui::Sized(300, 300)).Object());
 
     BuildFishBar(bg, data.startup.currentAssetBundleDownloadProgress,
-                 Placement::At(anchors::center, {820, 84}, {0, -200}));
-    Text& text = ui::Label(bg, "", theme::caption.Sized(54).OneLine(),
+                 Placement::At(anchors::center, theme::startup::fishBar, {0, -200}));
+    Text& text = ui::Label(bg, "", theme::startup::downloading,
                            Placement::At(anchors::center, {1000, 90}, {0, -330}));
 
     auto& overlay = canvas.Add<LocationDownloaderOverlay>(

@@ -44,8 +44,8 @@ PopUp_EquipmentUpgradeScreen& BuildGear(SceneObject& popUps, const TownNeeds& da
     SceneObject& tag =
         ui::Panel(hook, "LevelTag", theme::pill,
                   Placement::At(anchors::bottom, {150, 64}, {0, -14}), theme::deepSea);
-    Text& level = ui::Label(tag, "", theme::caption.Sized(38).OneLine(),
-                            Placement::Fill(Insets::Symmetric(14, 2)));
+    Text& level =
+        ui::Label(tag, "", theme::smallCaption, Placement::Fill(Insets::Symmetric(14, 2)));
     SceneObject& texts =
         ui::Column(current, "Texts", ui::Sized(640, 200), {.spacing = 4, .stretch = true});
     Text& location = Line(texts, theme::heading.Colored(theme::deepSea).OneLine());

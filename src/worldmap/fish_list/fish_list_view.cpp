@@ -20,7 +20,6 @@ constexpr float starsHeight = 56;
 constexpr float hintHeight = 108;
 constexpr float inset = 18;
 constexpr theme::Surface glass{"worldmap/glass", Insets::All(48)};
-constexpr theme::TextStyle hintStyle = theme::body.Sized(34);
 
 void BuildWater(SceneObject& body) {
     Resources& resources = body.GetEngine().resources;
@@ -52,7 +51,7 @@ SceneObject& AddSwimmingRoom(SceneObject& pane) {
 Text& AddHint(SceneObject& pane, ui::Caption caption) {
     SceneObject& strip = ui::Panel(pane, "Hint", theme::rounded.Scaled(0.8f),
                                    Placement::Bottom(hintHeight, Insets::All(10)), theme::cream);
-    return ui::Label(strip, std::move(caption), hintStyle,
+    return ui::Label(strip, std::move(caption), theme::worldmap::fishHint,
                      Placement::Fill({hintHeight + 8, 8, 14, 8}));
 }
 
@@ -64,8 +63,7 @@ Image& AddHintIcon(Text& hint, std::string_view sprite) {
 Text& AddTag(SceneObject& row, ui::Caption caption, const theme::Accent& accent, float width) {
     SceneObject& tag =
         ui::Panel(row, "Tag", theme::fill, ui::Sized(width, starsHeight), accent.color);
-    return ui::Label(tag, std::move(caption),
-                     theme::caption.Sized(32).Outlined(accent.outline).OneLine(),
+    return ui::Label(tag, std::move(caption), theme::worldmap::tag.Outlined(accent.outline),
                      Placement::Fill(Insets::Symmetric(16, 4)));
 }
 
@@ -74,7 +72,7 @@ ui::BarWidget AddStarsBar(SceneObject& row) {
     place.Add<LayoutElement>({.flexibleWidth = 1});
     const auto bar = ui::IconBar(place, "Bar", theme::gold.color, "icons/stars",
                                  Placement::Fill({.left = 40}), 72, -4);
-    bar.label.SetFontSize(32);
+    bar.label.SetFontSize(theme::worldmap::tag.size);
     return bar;
 }
 

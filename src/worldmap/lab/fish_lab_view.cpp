@@ -52,9 +52,9 @@ TileParts AddTileParts(SceneObject& parent, const std::string& name, const Place
     ui::Spin(shine.Object(), 8);
     SceneObject& swim = room.AddChild("LiveFish", Placement::At(anchors::center, swimRoom));
     SceneObject& loading = ui::LoadingIcon(room, 90);
-    Text& fishName = ui::Label(pane, "", theme::heading.Sized(38).Colored(theme::navy).OneLine(),
+    Text& fishName = ui::Label(pane, "", theme::worldmap::labFish.OneLine(),
                                Placement::Bottom(56, {16, 0, 16, 52}));
-    Text& level = ui::Label(pane, "", theme::body.Sized(32).Colored(theme::slate).OneLine(),
+    Text& level = ui::Label(pane, "", theme::worldmap::labNote.Colored(theme::slate).OneLine(),
                             Placement::Bottom(46, {16, 0, 16, 10}));
     fishName.Object().name = "Name";
     level.Object().name = "Level";
@@ -96,7 +96,7 @@ FishLab_Fish_Item& AddLegendary(SceneObject& selection, const WorldMapNeeds& dat
     SceneObject& strip = ui::Panel(locked, "Phrase", theme::rounded.Scaled(0.8f),
                                    Placement::Bottom(108, Insets::All(10)), theme::cream);
     ui::Icon(strip, "icons/stars", Placement::At(anchors::left, {80, 80}, {14, 0}));
-    ui::Label(strip, Dk::fish_lab_legendary_unlocks_in_max_level, theme::body.Sized(32),
+    ui::Label(strip, Dk::fish_lab_legendary_unlocks_in_max_level, theme::worldmap::labNote,
               Placement::Fill({110, 8, 14, 8}));
     parts.name.Object().SetParent(open);
     parts.level.Object().SetParent(open);
@@ -111,8 +111,7 @@ SceneObject& AddGetMoreCrystals(SceneObject& grid) {
     SceneObject& pane = ui::Panel(grid, "GetMoreCrystals", tileSurface, ui::Sized(0, 0));
     ui::Icon(pane, "icons/crystals", Placement::At(anchors::center, {170, 170}, {0, 45}));
     // Lettered as the fish's names are.
-    ui::Label(pane, Dk::fish_lab_screen_get_more_crystals,
-              theme::heading.Sized(38).Colored(theme::navy),
+    ui::Label(pane, Dk::fish_lab_screen_get_more_crystals, theme::worldmap::labFish,
               Placement::Bottom(110, {20, 0, 20, 20}));
     return pane;
 }
@@ -158,8 +157,7 @@ Result BuildResult(SceneObject& popUps, const WorldMapNeeds& data, FishResearche
                                    Placement::At(anchors::center, {900, 760}, {0, -420}));
     SceneObject& column = ui::Column(panel, "Column", Placement::Fill(Insets::All(40)),
                                      {.spacing = 18, .stretch = true});
-    Text& name = ui::Label(column, "", theme::heading.Sized(64).Colored(theme::navy).OneLine(),
-                           ui::Sized(0, 90));
+    Text& name = ui::Label(column, "", theme::worldmap::researchResult, ui::Sized(0, 90));
     name.Object().name = "FishName";
     Text& level =
         ui::Label(column, "", theme::heading.Colored(theme::deepSea).OneLine(), ui::Sized(0, 70));
@@ -249,9 +247,8 @@ FishLabScreen& BuildFishLab(SceneObject& popUps, const WorldMapNeeds& data,
     SceneObject& research = room.AddChild("ResearchView", below);
     research.SetActive(false);
     auto& researchGroup = research.Add<CanvasGroup>({.alpha = 0});
-    Text& fishName =
-        ui::Label(research, "", theme::heading.Sized(60).Colored(theme::navy).OneLine(),
-                  Placement::Top(90, {140, 0, 140, 0}));
+    Text& fishName = ui::Label(research, "", theme::worldmap::researchedFish,
+                               Placement::Top(90, {140, 0, 140, 0}));
     fishName.Object().name = "FishName";
     Text& fishLevel = ui::Label(research, "", theme::body.Colored(theme::slate).OneLine(),
                                 Placement::Top(60, {140, 90, 140, 0}));

@@ -76,7 +76,7 @@ WorldMap_Location_Frame& BuildLocationFrame(SceneObject& list, const WorldMapNee
     SceneObject& locked = AddVeil(picture, "Locked", dusk);
     ui::Icon(locked, "icons/lock", Placement::At(anchors::center, {170, 170}, {0, 105}));
     const auto ribbon = ui::Ribbon(locked, "", Placement::At(anchors::center, {620, 88}, {0, -38}));
-    ribbon.text.SetFontSize(46);
+    ribbon.text.SetFontSize(theme::worldmap::lockedRibbonSize);
     const auto unlockProgress = AddBar(locked, "UnlockProgress", theme::green.color, "icons/stars",
                                        Placement::At(anchors::center, {500, 68}, {16, -144}));
 
@@ -106,7 +106,7 @@ WorldMap_Location_Frame& BuildLocationFrame(SceneObject& list, const WorldMapNee
         .loadingIcon = loadingIcon,
         .nameplate = nameplate,
         .flag = ui::Icon(flagEdge, "", Placement::Fill(Insets::All(4))),
-        .name = line(theme::heading.Sized(48), 0.44f, 0.92f),
+        .name = line(theme::worldmap::locationName, 0.44f, 0.92f),
         .country = line(theme::note, 0.12f, 0.46f),
         .stars = AddBar(nameplate, "Stars", theme::gold.color, "icons/stars",
                         Placement::At(anchors::right, {starsWidth, 68})),
@@ -119,7 +119,7 @@ WorldMap_Location_Frame& BuildLocationFrame(SceneObject& list, const WorldMapNee
         .requirement = ribbon.text,
         .unlockProgress = unlockProgress,
         .datedPanel = dated,
-        .remainingTime = ui::Label(dated, "", theme::title.Sized(60),
+        .remainingTime = ui::Label(dated, "", theme::worldmap::remainingTime,
                                    Placement::At(anchors::center, {780, 100}, {0, -95})),
         .comingSoonPanel = undated,
         .comingSoonText = ui::Label(undated, "", theme::heading.OneLine(),

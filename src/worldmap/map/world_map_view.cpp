@@ -72,7 +72,7 @@ NewLocationIn& BuildCountdown(SceneObject& rail, WorldMapScreen& map, const Worl
     SceneObject& window = ui::Panel(rail, "NewLocationIn", theme::card, ui::Sized(200, 260));
     window.SetActive(false);
     ui::Icon(window, "icons/world_map", Placement::At(anchors::top, {110, 110}, {0, -12}));
-    ui::Label(window, DictionaryKeys::worldmap_new_location_in, theme::heading.Sized(28),
+    ui::Label(window, DictionaryKeys::worldmap_new_location_in, theme::worldmap::comingSoon,
               Placement::Bottom(60, {12, 0, 12, 78}));
     SceneObject& pill =
         ui::Panel(window, "Time", theme::track, Placement::Bottom(54, {14, 0, 14, 24}));
@@ -81,8 +81,8 @@ NewLocationIn& BuildCountdown(SceneObject& rail, WorldMapScreen& map, const Worl
         .locationsList = data.worldmap.locationsListScriptable,
         .language = data.foundation.language,
         .window = window,
-        .remainingTimeText = ui::Label(pill, "", theme::caption.Sized(32).OneLine(),
-                                       Placement::Fill(Insets::Symmetric(12, 4))),
+        .remainingTimeText =
+            ui::Label(pill, "", theme::worldmap::tag, Placement::Fill(Insets::Symmetric(12, 4))),
         .animator = AddShowingClips(window),
     });
     Listen(data.worldmap.locationsListResponseReceivedEvent, countdown,
