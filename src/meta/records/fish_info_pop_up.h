@@ -19,23 +19,33 @@ class UIAnimations;
 /// What is known of one fish: where it lives, the player's record and the world's.
 class PopUp_FishInfo : public Component {
 public:
-    struct Config {
-        MetaNeeds data;
-        MetaOperations& server;
-        BundleDownloader& downloader;
+    /// The window, its fish, and the icon that shows until the reply comes.
+    struct Window {
         SceneObject& popUp;
         UIAnimations& popUpAnimations;
         Text& title;
+        SceneObject& loadingIcon;
+        LiveFishSlot fish;
+    };
+
+    /// Where the fish lives.
+    struct Location {
         Text& locationName;
         Image& locationPreview;
-        LiveFishSlot fish;
+    };
+
+    /// The fish's figures: the player's and the world's records.
+    struct Records {
         Text& starsNumber;
         Text& timesCaught;
         Text& yourRecord;
         Text& worldRecord;
         Text& recordHolder;
         Image& recordHolerAvatar;
-        SceneObject& loadingIcon;
+    };
+
+    /// What the scene it opens in hands it.
+    struct Scene {
         /// A sprite by name, or null.
         std::function<SpritePtr(const std::string& location)> preview;
         /// Sends the player to fish at a location.
@@ -44,6 +54,16 @@ public:
         std::function<void()> openFishRecords;
         /// In the town every Go Fishing switches location.
         bool inTown = false;
+    };
+
+    struct Config {
+        MetaNeeds data;
+        MetaOperations& server;
+        BundleDownloader& downloader;
+        Window window;
+        Location location;
+        Records records;
+        Scene scene;
     };
     explicit PopUp_FishInfo(Config config) : config(std::move(config)) {}
 

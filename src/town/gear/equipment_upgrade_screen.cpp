@@ -32,25 +32,25 @@ void PopUp_EquipmentUpgradeScreen::OpenEquipmentUpgradePopUp() {
     if (loading) return;
     showShopAfterClose = shopGoldStoreAfterClose = showNoMeetReqSimpleDialogAfterClose = false;
     loading = true;
-    config.hasUpgradeGO.SetActive(false);
-    config.hasntUpgradeGO.SetActive(false);
-    config.loadingGO.SetActive(true);
+    config.window.hasUpgradeGO.SetActive(false);
+    config.window.hasntUpgradeGO.SetActive(false);
+    config.window.loadingGO.SetActive(true);
     config.server.EquipmentInfo();
-    config.uiAnimations.Object().SetActive(true);
-    config.uiAnimations.PopUp();
+    config.window.uiAnimations.Object().SetActive(true);
+    config.window.uiAnimations.PopUp();
 }
 
 void PopUp_EquipmentUpgradeScreen::DislpayData() {
     if (upgrading && !showUpgradedNotification) return;
     upgrading = false;
-    config.loadingGO.SetActive(false);
+    config.window.loadingGO.SetActive(false);
     DisplayCurrentEquipmentInfo();
     DisplayEquipmentUpgradeInfo();
     if (!std::exchange(showUpgradedNotification, false)) return;
-    config.equipmentUpgradedNotificationtxt.SetText(
+    config.notification.equipmentUpgradedNotificationtxt.SetText(
         config.data.foundation.language.Format(Dk::equipmentupgrade_notification_message_format,
                                                config.data.town.playerEquipment.equipment.level));
-    config.equipmentUpgradedNotification.FlyFromBottomToTopAndFade();
+    config.notification.equipmentUpgradedNotification.FlyFromBottomToTopAndFade();
 }
 
 void PopUp_EquipmentUpgradeScreen::DisplayCurrentEquipmentInfo() {
@@ -58,15 +58,16 @@ void PopUp_EquipmentUpgradeScreen::DisplayCurrentEquipmentInfo() {
     const Equipment& equipment = config.data.town.playerEquipment.equipment;
     const std::string location =
         language.GetTranslation(config.data.worldmap.playerLocationName.Value);
-    config.titleText.SetText(
+    config.current.titleText.SetText(
         language.Format(Dk::equipmentupgrade_title_format, location, equipment.level));
-    config.descriptionText.SetText(
+    config.current.descriptionText.SetText(
         language.Format(Dk::equipmentupgrade_description_format, location));
-    config.locationEquipmentText.SetText(
+    config.current.locationEquipmentText.SetText(
         language.Format(Dk::equipmentupgrade_locationequipment_format, location));
-    config.currentStarsText.SetText(
+    config.current.currentStarsText.SetText(
         language.Format(Dk::equipmentupgrade_suitable_for_fish, equipment.max_power));
-    config.lvlFrameText.SetText(language.Format(Dk::equipmentupgrade_lvl_tag, equipment.level));
+    config.current.lvlFrameText.SetText(
+        language.Format(Dk::equipmentupgrade_lvl_tag, equipment.level));
 }
 
 void PopUp_EquipmentUpgradeScreen::DisplayEquipmentUpgradeInfo() {
@@ -79,10 +80,11 @@ void PopUp_EquipmentUpgradeScreen::DisplayEquipmentUpgradeInfo() {
             language.Format(Dk::equipmentupgrade_upgrade_to_level_format, next.level);
         const std::string stars =
             language.Format(Dk::equipmentupgrade_suitable_for_fish, next.max_power);
-        for (Text* text :
-             {&config.upgradeToNextLevelWithReqText, &config.upgradeToNextLevelWithoutReqText})
+        for (Text* text : {&config.next.upgradeToNextLevelWithReqText,
+                           &config.next.upgradeToNextLevelWithoutReqText})
             text->SetText(upgradeTo);
-        for (Text* text : {&config.nextLevelStarsWithReqText, &config.nextLevelStarsWithoutReqText})
+        for (Text* text :
+             {&config.next.nextLevelStarsWithReqText, &config.next.nextLevelStarsWithoutReqText})
             text->SetText(stars);
         const bool hasRequirement = town.equipmentUpgradeHasRequirements.Value;
         const auto& items = town.equipmentUpgradeRequirements.requirements;
@@ -93,22 +95,22 @@ void PopUp_EquipmentUpgradeScreen::DisplayEquipmentUpgradeInfo() {
                 town.buildings, config.data.worldmap.fishLabList, language,
                 static_cast<long long>(config.data.currencies.playerStars.Value), true};
             const JudgedRequirement judged = judge(items.front());
-            if (!judged.text.empty()) config.requirementsText.SetText(judged.text);
+            if (!judged.text.empty()) config.next.requirementsText.SetText(judged.text);
             meetsRequirements = judged.met;
-            config.requirementsText.SetColor(judged.met ? met : unmet);
+            config.next.requirementsText.SetColor(judged.met ? met : unmet);
         } else if (hasRequirement) {
             meetsRequirements = true;
         }
         const bool showsRequirement = hasRequirement && !items.empty();
-        config.hasRequirementsGO.SetActive(showsRequirement);
-        config.hasntRequirementsGO.SetActive(!showsRequirement);
-        config.bucksPriceText.SetText(GoldText(static_cast<int>(next.bucks)));
-        config.goldPriceText.SetText(GoldText(static_cast<int>(next.gold)));
-        config.bucksBttn.SetActive(next.bucks != 0);
-        config.goldBttn.SetActive(next.gold != 0);
+        config.next.hasRequirementsGO.SetActive(showsRequirement);
+        config.next.hasntRequirementsGO.SetActive(!showsRequirement);
+        config.prices.bucksPriceText.SetText(GoldText(static_cast<int>(next.bucks)));
+        config.prices.goldPriceText.SetText(GoldText(static_cast<int>(next.gold)));
+        config.prices.bucksBttn.SetActive(next.bucks != 0);
+        config.prices.goldBttn.SetActive(next.gold != 0);
     }
-    config.hasUpgradeGO.SetActive(hasUpgrade);
-    config.hasntUpgradeGO.SetActive(!hasUpgrade);
+    config.window.hasUpgradeGO.SetActive(hasUpgrade);
+    config.window.hasntUpgradeGO.SetActive(!hasUpgrade);
 }
 
 void PopUp_EquipmentUpgradeScreen::BuyUpgradeWithBucks() {
@@ -147,15 +149,15 @@ void PopUp_EquipmentUpgradeScreen::BuyUpgradeDefinitely(bool bucks) {
     config.server.EquipmentUpgrade(bucks ? Currencies::FishBuck : Currencies::FishGold);
     upgrading = true;
     showNoMeetReqSimpleDialogAfterClose = showShopAfterClose = false;
-    config.hasUpgradeGO.SetActive(false);
-    config.hasntUpgradeGO.SetActive(false);
-    config.loadingGO.SetActive(true);
+    config.window.hasUpgradeGO.SetActive(false);
+    config.window.hasntUpgradeGO.SetActive(false);
+    config.window.loadingGO.SetActive(true);
 }
 
 void PopUp_EquipmentUpgradeScreen::CloseWindow() {
     loading = false;
-    config.uiAnimations.PopOut();
-    const float after = config.uiAnimations.settings.popUpTime;
+    config.window.uiAnimations.PopOut();
+    const float after = config.window.uiAnimations.settings.popUpTime;
     if (showShopAfterClose) {
         CallAfter(after, [this] { OfferBuyMissingBucks(); });
     } else if (shopGoldStoreAfterClose) {
@@ -173,7 +175,7 @@ void PopUp_EquipmentUpgradeScreen::OfferBuyMissingBucks() {
 
 Routine PopUp_EquipmentUpgradeScreen::BuyWithBucksAfterTheConfirmation() {
     OpenEquipmentUpgradePopUp();
-    co_await Seconds(config.uiAnimations.settings.popUpTime);
+    co_await Seconds(config.window.uiAnimations.settings.popUpTime);
     BuyUpgradeDefinitely(true);
 }
 

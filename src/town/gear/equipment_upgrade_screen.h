@@ -15,33 +15,57 @@ class UIAnimations;
 /// The player's gear at the current location, and its next level for bucks or gold.
 class PopUp_EquipmentUpgradeScreen : public Component {
 public:
-    struct Config {
+    /// The window, and which of its states shows: loading, the next level, or none left.
+    struct Window {
         UIAnimations& uiAnimations;
+        SceneObject& loadingGO;
+        SceneObject& hasUpgradeGO;
+        SceneObject& hasntUpgradeGO;
+    };
+
+    /// The gear the player has now.
+    struct Current {
         Text& titleText;
         Text& descriptionText;
         Text& locationEquipmentText;
         Text& lvlFrameText;
         Text& currentStarsText;
+    };
+
+    /// The next level, on the panels with and without the requirement's line.
+    struct NextLevel {
         Text& upgradeToNextLevelWithReqText;
         Text& upgradeToNextLevelWithoutReqText;
         Text& nextLevelStarsWithReqText;
         Text& nextLevelStarsWithoutReqText;
         Text& requirementsText;
+        SceneObject& hasRequirementsGO;
+        SceneObject& hasntRequirementsGO;
+    };
+
+    /// The two ways to pay for it.
+    struct Prices {
         Text& bucksPriceText;
         Text& goldPriceText;
         SceneObject& bucksBttn;
         SceneObject& goldBttn;
-        SceneObject& loadingGO;
-        SceneObject& hasUpgradeGO;
-        SceneObject& hasntUpgradeGO;
-        /// The next level's panels with and without the requirement's line.
-        SceneObject& hasRequirementsGO;
-        SceneObject& hasntRequirementsGO;
+    };
+
+    /// The notice that flies up once a level is bought.
+    struct Notification {
         Text& equipmentUpgradedNotificationtxt;
         UIAnimations& equipmentUpgradedNotification;
+    };
+
+    struct Config {
         TownNeeds data;
         CurrenciesExchanger& exchanger;
         TownOperations& server;
+        Window window;
+        Current current;
+        NextLevel next;
+        Prices prices;
+        Notification notification;
     };
     explicit PopUp_EquipmentUpgradeScreen(Config config);
 

@@ -82,48 +82,48 @@ PopUp_ManageFishTank::PopUp_ManageFishTank(Config config) : config(config) {
 
 void PopUp_ManageFishTank::PopUp() {
     listing.Stop();
-    config.popUpAnimations.Object().SetActive(true);
-    config.herbDialog.SetActive(true);
-    config.loadingIcon.SetActive(true);
-    config.bucksRewars.SetActive(false);
-    config.sellButton.SetActive(false);
+    config.window.popUpAnimations.Object().SetActive(true);
+    config.window.herbDialog.SetActive(true);
+    config.window.loadingIcon.SetActive(true);
+    config.sale.bucksRewars.SetActive(false);
+    config.sale.sellButton.SetActive(false);
     fishSelection.clear();
     fisheSelectionAcumulatedFish = fishSelectionBucksReward = 0;
-    config.progressBar.SetProgress(0);
+    config.progress.progressBar.SetProgress(0);
     for (const auto& button : activeFishButtons) {
         if (button) button->SetActive(false);
     }
     activeFishButtons.clear();
     selectedFishButtons.clear();
     SetTitle();
-    config.progressBarLbl.SetText(
+    config.progress.progressBarLbl.SetText(
         config.currentLanguage.Format(Dk::manage_fish_tank_star_progress_lbl, FISH_OBJECTIVE));
     config.server.FishTank();
-    config.popUpAnimations.PopUp();
+    config.window.popUpAnimations.PopUp();
 }
 
 void PopUp_ManageFishTank::SetTitle() {
-    const auto& tank = config.buildings.fish_tank;
-    config.title.SetText(config.currentLanguage.Format(
+    const auto& tank = config.reads.buildings.fish_tank;
+    config.window.title.SetText(config.currentLanguage.Format(
         Dk::manage_fish_tank_title,
         "(" + Format(tank.fishes) + "/" + Format(tank.current_level.capacity) + ")"));
 }
 
 void PopUp_ManageFishTank::DisplayFishes() {
-    config.loadingIcon.SetActive(false);
+    config.window.loadingIcon.SetActive(false);
     listing.Stop();
     for (const auto& button : activeFishButtons) {
         if (button) button->SetActive(false);
     }
     activeFishButtons.clear();
     // A copy: a new reply may replace the list while it is being shown.
-    listing = StartRoutine(List(config.fishTankInfo.fishes));
-    ShowProgress(static_cast<float>(config.fishTankInfo.stars_progress) / FISH_OBJECTIVE);
+    listing = StartRoutine(List(config.reads.fishTankInfo.fishes));
+    ShowProgress(static_cast<float>(config.reads.fishTankInfo.stars_progress) / FISH_OBJECTIVE);
 }
 
 void PopUp_ManageFishTank::ShowProgress(float progress) {
-    config.progressBar.SetProgress(progress);
-    config.progressText.SetText(ProgressText(progress));
+    config.progress.progressBar.SetProgress(progress);
+    config.progress.progressText.SetText(ProgressText(progress));
 }
 
 Routine PopUp_ManageFishTank::List(std::vector<FishTankFish> fishes) {
@@ -131,11 +131,11 @@ Routine PopUp_ManageFishTank::List(std::vector<FishTankFish> fishes) {
     co_await NextFrame();
     for (const FishTankFish& fish : fishes) {
         for (int copy = 0; copy < fish.amount; ++copy) {
-            SceneObject& object = config.fishButtonPool.GetObject();
+            SceneObject& object = config.window.fishButtonPool.GetObject();
             object.SetActive(true);
             object.SetAsLastSibling();
             object.Get<FishTankButton>().SetFish(
-                fish.fish_name, config.fishLabList.GetFishLocation(fish.fish_name),
+                fish.fish_name, config.reads.fishLabList.GetFishLocation(fish.fish_name),
                 fish.bucks_reward,
                 [this](const std::string& name, int reward, SceneObject& button) {
                     AddFishToSelection(name, reward, button);
@@ -174,12 +174,12 @@ void PopUp_ManageFishTank::RemoveFishFromSelection(const std::string& name, int 
 
 void PopUp_ManageFishTank::ShowSelection() {
     const bool any = fisheSelectionAcumulatedFish > 0;
-    config.bucksRewars.SetActive(any);
-    config.sellButton.SetActive(any);
-    config.herbDialog.SetActive(!any);
+    config.sale.bucksRewars.SetActive(any);
+    config.sale.sellButton.SetActive(any);
+    config.window.herbDialog.SetActive(!any);
     if (!any) return;
-    config.bucksRewardText.SetText(Format(fishSelectionBucksReward));
-    config.sellButtonText.SetText(config.currentLanguage.Format(
+    config.sale.bucksRewardText.SetText(Format(fishSelectionBucksReward));
+    config.sale.sellButtonText.SetText(config.currentLanguage.Format(
         Dk::manage_fish_tank_sell_btn, Format(fisheSelectionAcumulatedFish)));
 }
 
@@ -188,7 +188,7 @@ void PopUp_ManageFishTank::SellFish() {
     for (const auto& [name, count] : fishSelection) sale.push_back({name, count});
     config.server.FishTankSell(sale);
     waitingSellFinishAnimation = true;
-    config.sellButton.SetActive(false);
+    config.sale.sellButton.SetActive(false);
 }
 
 void PopUp_ManageFishTank::FishSold() {
@@ -201,23 +201,23 @@ void PopUp_ManageFishTank::FishSold() {
     selectedFishButtons.clear();
     fishSelection.clear();
     waitingBucksToArrive = true;
-    config.tokens.Deliver(Currencies::FishBuck, config.bucksTransform,
-                          config.fishTankInfo.bucks_reward);
+    config.tokens.Deliver(Currencies::FishBuck, config.sale.bucksTransform,
+                          config.reads.fishTankInfo.bucks_reward);
 }
 
 void PopUp_ManageFishTank::ApplyFishBucksChange() {
     if (!std::exchange(waitingBucksToArrive, false)) return;
-    config.herbDialog.SetActive(true);
-    config.bucksRewars.SetActive(false);
+    config.window.herbDialog.SetActive(true);
+    config.sale.bucksRewars.SetActive(false);
     config.notices.DisplayTextAndFade(config.currentLanguage.Format(
-        Dk::shop_success_bucks_purchase, Format(config.fishTankInfo.bucks_reward)));
-    const float current = std::trunc(config.progressBar.Progress() * FISH_OBJECTIVE);
-    const int target = config.fishTankInfo.stars_progress;
+        Dk::shop_success_bucks_purchase, Format(config.reads.fishTankInfo.bucks_reward)));
+    const float current = std::trunc(config.progress.progressBar.Progress() * FISH_OBJECTIVE);
+    const int target = config.reads.fishTankInfo.stars_progress;
     const float to = static_cast<float>(target) / FISH_OBJECTIVE;
-    const float from = config.progressBar.Progress();
+    const float from = config.progress.progressBar.Progress();
     filling.Stop();
     // Past the goal, or paying stars: the bar fills up, empties and fills again.
-    if (target < current || config.fishTankInfo.stars_reward > 0)
+    if (target < current || config.reads.fishTankInfo.stars_reward > 0)
         filling = StartRoutine(FillPastTheGoal(from, to));
     else
         filling = StartRoutine(Fill(from, to, 1));
@@ -237,10 +237,10 @@ Routine PopUp_ManageFishTank::FillPastTheGoal(float from, float to) {
         ShowProgress(Lerp(from, 1.0f, t / (1 - from)));
         co_await NextFrame();
     }
-    if (config.fishTankInfo.stars_reward > 0) {
+    if (config.reads.fishTankInfo.stars_reward > 0) {
         waitingStarToArrive = true;
-        config.tokens.Deliver(Currencies::Star, config.starTransform,
-                              config.fishTankInfo.stars_reward);
+        config.tokens.Deliver(Currencies::Star, config.progress.starTransform,
+                              config.reads.fishTankInfo.stars_reward);
     }
     const float second = std::max(from, 0.01f);
     for (float t = 0; t < second; t += DeltaTime()) {
@@ -262,7 +262,7 @@ void PopUp_ManageFishTank::ClosePopUp() {
     for (const auto& button : activeFishButtons) {
         if (button) button->Get<FishTankButton>().DisableFish(true);
     }
-    config.popUpAnimations.PopOut();
+    config.window.popUpAnimations.PopOut();
 }
 
 }  // namespace brinvale

@@ -76,30 +76,52 @@ class PopUp_ManageFishTank : public Component {
 public:
     static constexpr int FISH_OBJECTIVE = 100;
 
-    struct Config {
+    /// The window and its grid of fish, or the herb when the tank is empty.
+    struct Window {
         UIAnimations& popUpAnimations;
         SceneObject& loadingIcon;
         Text& title;
-        Text& progressBarLbl;
         SceneObject& fishContainer;
+        Pool& fishButtonPool;
         SceneObject& herbDialog;
+    };
+
+    /// The tank's bucks and the button that sells its fish for them.
+    struct Sale {
         SceneObject& bucksRewars;
         Text& bucksRewardText;
         SceneObject& sellButton;
         Text& sellButtonText;
+        /// Where the sold bucks fly from.
+        SceneObject& bucksTransform;
+    };
+
+    /// The bar of the stars the fish have brought.
+    struct Progress {
+        Text& progressBarLbl;
         ui::BarFill& progressBar;
         Text& progressText;
-        SceneObject& bucksTransform;
+        /// Where the stars fly from.
         SceneObject& starTransform;
+    };
+
+    /// What it reads of the town.
+    struct Reads {
         const SOBuildings& buildings;
         const SOFishTankInfo& fishTankInfo;
+        /// Where each fish lives, for its model.
+        const FishLabList& fishLabList;
+    };
+
+    struct Config {
         const LanguageDictionaryDefinition& currentLanguage;
         TokenDelivery& tokens;
         GeneralConfirmationText& notices;
-        Pool& fishButtonPool;
-        /// Where each fish lives, for its model.
-        const FishLabList& fishLabList;
         TownOperations& server;
+        Reads reads;
+        Window window;
+        Sale sale;
+        Progress progress;
     };
     explicit PopUp_ManageFishTank(Config config);
 

@@ -76,32 +76,32 @@ BuildingUpgradeWindow::BuildingUpgradeWindow(Config config) : config(config) {}
 void BuildingUpgradeWindow::OpenWindowUpgradePopUp() {
     ClearAfterClose();
     waitingToInstantConfirmation = chosen = false;
-    displayedBuilding = config.selectedBuilding.selectedBuilding;
+    displayedBuilding = config.reads.selectedBuilding.selectedBuilding;
     // Until the server answers, the building shows its old level, and a second upgrade of it
     // would be refused.
     if (displayedBuilding == BuildingsEnum::None || asked.contains(displayedBuilding)) return;
-    config.popUp.Object().SetActive(true);
-    config.popUp.PopUp();
+    config.window.popUp.Object().SetActive(true);
+    config.window.popUp.PopUp();
 
-    const SOBuildings& buildings = config.buildings;
+    const SOBuildings& buildings = config.reads.buildings;
     const auto& language = config.currentLanguage;
-    config.buildingImage.SetSprite(
+    config.window.buildingImage.SetSprite(
         GetEngine().resources.GetSprite("town/" + std::string(WireName(displayedBuilding))));
-    config.titleText.SetText(
+    config.window.titleText.SetText(
         language.Format(Dk::upgrade_window_title_format,
                         language.GetTranslation(buildings.GetDictionaryKeyOf(displayedBuilding)),
                         buildings.GetNextLevelOf(displayedBuilding)));
     const int time = buildings.GetUpgradeTimeOf(displayedBuilding);
-    config.remainingTimeText.SetText(
+    config.window.remainingTimeText.SetText(
         TimeSpanFormater(language).StaticFormatFromSeconds(time, DateTimeFormat::Long));
     gold_cost = SkipTimeFormula::CalculateFishGold(time);
-    config.goldPriceText.SetText(GoldText(gold_cost));
+    config.costs.goldPriceText.SetText(GoldText(gold_cost));
     FillStats();
     FillCosts();
 }
 
 void BuildingUpgradeWindow::FillStats() {
-    const Buildings::Building& building = config.buildings.Of(displayedBuilding);
+    const Buildings::Building& building = config.reads.buildings.Of(displayedBuilding);
     const int level = building.current_level.level;
     std::vector<Stat> stats = {
         {Dk::upgrade_window_stat_level, level, level + 1, false},
@@ -110,8 +110,8 @@ void BuildingUpgradeWindow::FillStats() {
     for (const Stat& extra :
          ExtraStats(displayedBuilding, building.current_level, building.next_level))
         stats.push_back(extra);
-    for (std::size_t each = 0; each < config.stats.size(); ++each) {
-        const StatRow& row = config.stats[each];
+    for (std::size_t each = 0; each < config.window.stats.size(); ++each) {
+        const StatRow& row = config.window.stats[each];
         row.row.SetActive(each < stats.size());
         if (each >= stats.size()) continue;
         row.title.SetText(config.currentLanguage.GetTranslation(stats[each].title));
@@ -120,18 +120,18 @@ void BuildingUpgradeWindow::FillStats() {
 }
 
 void BuildingUpgradeWindow::FillCosts() {
-    const SOBuildings& buildings = config.buildings;
+    const SOBuildings& buildings = config.reads.buildings;
     const int bucks = buildings.GetUpgradeBucksOf(displayedBuilding);
     const int wood = buildings.GetUpgradeWoodOf(displayedBuilding);
-    const auto& currencies = config.currencies;
-    config.reqBucksText.SetText(NumberFormater::Format(bucks));
+    const auto& currencies = config.reads.currencies;
+    config.costs.reqBucksText.SetText(NumberFormater::Format(bucks));
     // Costs that the player can pay are in the ordinary lettering of the cream window.
-    config.reqBucksText.SetColor(
+    config.costs.reqBucksText.SetColor(
         bucks < 0 || currencies.playerBucks.Value >= static_cast<unsigned>(bucks) ? theme::navy
                                                                                   : unmet);
-    config.woodRequirement.SetActive(wood >= 1);
-    config.reqWoodText.SetText(NumberFormater::Format(wood));
-    config.reqWoodText.SetColor(
+    config.costs.woodRequirement.SetActive(wood >= 1);
+    config.costs.reqWoodText.SetText(NumberFormater::Format(wood));
+    config.costs.reqWoodText.SetColor(
         currencies.playerWood.Value >= static_cast<unsigned>(std::max(wood, 0)) ? theme::navy
                                                                                 : unmet);
 
@@ -139,18 +139,20 @@ void BuildingUpgradeWindow::FillCosts() {
     const auto& items = buildings.GetRequirements(displayedBuilding);
     const bool any = buildings.DoesBuildingHaveRequirements(displayedBuilding);
     // Only the first two requirements are shown, and only they count.
-    for (std::size_t each = 0; each < config.requirements.size(); ++each) {
+    for (std::size_t each = 0; each < config.window.requirements.size(); ++each) {
         const bool shown = any && each < items.size();
-        config.requirements[each].row.SetActive(shown);
+        config.window.requirements[each].row.SetActive(shown);
         if (shown)
-            meets_all_requirements &= ShowRequirement(config.requirements[each], items[each]);
+            meets_all_requirements &=
+                ShowRequirement(config.window.requirements[each], items[each]);
     }
 }
 
 bool BuildingUpgradeWindow::ShowRequirement(const RequirementRow& row,
                                             const UpgradeRequirementItem& item) const {
-    const RequirementJudge judge{config.buildings, config.fishLabList, config.currentLanguage,
-                                 static_cast<long long>(config.currencies.playerStars.Value)};
+    const RequirementJudge judge{config.reads.buildings, config.reads.fishLabList,
+                                 config.currentLanguage,
+                                 static_cast<long long>(config.reads.currencies.playerStars.Value)};
     const JudgedRequirement judged = judge(item);
     // An unknown type keeps the row's last text.
     if (!judged.text.empty()) row.text.SetText(judged.text);
@@ -159,7 +161,7 @@ bool BuildingUpgradeWindow::ShowRequirement(const RequirementRow& row,
 }
 
 bool BuildingUpgradeWindow::ShortOf(int bucks, int wood) {
-    const auto& currencies = config.currencies;
+    const auto& currencies = config.reads.currencies;
     const long long haveBucks = currencies.playerBucks.Value;
     const long long haveWood = currencies.playerWood.Value;
     missingBucksToUpgrade =
@@ -170,10 +172,10 @@ bool BuildingUpgradeWindow::ShortOf(int bucks, int wood) {
 
 void BuildingUpgradeWindow::Upgrade() {
     if (std::exchange(chosen, true)) return;
-    const SOBuildings& buildings = config.buildings;
+    const SOBuildings& buildings = config.reads.buildings;
     if (buildings.DoesBuildingHaveRequirements(displayedBuilding) && !meets_all_requirements) {
         showNoMeetReqSimpleDialogAfterClose = true;
-    } else if (config.isProgressBarUpgrading.Value) {
+    } else if (config.reads.isProgressBarUpgrading.Value) {
         showNoBuilderAvailableAfterClose = true;
     } else if (ShortOf(buildings.GetUpgradeBucksOf(displayedBuilding),
                        buildings.GetUpgradeWoodOf(displayedBuilding))) {
@@ -187,11 +189,11 @@ void BuildingUpgradeWindow::Upgrade() {
 
 void BuildingUpgradeWindow::UpgradeInstantaneously() {
     if (std::exchange(chosen, true)) return;
-    const SOBuildings& buildings = config.buildings;
+    const SOBuildings& buildings = config.reads.buildings;
     if (buildings.DoesBuildingHaveRequirements(displayedBuilding) && !meets_all_requirements) {
         showNoMeetReqSimpleDialogAfterClose = true;
     } else if (gold_cost >= 0 &&
-               config.currencies.playerGold.Value < static_cast<unsigned>(gold_cost)) {
+               config.reads.currencies.playerGold.Value < static_cast<unsigned>(gold_cost)) {
         showGoldStoreAfterClose = true;
     } else if (ShortOf(buildings.GetUpgradeBucksOf(displayedBuilding),
                        buildings.GetUpgradeWoodOf(displayedBuilding))) {
@@ -205,7 +207,8 @@ void BuildingUpgradeWindow::UpgradeInstantaneously() {
 }
 
 void BuildingUpgradeWindow::SendInstant() {
-    AskInstant(displayedBuilding, config.buildings.GetUpgradeTimeOf(displayedBuilding), gold_cost);
+    AskInstant(displayedBuilding, config.reads.buildings.GetUpgradeTimeOf(displayedBuilding),
+               gold_cost);
 }
 
 void BuildingUpgradeWindow::AskUpgrade(BuildingsEnum building) {
@@ -219,9 +222,9 @@ void BuildingUpgradeWindow::AskInstant(BuildingsEnum building, int timeLeft, int
 }
 
 void BuildingUpgradeWindow::CloseWindow() {
-    config.popUp.PopOut();
+    config.window.popUp.PopOut();
     if (std::exchange(showMissingBucksToExchangeAfterClose, false)) {
-        CallAfter(config.popUp.settings.popUpTime, [this] { Exchange(upgradeType); });
+        CallAfter(config.window.popUp.settings.popUpTime, [this] { Exchange(upgradeType); });
     } else if (std::exchange(showNoMeetReqSimpleDialogAfterClose, false)) {
         NoMeetRequirementsPopUp();
     } else if (std::exchange(showGoldStoreAfterClose, false)) {
@@ -243,7 +246,8 @@ void BuildingUpgradeWindow::Exchange(BuildingUpgradeType type) {
     }
     // The exchange spends gold, so what is left must still pay for the upgrade.
     config.exchanger.MissingCurrencyCallback(*this, std::move(missing), [this] {
-        if (gold_cost >= 0 && config.currencies.playerGold.Value < static_cast<unsigned>(gold_cost))
+        if (gold_cost >= 0 &&
+            config.reads.currencies.playerGold.Value < static_cast<unsigned>(gold_cost))
             config.onOpenGoldStore.Raise();
         else
             SendInstant();
@@ -257,19 +261,20 @@ void BuildingUpgradeWindow::NoMeetRequirementsPopUp() {
 }
 
 void BuildingUpgradeWindow::NoBuilderAvailable() {
-    const BuildingsEnum running = config.currentlyUpgradingBuilding.Value;
+    const BuildingsEnum running = config.reads.currentlyUpgradingBuilding.Value;
     const auto& language = config.currentLanguage;
     const int price =
-        SkipTimeFormula::CalculateFishGold(config.buildings.GetUpgradeTimeLeftOf(running));
+        SkipTimeFormula::CalculateFishGold(config.reads.buildings.GetUpgradeTimeLeftOf(running));
     config.simpleDialogData.SetFinishNowOptionDialog(
         language.GetTranslation(Dk::building_upgrade_no_builder_available_title),
-        language.Format(Dk::building_upgrade_no_builder_available_message,
-                        language.GetTranslation(config.buildings.GetDictionaryKeyOf(running))),
+        language.Format(
+            Dk::building_upgrade_no_builder_available_message,
+            language.GetTranslation(config.reads.buildings.GetDictionaryKeyOf(running))),
         [this, running] {
-            const int left = config.buildings.GetUpgradeTimeLeftOf(running);
+            const int left = config.reads.buildings.GetUpgradeTimeLeftOf(running);
             const int now = SkipTimeFormula::CalculateFishGold(left);
             ClearAfterClose();
-            if (now >= 0 && config.currencies.playerGold.Value < static_cast<unsigned>(now)) {
+            if (now >= 0 && config.reads.currencies.playerGold.Value < static_cast<unsigned>(now)) {
                 config.onOpenGoldStore.Raise();
                 return;
             }
@@ -277,9 +282,9 @@ void BuildingUpgradeWindow::NoBuilderAvailable() {
             AskInstant(running, left, now);
             buildingToBeSetToUpgradeWhenInstantRespond = displayedBuilding;
             costOfUpgradeOfBuildingToBeUpgradedWhenInstantRespond_bucks =
-                config.buildings.GetUpgradeBucksOf(displayedBuilding);
+                config.reads.buildings.GetUpgradeBucksOf(displayedBuilding);
             costOfUpgradeOfBuildingToBeUpgradedWhenInstantRespond_wood =
-                config.buildings.GetUpgradeWoodOf(displayedBuilding);
+                config.reads.buildings.GetUpgradeWoodOf(displayedBuilding);
             waitingToInstantConfirmation = true;
         },
         static_cast<std::uint32_t>(std::max(price, 0)), true);

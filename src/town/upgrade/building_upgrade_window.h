@@ -42,28 +42,43 @@ public:
     enum class BuildingUpgradeType { Normal, Instant };
     static constexpr std::size_t statRows = 4;
 
-    struct Config {
+    /// The window, and the building's picture, figures and requirements in it.
+    struct Window {
         UIAnimations& popUp;
-        SOBuildings& buildings;
-        const FishLabList& fishLabList;
-        const SelectedBuildingEnum& selectedBuilding;
-        const LanguageDictionaryDefinition& currentLanguage;
-        SimpleDialogData& simpleDialogData;
-        const BuildingVariable& currentlyUpgradingBuilding;
-        const BoolVariable& isProgressBarUpgrading;
         Image& buildingImage;
         Text& titleText;
         Text& remainingTimeText;
+        std::array<StatRow, statRows> stats;
+        std::array<RequirementRow, 2> requirements;
+    };
+
+    /// What the next level costs: bucks and wood by the builder, gold at once.
+    struct Costs {
         Text& reqBucksText;
         SceneObject& woodRequirement;
         Text& reqWoodText;
         Text& goldPriceText;
-        std::array<StatRow, statRows> stats;
-        std::array<RequirementRow, 2> requirements;
+    };
+
+    /// What it reads of the town and the player.
+    struct Reads {
+        SOBuildings& buildings;
+        const FishLabList& fishLabList;
+        const SelectedBuildingEnum& selectedBuilding;
+        const BuildingVariable& currentlyUpgradingBuilding;
+        const BoolVariable& isProgressBarUpgrading;
         const CurrenciesData& currencies;
+    };
+
+    struct Config {
+        const LanguageDictionaryDefinition& currentLanguage;
+        SimpleDialogData& simpleDialogData;
         const GameEvent& onOpenGoldStore;
         CurrenciesExchanger& exchanger;
         TownOperations& server;
+        Reads reads;
+        Window window;
+        Costs costs;
     };
     explicit BuildingUpgradeWindow(Config config);
 
