@@ -86,29 +86,26 @@ void BuildAim(SceneObject& canvas, const Camera& camera, const FishingNeeds& dat
     Image& circles = SpreadingCircles(target);
 
     auto& pointer = object.Add<Pointer>({
-        .shapeMode = shapeMode,
-        .shapeContainer = canvas.Frame(),
-        .myCamera = camera,
-        .pointer3DTemplate = [&world = *canvas.Parent(), &camera]() -> Pointer3D& {
-            return BuildMarker(world, camera);
-        },
-        .pointerImage = ui::Icon(target, "fishing/aim_ring"),
-        .circlesImage = circles,
-        .raycastAreaImage = touchArea,
-        .ring = target,
-        .minScale = 0.6f,
-        .maxScale = 1.4f,
-        .place = session.place,
-        .throwInDeviation = session.throwInDeviation,
-        .throwInPosition = session.throwInPosition,
-        .fishPosNormalized = session.fishPosNormalized,
-        .pointer2DPosition = session.pointer2DPosition,
-        .minLeftLimit = session.minLeftLimit,
-        .maxLeftLimit = session.maxLeftLimit,
-        .maxRightLimit = session.maxRightLimit,
-        .minRightLimit = session.minRightLimit,
-        .startDraggingEvent = session.startDraggingEvent,
-        .endDraggingEvent = session.endDraggingEvent,
+        .area = {.shapeMode = shapeMode, .shapeContainer = canvas.Frame(), .myCamera = camera},
+        .look = {.pointer3DTemplate = [&world = *canvas.Parent(), &camera]() -> Pointer3D& {
+                     return BuildMarker(world, camera);
+                 },
+                 .pointerImage = ui::Icon(target, "fishing/aim_ring"),
+                 .circlesImage = circles,
+                 .raycastAreaImage = touchArea,
+                 .ring = target,
+                 .minScale = 0.6f,
+                 .maxScale = 1.4f},
+        .reads = {.place = session.place, .throwInDeviation = session.throwInDeviation},
+        .publishes = {.throwInPosition = session.throwInPosition,
+                      .fishPosNormalized = session.fishPosNormalized,
+                      .pointer2DPosition = session.pointer2DPosition,
+                      .minLeftLimit = session.minLeftLimit,
+                      .maxLeftLimit = session.maxLeftLimit,
+                      .maxRightLimit = session.maxRightLimit,
+                      .minRightLimit = session.minRightLimit,
+                      .startDraggingEvent = session.startDraggingEvent,
+                      .endDraggingEvent = session.endDraggingEvent},
     });
 
     Listen(session.castButtonPressed, pointer, &Pointer::StopPointerAnimationAndDisableItsMovement);

@@ -24,22 +24,22 @@ Vector2 OnWater(Vector3 point) {
 
 void Pointer::OnCreate() {
     originalSize = Object().Frame().Size();
-    config.fishPosNormalized.SetValue({0.5f, 0.5f, 0});
+    config.publishes.fishPosNormalized.SetValue({0.5f, 0.5f, 0});
 }
 
 void Pointer::OnStart() {
-    config.pointer2DPosition.SetValue(Object().Position());
+    config.publishes.pointer2DPosition.SetValue(Object().Position());
     if (const auto hit = WaterAt(Object().Position())) SetThrowInPosAndPointer3DPos(*hit);
     CalculatePanelCorners3DPositions();
 }
 
 void Pointer::CalculatePanelCorners3DPositions() {
-    const std::string location = config.place.location();
+    const std::string location = config.reads.place.location();
     const Resources& resources = GetEngine().resources;
-    const Rect container = config.shapeContainer.WorldRect();
+    const Rect container = config.area.shapeContainer.WorldRect();
     const Rect panel = Object().Parent()->Frame().WorldRect();
 
-    if (config.shapeMode == ThrowInShapeMode::squared) {
+    if (config.area.shapeMode == ThrowInShapeMode::squared) {
         movementLimits =
             ThrowInSquaredShape::Load(resources, location, container).ActionPanel.value_or(panel);
         return SetSquaredLimits(movementLimits);
@@ -54,8 +54,8 @@ void Pointer::CalculatePanelCorners3DPositions() {
 void Pointer::SetSquaredLimits(const Rect& panel) {
     const std::array corners{panel.min, Vector2(panel.min.x, panel.max.y), panel.max,
                              Vector2(panel.max.x, panel.min.y)};
-    const std::array limits{&config.minLeftLimit, &config.maxLeftLimit, &config.maxRightLimit,
-                            &config.minRightLimit};
+    const std::array limits{&config.publishes.minLeftLimit, &config.publishes.maxLeftLimit,
+                            &config.publishes.maxRightLimit, &config.publishes.minRightLimit};
     for (std::size_t i = 0; i < corners.size(); ++i) {
         if (const auto hit = WaterAt(corners[i])) panelCorner3DPositions[i] = OnWater(*hit);
         limits[i]->SetValue(Vector3(panelCorner3DPositions[i], 0));
@@ -65,7 +65,7 @@ void Pointer::SetSquaredLimits(const Rect& panel) {
 void Pointer::OnBeginDrag(const PointerEvent&) {
     if (!canDrag) return;
     dragging = true;
-    config.startDraggingEvent.Raise();
+    config.publishes.startDraggingEvent.Raise();
 }
 
 void Pointer::OnDrag(const PointerEvent& event) {
@@ -75,22 +75,23 @@ void Pointer::OnDrag(const PointerEvent& event) {
     const Vector2 position = glm::clamp(event.position, limits.min, limits.max);
     Object().SetPosition(Vector3(position, 0));
     const float nearness = InverseLerp(movementLimits.max.y, movementLimits.min.y, position.y);
-    Object().Frame().SetSize(originalSize * Lerp(config.minScale, config.maxScale, nearness));
+    Object().Frame().SetSize(originalSize *
+                             Lerp(config.look.minScale, config.look.maxScale, nearness));
 
     PublishNormalizedPosition(limits);
     CalculateThrowInPoint();
-    config.pointer2DPosition.SetValue(Object().Position());
+    config.publishes.pointer2DPosition.SetValue(Object().Position());
 }
 
 void Pointer::OnEndDrag(const PointerEvent&) {
     if (!canDrag) return;
     dragging = false;
     CalculateThrowInPoint();
-    config.endDraggingEvent.Raise();
+    config.publishes.endDraggingEvent.Raise();
 }
 
 Rect Pointer::DragLimits() const {
-    if (!config.fitWithPointerSize) return movementLimits;
+    if (!config.look.fitWithPointerSize) return movementLimits;
     const RectTransform& frame = Object().Frame();
     const Vector2 size = frame.WorldRect().Size();
     return {movementLimits.min + size * Vector2(0.5f, frame.Pivot().y),
@@ -99,12 +100,14 @@ Rect Pointer::DragLimits() const {
 
 void Pointer::PublishNormalizedPosition(const Rect& limits) {
     const Vector3 position = Object().Position();
-    config.fishPosNormalized.SetValue({InverseLerp(limits.min.x, limits.max.x, position.x),
-                                       InverseLerp(limits.min.y, limits.max.y, position.y), 0});
+    config.publishes.fishPosNormalized.SetValue(
+        {InverseLerp(limits.min.x, limits.max.x, position.x),
+         InverseLerp(limits.min.y, limits.max.y, position.y), 0});
 }
 
 std::optional<Vector3> Pointer::WaterAt(Vector2 screenPoint) const {
-    const auto hit = Raycast(GetEngine(), config.myCamera.ScreenPointToRay(screenPoint), rayLength);
+    const auto hit =
+        Raycast(GetEngine(), config.area.myCamera.ScreenPointToRay(screenPoint), rayLength);
     return hit ? std::optional(hit->point) : std::nullopt;
 }
 
@@ -118,27 +121,29 @@ void Pointer::CalculateThrowInPoint() {
 }
 
 void Pointer::SetThrowInPosAndPointer3DPos(Vector3 point) {
-    config.throwInPosition.SetValue(point);
-    if (!pointer3D) pointer3D = config.pointer3DTemplate();
+    config.publishes.throwInPosition.SetValue(point);
+    if (!pointer3D) pointer3D = config.look.pointer3DTemplate();
     pointer3D->Object().SetPosition(point);
     KeepRingOverMarker();
 }
 
 void Pointer::KeepRingOverMarker() {
-    const Vector2 marker(config.myCamera.WorldToScreenPoint(config.throwInPosition.Value));
+    const Vector2 marker(
+        config.area.myCamera.WorldToScreenPoint(config.publishes.throwInPosition.Value));
     const Canvas* canvas = Canvas::RootOf(Object());
     const float scale = canvas ? canvas->ScaleFactor() : 1;
-    config.ring.Frame().SetAnchoredPosition((marker - Vector2(Object().Position())) / scale);
+    config.look.ring.Frame().SetAnchoredPosition((marker - Vector2(Object().Position())) / scale);
 }
 
 void Pointer::CalculateDeviation() {
-    const float radius = config.throwInDeviation.Value() * radiusPerDeviation;
+    const float radius = config.reads.throwInDeviation.Value() * radiusPerDeviation;
     if (radius == 0) return;
 
     for (int i = 0; i < deviationCandidates; ++i) {
-        const Vector3 candidate = config.throwInPosition.Value + RandomPointOnCircleEdge(radius);
+        const Vector3 candidate =
+            config.publishes.throwInPosition.Value + RandomPointOnCircleEdge(radius);
         if (Poly::ContainsPoint(panelCorner3DPositions, OnWater(candidate)))
-            return config.throwInPosition.SetValue(candidate);
+            return config.publishes.throwInPosition.SetValue(candidate);
     }
     Log("To prevent overload, we keep throwInPosition after 20 attempts of getting random "
         "position, despite its deviation");
@@ -150,9 +155,9 @@ Vector3 Pointer::RandomPointOnCircleEdge(float radius) const {
 }
 
 void Pointer::SetShown(bool shown) {
-    config.pointerImage.SetEnabled(shown);
-    config.circlesImage.SetEnabled(shown);
-    config.raycastAreaImage.SetTakesTouches(shown);
+    config.look.pointerImage.SetEnabled(shown);
+    config.look.circlesImage.SetEnabled(shown);
+    config.look.raycastAreaImage.SetTakesTouches(shown);
 }
 
 void Pointer::StopPointerAnimationAndDisableItsMovement() {

@@ -20,12 +20,17 @@ struct FishingPlace;
 /// The aim pointer, which the player drags over the water to choose where the float lands.
 class Pointer : public Component, public DragHandler {
 public:
-    struct Config {
+    /// Where the pointer moves, and how that maps onto the water.
+    struct Area {
         /// With a polygon the pointer moves within its own first rectangle, and its parent's gives
         /// the corners on the water. A rectangle gives both.
         ThrowInShapeMode shapeMode;
         const RectTransform& shapeContainer;
         const Camera& myCamera;
+    };
+
+    /// What is shown.
+    struct Look {
         std::function<Pointer3D&()> pointer3DTemplate;
         Graphic& pointerImage;
         Graphic& circlesImage;
@@ -37,10 +42,16 @@ public:
         float minScale = 1;
         float maxScale = 1;
         bool fitWithPointerSize = false;
+    };
 
+    /// What it reads of the data.
+    struct Reads {
         const FishingPlace& place;
         FloatReference throwInDeviation;
+    };
 
+    /// What it tells the rest of the attempt: the aim and the drag.
+    struct Publishes {
         Vector3Variable& throwInPosition;
         Vector3Variable& fishPosNormalized;
         Vector3Variable& pointer2DPosition;
@@ -50,6 +61,13 @@ public:
         Vector3Variable& minRightLimit;
         const GameEvent& startDraggingEvent;
         const GameEvent& endDraggingEvent;
+    };
+
+    struct Config {
+        Area area;
+        Look look;
+        Reads reads;
+        Publishes publishes;
     };
     explicit Pointer(Config config) : config(std::move(config)) {}
 

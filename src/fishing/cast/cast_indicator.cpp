@@ -28,27 +28,28 @@ std::string ActiveBoosters(const SOBoosters& boosters) {
 void CastIndicator::StartSwing() {
     PlaceZone();
     swingRoutine.Stop();
-    swingRoutine = StartRoutine(
-        Swing(Random().Range(config.timeLowerRandomLimit, config.timeUpperRandomLimit)));
+    swingRoutine = StartRoutine(Swing(
+        Random().Range(config.needle.timeLowerRandomLimit, config.needle.timeUpperRandomLimit)));
 }
 
 void CastIndicator::PlaceZone() {
-    const Vector3 aim = config.pointer2DPosition;
+    const Vector3 aim = config.reads.pointer2DPosition;
     const Vector3 toAim = aim - Object().Position();
     const float fromUp = glm::degrees(std::atan2(std::abs(toAim.x), toAim.y));
     const bool onTheRight = aim.x >= GetEngine().ScreenSize().x / 2;
     strippedLineLocation =
-        std::clamp(onTheRight ? -fromUp : fromUp, config.blueZoneRightLimitPosition,
-                   config.blueZoneLeftLimitPosition);
-    config.blueZone.SetLocalEulerAngles({0, 0, strippedLineLocation});
+        std::clamp(onTheRight ? -fromUp : fromUp, config.zone.blueZoneRightLimitPosition,
+                   config.zone.blueZoneLeftLimitPosition);
+    config.zone.blueZone.SetLocalEulerAngles({0, 0, strippedLineLocation});
 }
 
 Routine CastIndicator::Swing(float halfSwingSeconds) {
-    float from = config.lowerMovementLimit;
-    float to = config.upperMovementLimit;
+    float from = config.needle.lowerMovementLimit;
+    float to = config.needle.upperMovementLimit;
     for (;; std::swap(from, to)) {
         for (float t = 0; t < halfSwingSeconds; t += DeltaTime()) {
-            const float angle = Lerp(from, to, config.swingCurve.Evaluate(t / halfSwingSeconds));
+            const float angle =
+                Lerp(from, to, config.needle.swingCurve.Evaluate(t / halfSwingSeconds));
             Object().SetLocalEulerAngles({0, 0, angle});
             co_await NextFrame();
         }
@@ -58,11 +59,11 @@ Routine CastIndicator::Swing(float halfSwingSeconds) {
 void CastIndicator::StopSwingAndSaveIndicatorLocation() {
     swingRoutine.Stop();
     Judge(NeedleAngle());
-    config.castMinigameResultsReadyEvent.Raise();
+    config.results.castMinigameResultsReadyEvent.Raise();
 
-    const std::optional<FishingDuel> duel = config.place.duel();
-    config.sendCast(config.extraChanceOnBiggerFish.Value, ActiveBoosters(config.boostersData),
-                    duel ? duel->id : "");
+    const std::optional<FishingDuel> duel = config.reads.place.duel();
+    config.results.sendCast(config.results.extraChanceOnBiggerFish.Value,
+                            ActiveBoosters(config.reads.boostersData), duel ? duel->id : "");
 }
 
 // Above -60 and up to 300, so that the swing has no seam in it.
@@ -74,20 +75,20 @@ float CastIndicator::NeedleAngle() const {
 void CastIndicator::Judge(float angle) {
     const float miss = std::abs(angle - strippedLineLocation);
     SetResult(0, 0.3f);
-    if (miss < config.blueZoneCenterOffset) {
+    if (miss < config.zone.blueZoneCenterOffset) {
         PlaySfx(SfxKeys::sfx_020_nice_text);
         SetResult(niceBonus, 0.1f);
     }
-    if (miss <= config.perfectTolerance) {
+    if (miss <= config.zone.perfectTolerance) {
         PlaySfx(SfxKeys::sfx_021_perfect_text);
-        if (config.settings.Vibration) GetEngine().device.shell.Vibrate(Haptic::Success);
+        if (config.reads.settings.Vibration) GetEngine().device.shell.Vibrate(Haptic::Success);
         SetResult(perfectBonus, 0);
     }
 }
 
 void CastIndicator::SetResult(int bonus, float deviation) {
-    config.extraChanceOnBiggerFish.SetValue(bonus);
-    config.throwInDeviation.SetValue(deviation);
+    config.results.extraChanceOnBiggerFish.SetValue(bonus);
+    config.results.throwInDeviation.SetValue(deviation);
 }
 
 }  // namespace brinvale

@@ -23,29 +23,47 @@ public:
     static constexpr int niceBonus = 5;
     static constexpr int perfectBonus = 10;
 
-    struct Config {
-        SceneObject& blueZone;
+    /// How the needle swings.
+    struct Needle {
         Curve swingCurve;
         /// The bounds of the seconds that half a swing takes.
         float timeLowerRandomLimit;
         float timeUpperRandomLimit;
         float lowerMovementLimit;
         float upperMovementLimit;
+    };
+
+    /// The target zone, and how a cast is judged against it.
+    struct Zone {
+        SceneObject& blueZone;
         float blueZoneLeftLimitPosition;
         float blueZoneRightLimitPosition;
         /// Half the zone's width.
         float blueZoneCenterOffset;
         float perfectTolerance;
+    };
 
+    /// What it reads of the data.
+    struct Reads {
         Vector3Reference pointer2DPosition;
-        FloatVariable& throwInDeviation;
-        IntVariable& extraChanceOnBiggerFish;
-        const GameEvent& castMinigameResultsReadyEvent;
-
         const SOSettings& settings;
         const SOBoosters& boostersData;
         const FishingPlace& place;
+    };
+
+    /// Where the judged cast goes.
+    struct Results {
+        FloatVariable& throwInDeviation;
+        IntVariable& extraChanceOnBiggerFish;
+        const GameEvent& castMinigameResultsReadyEvent;
         SendCast sendCast;
+    };
+
+    struct Config {
+        Needle needle;
+        Zone zone;
+        Reads reads;
+        Results results;
     };
     explicit CastIndicator(Config config) : config(std::move(config)) {}
 

@@ -23,14 +23,15 @@ void StartCastButton::PushedButton() {
 }
 
 bool StartCastButton::HasUsableBait() const {
-    const Bait& bait = config.selectedBait.bait;
+    const Bait& bait = config.reads.selectedBait.bait;
     const bool duelBait =
-        config.fishingGameStatusReference.Value() == FishingGameStatus::Duel && bait.amount == -1;
+        config.reads.fishingGameStatusReference.Value() == FishingGameStatus::Duel &&
+        bait.amount == -1;
     return duelBait || (!bait.bait_name.empty() && bait.amount > 0);
 }
 
 void StartCastButton::OfferBaitList() {
-    config.simpleDialogData.SetOkDialog(
+    config.messages.simpleDialogData.SetOkDialog(
         DictionaryKeys::no_bait_selected_dialog_title,
         DictionaryKeys::no_bait_selected_dialog_message,
         [self = Handle(*this)] {
@@ -42,7 +43,7 @@ void StartCastButton::OfferBaitList() {
 void StartCastButton::Start() {
     if (std::exchange(startButtonCoolDown, true)) return;
     Log("STARTING CAST BUTTTON PREEEESED!!!");
-    config.startCastButtonPressed.Raise();
+    config.raises.startCastButtonPressed.Raise();
     Slide(false);
     EnableButtons(false);
     CallAfter(0.4f, &StartCastButton::UpdateToCast);
@@ -59,7 +60,7 @@ void StartCastButton::UpdateToCast() {
 
 void StartCastButton::Cast() {
     if (std::exchange(castButtonCullDown, true)) return;
-    config.castButtonPressed.Raise();
+    config.raises.castButtonPressed.Raise();
     EnableButtons(false);
     CallAfter(0.5f, &StartCastButton::HideAfterCast);
 }
@@ -83,8 +84,8 @@ void StartCastButton::ShowProceedButton() {
 void StartCastButton::Proceed() {
     if (std::exchange(proceedButtonCullDown, true)) return;
     Log("On POCEED BUTTOn PRESSED EVENT LAUNCHED BY BUTTON");
-    config.playerHasFinishedFishing.Raise();
-    config.onProceedButtonPressed.Raise();
+    config.raises.playerHasFinishedFishing.Raise();
+    config.raises.onProceedButtonPressed.Raise();
     Slide(false);
     CallAfter(1, &StartCastButton::ProceedButtonDelayed);
 }
@@ -95,12 +96,12 @@ void StartCastButton::ProceedButtonDelayed() {
 }
 
 void StartCastButton::UnhideWhenWeKnowTheBiteResults() {
-    const FishingGameStatus play = config.fishingGameStatusReference;
-    const std::optional<FishingDuel> duel = config.place.duel();
+    const FishingGameStatus play = config.reads.fishingGameStatusReference;
+    const std::optional<FishingDuel> duel = config.reads.place.duel();
     const bool duelGoesOn = duel && duel->goesOn;
     if (play != FishingGameStatus::Normal && !duelGoesOn) return;
     SetLabel(DictionaryKeys::mainUI_start_btn);
-    config.showMainUIButtonsNowEvent.Raise();
+    config.raises.showMainUIButtonsNowEvent.Raise();
 }
 
 void StartCastButton::DelayedUIAnimationsUnhide() {
@@ -128,13 +129,13 @@ void StartCastButton::EnableWHenScreenClose() {
 }
 
 void StartCastButton::OpenDuels() {
-    if (duelsAreUnlocked) return config.onOpenDuelsPopUpEvent.Raise();
-    config.castMessages.Show(config.languageDefinition.GetTranslation(
+    if (duelsAreUnlocked) return config.raises.onOpenDuelsPopUpEvent.Raise();
+    config.messages.castMessages.Show(config.messages.languageDefinition.GetTranslation(
         DictionaryKeys::mainUI_collect_100_stars_to_unlock_duels));
 }
 
 void StartCastButton::SetButtonsSetup() {
-    if (config.fishingGameStatusReference.Value() == FishingGameStatus::Duel)
+    if (config.reads.fishingGameStatusReference.Value() == FishingGameStatus::Duel)
         ShowSingle(StartButtonsSetup::cast_only, DictionaryKeys::mainUI_start_btn);
     else
         GroupBConfiguration();
@@ -144,7 +145,7 @@ void StartCastButton::SetButtonsSetup(std::string_view fishingGameType) {
     if (fishingGameType.empty()) Log("This should be a really really strange case");
 
     if (fishingGameType.empty() || fishingGameType == "duel_unlocked")
-        ShowPair(StartButtonsSetup::duel_unlocked, true, config.place.freeDuels() >= 1);
+        ShowPair(StartButtonsSetup::duel_unlocked, true, config.reads.place.freeDuels() >= 1);
     else if (fishingGameType == "duel_locked")
         GroupBConfiguration();
     else if (fishingGameType == "duel_only")
@@ -154,7 +155,7 @@ void StartCastButton::SetButtonsSetup(std::string_view fishingGameType) {
 }
 
 void StartCastButton::GroupBConfiguration() {
-    const bool unlocked = config.playerStars.Value() >= STARTS_TO_UNLOCKED_DUELS;
+    const bool unlocked = config.reads.playerStars.Value() >= STARTS_TO_UNLOCKED_DUELS;
     ShowPair(StartButtonsSetup::duel_locked, unlocked, unlocked);
 }
 
@@ -162,12 +163,12 @@ void StartCastButton::ShowPair(StartButtonsSetup setup, bool unlocked, bool shin
     internalSetup = setup;
     duelsAreUnlocked = unlocked;
     UseSingleButton(false);
-    config.lock_Image_GO.SetActive(!unlocked);
+    config.pair.lock_Image_GO.SetActive(!unlocked);
     shineRoutine.Stop();
     if (shines)
         shineRoutine = StartRoutine(DuelButtonShineAnim());
     else
-        config.duelButtonShiny.Stop();
+        config.pair.duelButtonShiny.Stop();
 }
 
 void StartCastButton::ShowSingle(StartButtonsSetup setup, DictionaryKeys label) {
@@ -178,23 +179,23 @@ void StartCastButton::ShowSingle(StartButtonsSetup setup, DictionaryKeys label) 
 }
 
 void StartCastButton::UseSingleButton(bool single) {
-    config.justCastButton.Object().SetActive(single);
-    config.duelAndCastButtons.SetActive(!single);
+    config.single.justCastButton.Object().SetActive(single);
+    config.pair.duelAndCastButtons.SetActive(!single);
 }
 
 void StartCastButton::SetLabel(DictionaryKeys label) {
-    config.thisButtonText.SetText(config.languageDefinition.GetTranslation(label));
+    config.single.thisButtonText.SetText(config.messages.languageDefinition.GetTranslation(label));
 }
 
 void StartCastButton::EnableButtons(bool enabled) {
-    config.justCastButton.SetEnabled(enabled);
-    config.duelCast_DuelButton.SetEnabled(enabled);
-    config.duelCast_CastButton.SetEnabled(enabled);
+    config.single.justCastButton.SetEnabled(enabled);
+    config.pair.duelCast_DuelButton.SetEnabled(enabled);
+    config.pair.duelCast_CastButton.SetEnabled(enabled);
 }
 
 Routine StartCastButton::DuelButtonShineAnim() {
     for (;;) {
-        config.duelButtonShiny.Play();
+        config.pair.duelButtonShiny.Play();
         co_await Seconds(Random().Range(MIN_RANDOM_SHINE, MAX_RANDOM_SHINE));
     }
 }

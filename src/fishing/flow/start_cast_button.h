@@ -28,26 +28,38 @@ public:
     static constexpr float MIN_RANDOM_SHINE = 3;
     static constexpr float MAX_RANDOM_SHINE = 6;
 
-    struct Config {
-        UIAnimations& myAnimations;
-        /// At rest in normal play.
+    /// The duel and cast buttons side by side, at rest in normal play.
+    struct Pair {
         SceneObject& duelAndCastButtons;
         Button& duelCast_DuelButton;
         Button& duelCast_CastButton;
         ShineEffect& duelButtonShiny;
         SceneObject& lock_Image_GO;
-        /// During an attempt, and throughout a duel.
+    };
+
+    /// The one button, during an attempt and throughout a duel.
+    struct Single {
         Button& justCastButton;
         Text& thisButtonText;
-        StartCastMessages& castMessages;
+    };
 
+    /// What it says to the player: the hint beside it, and the dialog when no bait is left.
+    struct Messages {
+        StartCastMessages& castMessages;
+        SimpleDialogData& simpleDialogData;
+        const LanguageDictionaryDefinition& languageDefinition;
+    };
+
+    /// What it reads of the data.
+    struct Reads {
         const SelectedBait& selectedBait;
         UintReference playerStars;
         const FishingPlace& place;
         FishingGameStatusReference fishingGameStatusReference;
-        SimpleDialogData& simpleDialogData;
-        const LanguageDictionaryDefinition& languageDefinition;
+    };
 
+    /// What it tells the rest of the game.
+    struct Raises {
         const GameEvent& startCastButtonPressed;
         const GameEvent& castButtonPressed;
         const GameEvent& playerHasFinishedFishing;
@@ -56,13 +68,24 @@ public:
         const GameEvent& onNoBaitSellectedOpenBaitScreenButtonPressed;
         const GameEvent& onOpenDuelsPopUpEvent;
     };
+
+    struct Config {
+        UIAnimations& myAnimations;
+        Pair pair;
+        Single single;
+        Messages messages;
+        Reads reads;
+        Raises raises;
+    };
     explicit StartCastButton(Config config) : config(config) {}
 
     ButtonCastSequence Status() const { return status; }
 
     void PushedButton();
     void OpenDuels();
-    void OpenBaitList() const { config.onNoBaitSellectedOpenBaitScreenButtonPressed.Raise(); }
+    void OpenBaitList() const {
+        config.raises.onNoBaitSellectedOpenBaitScreenButtonPressed.Raise();
+    }
     void ShowProceedButton();
     /// Asks for the main interface back, unless a duel's end screen is about to take over.
     void UnhideWhenWeKnowTheBiteResults();

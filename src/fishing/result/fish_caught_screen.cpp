@@ -32,27 +32,28 @@ bool RaiseTo(UintVariable& counter, std::uint32_t total) {
 
 FishCaughtScreen::FishCaughtScreen(Config config)
     : config(config),
-      fishCaughtAnim(config.fishCaughtScreen.Get<Animator>()),
-      fishCaughtScreenAnimations(config.fishCaughtScreen.Get<FishCaughtScreenAnimations>()) {}
+      fishCaughtAnim(config.look.fishCaughtScreen.Get<Animator>()),
+      fishCaughtScreenAnimations(config.look.fishCaughtScreen.Get<FishCaughtScreenAnimations>()) {}
 
 void FishCaughtScreen::OnCreate() {
     SetReceivedValues();
-    config.skipButton.SetActive(false);
+    config.look.skipButton.SetActive(false);
 }
 
 void FishCaughtScreen::SetReceivedValues() {
-    const std::string& slug = config.fishNameSlug;
-    if (!slug.empty()) config.fishNameText.SetText(config.language.GetTranslation("fish_" + slug));
+    const std::string& slug = config.caught.fishNameSlug;
+    if (!slug.empty())
+        config.look.fishNameText.SetText(config.look.language.GetTranslation("fish_" + slug));
 }
 
 void FishCaughtScreen::StartAnimation() {
-    config.fishCaughtScreen.SetActive(true);
-    config.skipButton.SetActive(true);
-    config.inTankBtn.SetActive(config.fishInTank);
-    config.releasedFish.SetActive(!config.fishInTank);
-    fishCaughtAnim.SetBool("isLegendary", config.isLegendary);
+    config.look.fishCaughtScreen.SetActive(true);
+    config.look.skipButton.SetActive(true);
+    config.look.inTankBtn.SetActive(config.caught.fishInTank);
+    config.look.releasedFish.SetActive(!config.caught.fishInTank);
+    fishCaughtAnim.SetBool("isLegendary", config.caught.isLegendary);
 
-    if (config.place.showDuelCatch && config.place.showDuelCatch())
+    if (config.reads.place.showDuelCatch && config.reads.place.showDuelCatch())
         fishCaughtScreenAnimations.newStarsObtainedInDuel = true;
     fishCaughtAnim.SetTrigger("show");
 }
@@ -62,21 +63,22 @@ void FishCaughtScreen::FlyingCurrencies() {
 }
 
 Routine FishCaughtScreen::FlyCurrencies() {
-    if (config.isLegendary && config.fishingGameStatusReference == FishingGameStatus::Normal) {
-        config.flying3dManager.FlyPearls();
+    if (config.caught.isLegendary &&
+        config.reads.fishingGameStatusReference == FishingGameStatus::Normal) {
+        config.look.flying3dManager.FlyPearls();
         co_await Seconds(secondsOfFlight);
-    } else if (config.isLegendary) {
+    } else if (config.caught.isLegendary) {
         // A duel's top bar shows no pearls to fly to; the counter must still take the catch's.
         PayPearls();
     }
     const int tokens = std::min(fishCaughtScreenAnimations.StarsDiff(), mostStarTokens);
     if (tokens > 0) {
-        config.flying3dManager.FlyCurrency(Currencies::Star, tokens);
+        config.look.flying3dManager.FlyCurrency(Currencies::Star, tokens);
         PlaySfx(SfxKeys::sfx_013_collect_stars);
         co_await Seconds(static_cast<float>(tokens) * secondsBetweenTokens + secondsOfFlight);
     }
-    config.skipButton.SetActive(false);
-    config.showProceedBtnAfterFlyingCurrencies.Raise();
+    config.look.skipButton.SetActive(false);
+    config.raises.showProceedBtnAfterFlyingCurrencies.Raise();
 }
 
 void FishCaughtScreen::ApplyStarsChange() {
@@ -88,13 +90,14 @@ void FishCaughtScreen::ApplyPearlsChange() {
 }
 
 bool FishCaughtScreen::PayStars() {
-    if (!RaiseTo(config.playerStars, config.playerStarsAfterCatch)) return false;
-    config.playerLocationStars.SetValue(config.playerLocationStarsAfterCatch.Value());
+    if (!RaiseTo(config.counters.playerStars, config.counters.playerStarsAfterCatch)) return false;
+    config.counters.playerLocationStars.SetValue(
+        config.counters.playerLocationStarsAfterCatch.Value());
     return true;
 }
 
 bool FishCaughtScreen::PayPearls() {
-    return RaiseTo(config.playerPearls, config.playerPearlsAfterCatch);
+    return RaiseTo(config.counters.playerPearls, config.counters.playerPearlsAfterCatch);
 }
 
 void FishCaughtScreen::Lock(bool& flag) {
@@ -105,13 +108,13 @@ void FishCaughtScreen::Lock(bool& flag) {
 void FishCaughtScreen::Skip() {
     // Left running, it would bring Proceed back during the next attempt.
     flight.Stop();
-    config.onTapToContinue.Raise();
+    config.raises.onTapToContinue.Raise();
     fishCaughtAnim.SetTrigger("skip");
-    config.skipButton.SetActive(false);
+    config.look.skipButton.SetActive(false);
     fishCaughtScreenAnimations.ShowInstantInfo();
-    if (config.isLegendary) PayPearls();
+    if (config.caught.isLegendary) PayPearls();
     PayStars();
-    config.showProceedBtnAfterFlyingCurrencies.Raise();
+    config.raises.showProceedBtnAfterFlyingCurrencies.Raise();
 }
 
 void FishCaughtScreen::ProceedButtonPressed() {
@@ -124,7 +127,7 @@ Routine FishCaughtScreen::Close() {
     const float stateLength = fishCaughtAnim.FindClip(fishCaughtAnim.CurrentState())->length;
     co_await Seconds(stateLength + secondsToHide);
     fishCaughtAnim.Rebind();
-    config.fishCaughtScreen.SetActive(false);
+    config.look.fishCaughtScreen.SetActive(false);
 }
 
 }  // namespace brinvale

@@ -25,7 +25,8 @@ public:
         Text& newStarsForDuelText;
     };
 
-    struct Config {
+    /// What is shown.
+    struct Look {
         /// The root, with its Animator and FishCaughtScreenAnimations.
         SceneObject& fishCaughtScreen;
         Text& fishNameText;
@@ -34,22 +35,43 @@ public:
         SceneObject& skipButton;
         Flying3dManager& flying3dManager;
         const LanguageDictionaryDefinition& language;
+    };
 
+    /// The fish the server decided on.
+    struct Caught {
         StringReference fishNameSlug;
         BoolReference isLegendary;
         BoolReference fishInTank;
+    };
+
+    /// The counters that the catch pays into, each with its total after the catch.
+    struct Counters {
         UintVariable& playerStars;
         UintReference playerStarsAfterCatch;
         UintVariable& playerLocationStars;
         UintReference playerLocationStarsAfterCatch;
         UintVariable& playerPearls;
         UintReference playerPearlsAfterCatch;
+    };
 
+    /// What it reads of the play.
+    struct Reads {
         FishingGameStatusReference fishingGameStatusReference;
         const FishingPlace& place;
+    };
 
+    /// What it tells the rest of the attempt.
+    struct Raises {
         const GameEvent& onTapToContinue;
         const GameEvent& showProceedBtnAfterFlyingCurrencies;
+    };
+
+    struct Config {
+        Look look;
+        Caught caught;
+        Counters counters;
+        Reads reads;
+        Raises raises;
     };
     explicit FishCaughtScreen(Config config);
 
