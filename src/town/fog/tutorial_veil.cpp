@@ -29,7 +29,6 @@ void MapVeil::AddQuads(QuadBatch& batch) const {
 }
 
 void BuildingAboveVeil::SetSortingOrder(int order) {
-    sortingOrder = order;
     const bool above = order > MapVeil::veilSortingOrder;
     if (above && !made) MakeTwins();
     for (MeshRenderer* twin : twins) {

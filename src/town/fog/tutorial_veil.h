@@ -28,14 +28,12 @@ public:
 class BuildingAboveVeil : public Component {
 public:
     void SetSortingOrder(int order);
-    int SortingOrder() const { return sortingOrder; }
     /// Each drawn while the building stands above the veil.
     const std::vector<MeshRenderer*>& Twins() const { return twins; }
 
 private:
     void MakeTwins();
 
-    int sortingOrder = 0;
     bool made = false;
     std::vector<MeshRenderer*> twins;
     /// With the order each had.
